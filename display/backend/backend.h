@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "display/backend/frame.h"
+
+// What the display layer needs from a platform. The core pulls; a backend never calls in.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Whether the graphics modes can be entered. Asked on every mode switch; false makes
+    // the switch fail, which the start-up check turns into the error page.
+    virtual bool supportsGraphics() const = 0;
+
+    // Show one finished frame (RGBA, the mode's size: 640x200 or 320x200). Called only when
+    // the picture changed, at most about 60 times a second. May block for one vsync at most.
+    virtual void present(const Frame& frame) = 0;
+
+    // The next key text, or nothing. Never blocks. Key texts: one character, or character 0
+    // followed by the scan character for an extended key ("\0H" up, "\0P" down, ...).
+    virtual std::optional<std::string> nextKey() = 0;
+
+    // Sleep until input arrives or maxSeconds have passed, whichever is first. The only
+    // place where the program gives up the CPU.
+    virtual void idle(double maxSeconds) = 0;
+
+    // A clock that never goes back and ignores midnight, in seconds.
+    virtual double monotonicSeconds() = 0;
+
+    // Time of day in seconds since midnight (fraction allowed).
+    virtual double secondsSinceMidnight() = 0;
+
+    // Sound the bell once; returns at once.
+    virtual void beep() = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "display/backend/backend.h"
+
+// A backend without a screen: virtual clock, scripted keys, remembered frames.
+// Everything is pinned, so the same keys always give the same run.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(bool graphics = true) : graphics_(graphics) {}
+
+    // Called when the program polls an empty key queue: the place to look at the screen
+    // and queue the next keys. It may throw to stop the program.
+    std::function<void()> onEmptyPoll;
+
+    void queueKey(const std::string& key) { keys_.push_back(key); }
+    bool hasKeys() const { return !keys_.empty(); }
+    void setTimeOfDay(double secondsSinceMidnight) { timeOfDay_ = secondsSinceMidnight; }
+    void advance(double seconds) { elapsed_ += seconds; }
+    double elapsed() const { return elapsed_; }
+
+    int beeps() const { return beeps_; }
+    int presents() const { return presents_; }
+    const Frame& lastFrame() const { return lastFrame_; }
+
+    bool supportsGraphics() const override { return graphics_; }
+    void present(const Frame& frame) override;
+    std::optional<std::string> nextKey() override;
+    void idle(double maxSeconds) override;
+    double monotonicSeconds() override;
+    double secondsSinceMidnight() override;
+    void beep() override { ++beeps_; }
+
+private:
+    bool graphics_;
+    std::deque<std::string> keys_;
+    double timeOfDay_ = 10 * 3600.0;  // 10:00:00.00
+    double elapsed_ = 0;
+    int beeps_ = 0;
+    int presents_ = 0;
+    Frame lastFrame_;
+};

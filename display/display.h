@@ -1,0 +1,103 @@
+#pragma once
+#include <string>
+
+#include "display/backend/backend.h"
+#include "display/display_error.h"
+#include "display/image.h"
+#include "display/screen.h"
+
+// A screen point; fractional coordinates are rounded to the nearest pixel when drawn.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// The emulated colour graphics adapter with its keyboard and clock. Lessons use only this.
+// Operations that the adapter cannot do throw DisplayError.
+class Display {
+public:
+    // Means "the mode's foreground colour" (1 in 640x200, 3 in 320x200).
+    static constexpr int kForeground = -1;
+
+    explicit Display(Backend& backend);
+
+    // Modes: switch and clear; the graphics modes throw when the backend has none.
+    void enterTextMode();
+    void enterHiResMode();
+    void enterMediumResMode();
+    ScreenMode mode() const { return screen_.mode(); }
+
+    // Row 25 belongs to the program (there is no key line to hide: nothing to do).
+    void hideKeyLine() {}
+
+    // Text window and colours.
+    void setTextWindow(int top, int bottom);
+    void setTextColour(int fg);
+    void setTextColour(int fg, int bg);
+    void setTextColour(int fg, int bg, int border);
+    void clearScreen();
+    void moveCursor(int row, int column);
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+
+    // Text and numbers at the cursor. Ending the line on the window's last row scrolls.
+    void printText(const std::string& text, bool endLine = false);
+    void printNumber(float value, bool endLine = false);
+    void printNumber(double value, bool endLine = false);
+    void printFormatted(const std::string& mask, double value);
+
+    // Drawing, clipped to the screen; both corners / ends included.
+    void drawLine(Point a, Point b, int colour = kForeground);
+    void drawBox(Point a, Point b, int colour = kForeground);
+    void fillBox(Point a, Point b, int colour = kForeground);
+    void setPixel(Point p, int colour = kForeground);  // throws in text mode
+    void drawArc(Point centre, double radius, int colour = kForeground);
+    void drawArc(Point centre, double radius, int colour, double start, double end);
+    void floodFill(Point start, int colour);
+    void floodFill(Point start, int colour, int border);
+    void floodFill(Point start, const Tile& tile, int border = 1);
+    void runDrawCommands(const std::string& commands);
+
+    // Pixel blocks; both must lie on the screen (throws otherwise).
+    Image grabImage(Point a, Point b);
+    void putImage(Point topLeft, const Image& image, PutAction action);
+
+    // Keyboard: a queued key at once, or "" after presenting and a short idle.
+    std::string pollKey();
+
+    // Clock.
+    double secondsSinceMidnight();  // with hundredths
+    std::string timeText();         // "HH:MM:SS"
+    double timeRandom();            // [0,1), depends only on the current hundredth
+    void waitSeconds(double seconds);  // on the monotonic clock, presenting meanwhile
+    void beep();
+
+    // The drawing state that Restart resets: CurrentPoint to the centre, colour to foreground.
+    void resetGraphicsState();
+    Point currentPoint() const { return currentPoint_; }
+
+    const Screen& screen() const { return screen_; }
+
+    // Shows the frame now if it changed (or blinking text changed phase).
+    void presentIfChanged();
+
+private:
+    void enterGraphicsMode(ScreenMode mode);
+    int resolveColour(int colour) const;
+    void putCharacter(unsigned char ch);
+    void newLine();
+    void scrollWindow();
+
+    Backend& backend_;
+    Screen screen_;
+    Point currentPoint_{320, 100};
+    int drawColour_ = kForeground;  // set by the c command of a drawing string
+    int windowTop_ = 1;
+    int windowBottom_ = 25;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    int textFg_ = 7;
+    int textBg_ = 0;
+    double lastPresent_ = -1;
+    int lastBlinkPhase_ = -1;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+enum class ScreenMode { Text, HiRes, MediumRes };
+
+// One character cell of the text screen. fg 0-31 (16 and up blinks), bg 0-7.
+struct TextCell {
+    unsigned char ch = ' ';
+    int fg = 7;
+    int bg = 0;
+};
+
+// The emulated adapter's memory: either 80x25 text cells or one colour index per pixel.
+// Every write goes through here, so clipping and the change flag live in one place.
+class Screen {
+public:
+    static constexpr int kRows = 25;
+
+    void reset(ScreenMode mode);
+
+    ScreenMode mode() const { return mode_; }
+    bool isGraphics() const { return mode_ != ScreenMode::Text; }
+    int width() const { return width_; }    // pixels (text mode: 640, the cells' picture)
+    int height() const { return height_; }  // pixels (always 200)
+    int columns() const { return mode_ == ScreenMode::MediumRes ? 40 : 80; }
+    int maxColour() const { return mode_ == ScreenMode::MediumRes ? 3 : 1; }
+
+    bool onScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    std::uint8_t pixel(int x, int y) const;          // 0 off the screen
+    void setPixel(int x, int y, std::uint8_t colour);  // clipped; colour already reduced
+    void span(int x0, int x1, int y, std::uint8_t colour);  // clipped horizontal run
+
+    const TextCell& cell(int row, int column) const;  // 1-based
+    void setCell(int row, int column, const TextCell& cell);
+
+    int border = 0;
+    int palette = 1;
+
+    // Set by every write; the display layer clears it when it presents.
+    bool changed = true;
+
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixelsForWrite() {
+        changed = true;
+        return pixels_;
+    }
+
+private:
+    ScreenMode mode_ = ScreenMode::Text;
+    int width_ = 640;
+    int height_ = 200;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<TextCell> cells_;
+};
