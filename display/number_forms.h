@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// The free form: "-" or a blank, the shortest decimal form (7 significant digits for single
+// precision, 16 for double), no 0 before the point, exponent form when too large, one blank.
+std::string freeNumberForm(float value);
+std::string freeNumberForm(double value);
+
+// Masks "##.##", " #.##", "###.##", "##.#": right-aligned, rounded; "%" + number when too wide.
+std::string maskedNumberForm(const std::string& mask, double value);
