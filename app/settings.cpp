@@ -12,7 +12,7 @@ std::string teacherCodeSetting(const char* value) {
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     }
     if (!valid)
-        throw SettingsError("SCHROEFMAAT_CODE must be exactly five letters A-Z (the teacher's code), got \"" +
-                            std::string(value) + "\"");
+        // The value is not echoed: it is meant to be a secret, and may be nearly right.
+        throw SettingsError("SCHROEFMAAT_CODE must be exactly five letters A-Z (the teacher's code)");
     return code;
 }
