@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+#include "display/display.h"
+#include "lesson_reading/reading_state.h"
+
+// The lesson's results page in text mode, with the mark. Returns only once the teacher's
+// code has been typed; the tallies are then cleared by the restart that follows.
+void ShowReadingResults(Display& display, const ReadingState& state, const std::string& teacherCode);
