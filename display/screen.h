@@ -34,8 +34,9 @@ public:
     const TextCell& cell(int row, int column) const;  // 1-based
     void setCell(int row, int column, const TextCell& cell);
 
-    int border = 0;
-    int palette = 1;
+    int border = 0;      // text mode's border colour (not shown)
+    int background = 0;  // four-colour mode: the colour shown for colour 0
+    int palette = 1;     // four-colour mode: palette 0 or 1
 
     // Set by every write; the display layer clears it when it presents.
     bool changed = true;

@@ -1,0 +1,50 @@
+#include "app/program.h"
+
+#include "app/restart.h"
+#include "app/start_up.h"
+#include "lesson_measuring/measuring_lesson.h"
+#include "lesson_names/names_lesson.h"
+#include "lesson_reading/reading_lesson.h"
+
+namespace {
+
+// One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
+[[noreturn]] void runLesson(Display& display, int choice, const std::string& teacherCode) {
+    switch (choice) {
+    case 1: NamesLesson(display).run();
+    case 2: ReadingLesson(display, teacherCode).run();
+    default: {
+        MeasuringLesson lesson(display, teacherCode);
+        lesson.loadReferenceFile();
+        lesson.run();
+    }
+    }
+}
+
+}  // namespace
+
+int runProgram(Display& display, const std::string& teacherCode) {
+    try {
+        for (;;) {
+            if (!GraphicsCheck(display)) {
+                ShowGraphicsErrorPage(display);
+                return 1;
+            }
+            const int choice = MainMenu(display);
+            if (choice == 4) return 0;
+            try {
+                runLesson(display, choice, teacherCode);
+            } catch (const Restart&) {
+                display.resetGraphicsState();
+            }
+        }
+    } catch (const ProgramExit& exit) {
+        display.presentIfChanged();
+        return exit.status;
+    }
+}
+
+int runProgram(Backend& backend, const std::string& teacherCode) {
+    Display display(backend);
+    return runProgram(display, teacherCode);
+}

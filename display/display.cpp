@@ -1,0 +1,138 @@
+#include "display/display.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "display/frame_conversion.h"
+
+namespace {
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr double kPollIdle = 0.005;
+constexpr double kBlinkHalfPeriod = 1.0 / (2 * 1.9);
+}  // namespace
+
+Display::Display(Backend& backend) : backend_(backend) { screen_.reset(ScreenMode::Text); }
+
+// Modes --------------------------------------------------------------------------------
+
+void Display::enterTextMode() {
+    screen_.reset(ScreenMode::Text);
+    windowTop_ = 1;
+    windowBottom_ = Screen::kRows;
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+}
+
+void Display::enterGraphicsMode(ScreenMode mode) {
+    if (!backend_.supportsGraphics()) throw DisplayError("this display has no graphics mode");
+    screen_.reset(mode);
+    screen_.background = 0;
+    screen_.palette = 1;
+    windowTop_ = 1;
+    windowBottom_ = Screen::kRows;
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    currentPoint_ = Point{screen_.width() / 2.0, screen_.height() / 2.0};
+}
+
+void Display::enterHiResMode() { enterGraphicsMode(ScreenMode::HiRes); }
+void Display::enterMediumResMode() { enterGraphicsMode(ScreenMode::MediumRes); }
+
+void Display::resetGraphicsState() {
+    currentPoint_ = Point{screen_.width() / 2.0, screen_.height() / 2.0};
+    drawColour_ = kForeground;
+}
+
+// Colours and window ---------------------------------------------------------------------
+
+void Display::setTextWindow(int top, int bottom) {
+    if (top < 1 || bottom > Screen::kRows || top > bottom) throw DisplayError("bad text window");
+    windowTop_ = top;
+    windowBottom_ = bottom;
+    cursorRow_ = top;
+    cursorColumn_ = 1;
+}
+
+void Display::setTextColour(int fg) {
+    if (screen_.mode() == ScreenMode::MediumRes) {
+        screen_.background = fg & 15;
+        screen_.changed = true;
+    } else {
+        textFg_ = fg & 31;
+    }
+}
+
+void Display::setTextColour(int fg, int bg) {
+    setTextColour(fg);
+    if (screen_.mode() == ScreenMode::MediumRes) {
+        screen_.palette = bg & 1;
+        screen_.changed = true;
+    } else {
+        textBg_ = bg & 7;
+    }
+}
+
+void Display::setTextColour(int fg, int bg, int border) {
+    setTextColour(fg, bg);
+    if (screen_.mode() == ScreenMode::Text) screen_.border = border & 15;
+}
+
+int Display::resolveColour(int colour) const {
+    if (colour == kForeground) return screen_.maxColour();
+    if (screen_.mode() == ScreenMode::HiRes) return colour != 0 ? 1 : 0;
+    return colour & 3;
+}
+
+// Keyboard, clock, frames ----------------------------------------------------------------
+
+void Display::presentIfChanged() {
+    const double now = backend_.monotonicSeconds();
+    const bool blinking = hasBlinkingText(screen_);
+    const int phase = blinking ? static_cast<int>(std::floor(now / kBlinkHalfPeriod)) % 2 : 0;
+    const bool due = screen_.changed || (blinking && phase != lastBlinkPhase_);
+    if (!due || (lastPresent_ >= 0 && now - lastPresent_ < kFrameInterval)) return;
+    backend_.present(convertToFrame(screen_, phase == 0));
+    screen_.changed = false;
+    lastBlinkPhase_ = phase;
+    lastPresent_ = now;
+}
+
+std::string Display::pollKey() {
+    if (auto key = backend_.nextKey()) return *key;
+    presentIfChanged();
+    backend_.idle(kPollIdle);
+    return "";
+}
+
+void Display::waitSeconds(double seconds) {
+    const double deadline = backend_.monotonicSeconds() + seconds;
+    for (;;) {
+        presentIfChanged();
+        const double left = deadline - backend_.monotonicSeconds();
+        if (left <= 0) return;
+        backend_.idle(std::min(left, kFrameInterval));
+    }
+}
+
+double Display::secondsSinceMidnight() {
+    return std::floor(backend_.secondsSinceMidnight() * 100) / 100;
+}
+
+std::string Display::timeText() {
+    const long total = static_cast<long>(secondsSinceMidnight());
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600 % 24, total / 60 % 60, total % 60);
+    return text;
+}
+
+double Display::timeRandom() {
+    // A 64-bit mix of the hundredth: equal draws within one clock step, spread otherwise.
+    std::uint64_t z = static_cast<std::uint64_t>(std::llround(secondsSinceMidnight() * 100)) + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) / 9007199254740992.0;
+}
+
+void Display::beep() { backend_.beep(); }

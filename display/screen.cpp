@@ -1,0 +1,48 @@
+#include "display/screen.h"
+
+#include <algorithm>
+
+void Screen::reset(ScreenMode mode) {
+    mode_ = mode;
+    width_ = mode == ScreenMode::MediumRes ? 320 : 640;
+    height_ = 200;
+    if (mode == ScreenMode::Text) {
+        pixels_.clear();
+        cells_.assign(kRows * 80, TextCell{});
+    } else {
+        cells_.clear();
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+    }
+    changed = true;
+}
+
+std::uint8_t Screen::pixel(int x, int y) const {
+    if (!isGraphics() || !onScreen(x, y)) return 0;
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Screen::setPixel(int x, int y, std::uint8_t colour) {
+    if (!isGraphics() || !onScreen(x, y)) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+    changed = true;
+}
+
+void Screen::span(int x0, int x1, int y, std::uint8_t colour) {
+    if (!isGraphics() || y < 0 || y >= height_) return;
+    if (x0 > x1) std::swap(x0, x1);
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_ - 1);
+    if (x0 > x1) return;
+    std::fill_n(pixels_.begin() + static_cast<long>(y) * width_ + x0, x1 - x0 + 1, colour);
+    changed = true;
+}
+
+const TextCell& Screen::cell(int row, int column) const {
+    return cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)];
+}
+
+void Screen::setCell(int row, int column, const TextCell& cell) {
+    if (row < 1 || row > kRows || column < 1 || column > 80 || mode_ != ScreenMode::Text) return;
+    cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)] = cell;
+    changed = true;
+}

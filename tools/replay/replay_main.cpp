@@ -1,0 +1,76 @@
+// schroefmaat-replay: the program on the headless backend, driven by a line protocol.
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "tools/replay/replay_session.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [SCRIPT]\n";
+    return 2;
+}
+
+bool parseTime(const char* text, double& seconds) {
+    int h = 0, m = 0, s = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%d:%d:%d%c", &h, &m, &s, &rest) != 3) return false;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+    seconds = h * 3600.0 + m * 60.0 + s;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool graphics = true;
+    double timeOfDay = -1;
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-graphics") == 0) {
+            graphics = false;
+        } else if (std::strcmp(argv[i], "--time") == 0 && i + 1 < argc) {
+            if (!parseTime(argv[++i], timeOfDay)) return usage();
+        } else if (argv[i][0] != '-' && scriptPath == nullptr) {
+            scriptPath = argv[i];
+        } else {
+            return usage();
+        }
+    }
+    std::string code;
+    try {
+        code = teacherCodeSetting(std::getenv("SCHROEFMAAT_CODE"));
+    } catch (const SettingsError& e) {
+        std::cerr << "schroefmaat-replay: " << e.what() << '\n';
+        return 2;
+    }
+    std::ifstream script;
+    if (scriptPath != nullptr) {
+        script.open(scriptPath);
+        if (!script) {
+            std::cerr << "schroefmaat-replay: cannot read " << scriptPath << '\n';
+            return 2;
+        }
+    }
+    std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(script) : std::cin;
+
+    HeadlessBackend backend(graphics);
+    if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
+    Display display(backend);
+    ReplaySession session(in, std::cout, backend, display);
+    backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
+    try {
+        const int status = runProgram(display, code);
+        backend.onEmptyPoll = nullptr;
+        session.finish(status);
+    } catch (const QuitReplay&) {
+    } catch (const std::exception& e) {
+        std::cerr << "schroefmaat-replay: the program failed: " << e.what() << '\n';
+        return 3;
+    }
+    return session.failed() ? 1 : 0;
+}

@@ -1,0 +1,80 @@
+#include "tools/replay/replay_words.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+std::string extended(char scan) { return std::string(1, '\0') + scan; }
+
+const std::map<std::string, std::string>& keyNames() {
+    static const std::map<std::string, std::string> names = {
+        {"SPACE", " "}, {"RETURN", "\r"}, {"BACKSPACE", "\b"}, {"ESC", "\x1b"}, {"TAB", "\t"},
+        {"UP", extended('H')}, {"DOWN", extended('P')}, {"LEFT", extended('K')}, {"RIGHT", extended('M')},
+        {"HOME", extended('G')}, {"END", extended('O')}, {"PGUP", extended('I')}, {"PGDN", extended('Q')},
+        {"INS", extended('R')}, {"DEL", extended('S')},
+        {"F1", extended(';')}, {"F2", extended('<')}, {"F3", extended('=')}, {"F4", extended('>')},
+        {"F5", extended('?')}, {"F6", extended('@')}, {"F7", extended('A')}, {"F8", extended('B')},
+        {"F9", extended('C')}, {"F10", extended('D')},
+    };
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t' || line[at] == '\r') {
+            ++at;
+            continue;
+        }
+        std::string word;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') {
+            if (line[at] != '"') {
+                word += line[at++];
+                continue;
+            }
+            word += line[at++];
+            for (;;) {
+                if (at >= line.size()) return std::nullopt;
+                if (line[at] == '\\' && at + 1 < line.size()) {
+                    word += line[at + 1];
+                    at += 2;
+                } else if (line[at] == '"') {
+                    word += line[at++];
+                    break;
+                } else {
+                    word += line[at++];
+                }
+            }
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::optional<std::vector<std::string>> keysOfWord(const std::string& word) {
+    std::string base = word;
+    long repeat = 1;
+    const size_t star = word.rfind('*');
+    const size_t closing = word.rfind('"');
+    if (star != std::string::npos && (closing == std::string::npos || star > closing)) {
+        char* end = nullptr;
+        repeat = std::strtol(word.c_str() + star + 1, &end, 10);
+        if (*end != '\0' || repeat < 0 || repeat > 100000 || star + 1 == word.size()) return std::nullopt;
+        base = word.substr(0, star);
+    }
+    std::vector<std::string> once;
+    if (base.size() >= 2 && base.front() == '"' && base.back() == '"') {
+        for (size_t i = 1; i + 1 < base.size(); ++i) once.push_back(std::string(1, base[i]));
+    } else {
+        const auto found = keyNames().find(base);
+        if (found == keyNames().end()) return std::nullopt;
+        once.push_back(found->second);
+    }
+    std::vector<std::string> keys;
+    for (long i = 0; i < repeat; ++i) keys.insert(keys.end(), once.begin(), once.end());
+    return keys;
+}

@@ -1,0 +1,39 @@
+#include "tools/replay/screen_text.h"
+
+#include "display/font.h"
+
+CellReading readCell(const Screen& screen, int row, int column) {
+    if (!screen.isGraphics()) {
+        const TextCell& cell = screen.cell(row, column);
+        const char shown = cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : '?';
+        return {cell.ch, cell.fg, cell.bg, shown};
+    }
+    font::Glyph rows{};
+    int colour = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int c = screen.pixel((column - 1) * 8 + x, (row - 1) * 8 + y);
+            if (c == 0) continue;
+            if (colour != 0 && c != colour) return {0, 0, 0, '#'};
+            colour = c;
+            rows[y] = static_cast<std::uint8_t>(rows[y] | (0x80 >> x));
+        }
+    const int code = font::characterOf(rows);
+    if (code < 0) return {0, colour, 0, '#'};
+    return {code, colour, 0, static_cast<char>(code)};
+}
+
+std::string screenRow(const Screen& screen, int row) {
+    std::string text;
+    for (int column = 1; column <= screen.columns(); ++column) text += readCell(screen, row, column).shown;
+    return text;
+}
+
+const char* modeName(ScreenMode mode) {
+    switch (mode) {
+    case ScreenMode::Text: return "text";
+    case ScreenMode::HiRes: return "hires";
+    case ScreenMode::MediumRes: return "medres";
+    }
+    return "text";
+}
