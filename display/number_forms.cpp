@@ -1,0 +1,134 @@
+#include "display/number_forms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// A non-negative decimal: 0.d1d2d3... x 10^point; no digits means zero.
+struct Decimal {
+    std::string digits;
+    int point = 0;
+};
+
+// A double's exact expansion has at most 767 significant digits, so this loses nothing and
+// rounding never depends on how the C library breaks ties.
+Decimal exactDecimal(double magnitude) {
+    Decimal d;
+    if (magnitude == 0) return d;
+    char buf[800];
+    std::snprintf(buf, sizeof buf, "%.767E", magnitude);
+    std::string text(buf);
+    const std::size_t e = text.find('E');
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.point = std::atoi(text.c_str() + e + 1) + 1;
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return d;
+}
+
+// Keeps `keep` leading digits, rounding half away from zero.
+void roundTo(Decimal& d, int keep) {
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    const bool up = keep >= 0 && d.digits[keep] >= '5';
+    d.digits.resize(keep > 0 ? static_cast<std::size_t>(keep) : 0);
+    if (up) {
+        std::size_t i = d.digits.size();
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+        if (i == 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        } else {
+            ++d.digits[i - 1];
+        }
+    }
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    if (d.digits.empty()) d.point = 0;
+}
+
+std::string wholePart(const Decimal& d) {
+    if (d.point <= 0) return "";
+    std::string whole = d.digits.substr(0, d.point);
+    return whole.append(d.point - whole.size(), '0');
+}
+
+std::string fractionPart(const Decimal& d) {
+    if (d.point >= 0) return d.point < static_cast<int>(d.digits.size()) ? d.digits.substr(d.point) : "";
+    return std::string(-d.point, '0') + d.digits;
+}
+
+// Infinities print as the largest finite value, as numericValue gives on overflow.
+template <typename T>
+double clampInfinity(T value) {
+    if (std::isinf(value)) return std::copysign(static_cast<double>(std::numeric_limits<T>::max()), value);
+    return value;
+}
+
+template <typename T>
+std::string freeForm(T value, int precision) {
+    if (std::isnan(value)) return " NaN ";
+    const double v = clampInfinity(value);
+    Decimal d = exactDecimal(std::fabs(v));
+    roundTo(d, precision);
+    if (d.digits.empty()) return " 0 ";
+    std::string out(1, v < 0 ? '-' : ' ');
+    const int count = static_cast<int>(d.digits.size());
+    // Fixed form whenever it needs no more digit places than the precision.
+    const int places = d.point > 0 ? std::max(d.point, count) : count - d.point;
+    if (places <= precision) {
+        const std::string fraction = fractionPart(d);
+        out += wholePart(d) + (fraction.empty() ? "" : "." + fraction);
+    } else {
+        out += d.digits.substr(0, 1);
+        if (count > 1) out += "." + d.digits.substr(1);
+        const int exponent = d.point - 1;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += buf;
+    }
+    return out + " ";
+}
+
+}  // namespace
+
+std::string freeNumberForm(float value) { return freeForm(value, 7); }
+
+std::string freeNumberForm(double value) { return freeForm(value, 16); }
+
+std::string maskedNumberForm(const std::string& mask, double value) {
+    // The field starts at the first '#', or at a point directly before one.
+    std::size_t start = mask.find('#');
+    if (start == std::string::npos) start = mask.size();
+    else if (start > 0 && mask[start - 1] == '.') --start;
+    int intPlaces = 0;
+    int decimals = 0;
+    bool hasPoint = false;
+    std::size_t end = start;
+    for (; end < mask.size(); ++end) {
+        if (mask[end] == '.' && !hasPoint) hasPoint = true;
+        else if (mask[end] != '#') break;
+        else ++(hasPoint ? decimals : intPlaces);
+    }
+    const std::string prefix = mask.substr(0, start);
+    const std::string suffix = mask.substr(end);
+    if (std::isnan(value)) return prefix + "%NaN" + suffix;
+
+    const double v = clampInfinity(value);
+    Decimal d = exactDecimal(std::fabs(v));
+    roundTo(d, d.point + decimals);
+    const std::string sign = v < 0 && !d.digits.empty() ? "-" : "";
+    std::string whole = wholePart(d);
+    std::string fraction;
+    if (hasPoint) {
+        fraction = "." + fractionPart(d);
+        fraction.append(decimals + 1 - fraction.size(), '0');
+    }
+
+    const int needed = static_cast<int>(sign.size() + whole.size());
+    if (needed > intPlaces) return prefix + "%" + sign + (whole.empty() ? "0" : whole) + fraction + suffix;
+    if (whole.empty() && needed < intPlaces) whole = "0";
+    const std::string number = sign + whole;
+    return prefix + std::string(intPlaces - number.size(), ' ') + number + fraction + suffix;
+}
