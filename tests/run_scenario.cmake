@@ -1,10 +1,24 @@
 # Runs one replay scenario in a fresh folder; fails on any mismatch or bad command.
+# A line "# args: ..." passes options to the driver, "# env: NAME=VALUE" sets a variable.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(IS_DIRECTORY ${FIXTURE})
   file(COPY ${FIXTURE}/ DESTINATION ${WORKDIR})
 endif()
-execute_process(COMMAND ${REPLAY} ${SCRIPT}
+file(STRINGS ${SCRIPT} arg_lines REGEX "^# args: ")
+file(STRINGS ${SCRIPT} env_lines REGEX "^# env: ")
+set(args "")
+foreach(line ${arg_lines})
+  string(REGEX REPLACE "^# args: " "" line "${line}")
+  separate_arguments(more UNIX_COMMAND "${line}")
+  list(APPEND args ${more})
+endforeach()
+set(env "")
+foreach(line ${env_lines})
+  string(REGEX REPLACE "^# env: " "" line "${line}")
+  list(APPEND env "${line}")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${REPLAY} ${args} ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
