@@ -1,5 +1,104 @@
 #include "lesson_reading/reading_lesson.h"
 
-#include "app/restart.h"
+#include <string>
 
-void ReadingLesson::run() { throw Restart{}; }
+#include "app/restart.h"
+#include "lesson_reading/combined_reading.h"
+#include "lesson_reading/drum_figure.h"
+#include "lesson_reading/drum_pages.h"
+#include "lesson_reading/drum_question.h"
+#include "lesson_reading/reading_page.h"
+#include "lesson_reading/reading_results.h"
+#include "lesson_reading/ruler_figure.h"
+#include "lesson_reading/ruler_pages.h"
+#include "lesson_reading/ruler_question.h"
+#include "lesson_reading/setting_exercise.h"
+
+namespace {
+
+void BlankPromptRow(Display& display, int width) {
+    PrintAt(display, 24, 2, std::string(static_cast<std::size_t>(width), ' '));
+}
+
+void RunRulerSection(Display& display, ReadingState& state) {
+    DrawRulerFigure(display, state);
+    RunRulerPage1(display);
+    ClearRulerTextArea(display);
+    RunRulerPage2(display, state);
+    ClearRulerTextArea(display);
+    RunRulerPage3(display, state);
+    ClearRulerTextArea(display);
+    RunRulerPage4(display, state);
+    ClearRulerTextArea(display);
+
+    state.ArrowX = 183;
+    for (state.ExerciseIndex = 0; state.ExerciseIndex <= 9; state.ExerciseIndex += 1) {
+        RunRulerQuestion(display, state);
+        ClearRulerTextArea(display);
+        BlankPromptRow(display, 45);
+    }
+}
+
+void RunDrumSection(Display& display, ReadingState& state) {
+    constexpr int kPromptWidth = 68;
+    RunDrumPage1(display, state);
+    ClearDrumTextArea(display);
+    RunDrumPage2(display, state);
+    ClearDrumTextArea(display);
+    RunDrumPage3(display, state);
+    ClearDrumTextArea(display);
+    BlankPromptRow(display, kPromptWidth);
+    RunDrumPage4(display);
+    ClearDrumTextArea(display);
+    BlankPromptRow(display, kPromptWidth);
+    RunDrumPage5(display, state);
+    ClearDrumTextArea(display);
+    RunDrumPage6(display);
+    ClearDrumTextArea(display);
+    BlankPromptRow(display, kPromptWidth);
+    RunDrumPage7(display, state);
+    ClearDrumTextArea(display);
+    BlankPromptRow(display, kPromptWidth);
+
+    display.fillBox({395, 10}, {569, 70}, 0);
+    PrintAt(display, 9, 56, "0  Goed !");
+    PrintAt(display, 7, 56, "0  Fout !");
+    for (state.ExerciseIndex = 1; state.ExerciseIndex <= 10; state.ExerciseIndex += 1) {
+        RunDrumQuestion(display, state);
+        ClearDrumTextArea(display);
+    }
+}
+
+// The setting exercise starts from 17.50 mm, assembled from the sleeve and drum masters.
+void RunSettingSection(Display& display, ReadingState& state) {
+    state.SleeveImage = display.grabImage({375, 0}, {556, 40});
+    state.DrumWindow = display.grabImage({600, 150}, {639, 190});
+    display.putImage({145, 55}, state.SleeveImage, PutAction::Copy);
+    display.putImage({326, 55}, state.DrumWindow, PutAction::Xor);
+    state.DrumEdgeX = 556;
+    state.DrumTop = 150;
+    RunSettingControl(display, state);
+
+    PrintAt(display, 3, 11, "0  FOUT.");
+    PrintAt(display, 5, 11, "0  GOED.");
+    for (state.SettingQuestion = 1; state.SettingQuestion <= 10; state.SettingQuestion += 1) {
+        RunSettingQuestion(display, state);
+        display.fillBox({3, 105}, {575, 194}, 0);
+    }
+}
+
+}  // namespace
+
+void ReadingLesson::run() {
+    display_.enterHiResMode();
+    display_.hideKeyLine();
+    display_.clearScreen();
+    display_.setTextWindow(1, 25);
+
+    RunRulerSection(display_, state_);
+    RunDrumSection(display_, state_);
+    RunCombinedReadingPages(display_, state_);
+    RunSettingSection(display_, state_);
+    ShowReadingResults(display_, state_, teacherCode_);
+    throw Restart{};
+}

@@ -24,4 +24,5 @@ struct ReadingState {
 
     Image SleeveImage;
     Image DrumWindow;
+    Image RulerArrow;  // captured with the ruler figure, placed on the drum's first page too
 };

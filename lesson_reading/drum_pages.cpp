@@ -1,0 +1,112 @@
+#include "lesson_reading/drum_pages.h"
+
+#include <cmath>
+#include <string>
+
+#include "lesson_reading/drum_figure.h"
+#include "lesson_reading/drum_turning.h"
+#include "lesson_reading/drum_window.h"
+#include "lesson_reading/reading_page.h"
+
+namespace {
+
+// One sweep of the arrow under the reading line: 76 places 0.2 pixel apart, rounded to whole
+// pixels, about one frame each so that the sway is seen.
+void SweepArrow(Display& display, const ReadingState& state, double fromX, double toX) {
+    constexpr int kPlaces = 76;
+    const double step = (toX - fromX) / (kPlaces - 1);
+    for (int i = 0; i < kPlaces; ++i) {
+        const double x = std::round(fromX + step * i);
+        display.putImage({x, 41}, state.RulerArrow, PutAction::Copy);
+        display.waitSeconds(1.0 / 60);
+    }
+}
+
+// The arrow sways until the space bar; a key is read only between two sweeps.
+void PointAtReadingLine(Display& display, const ReadingState& state) {
+    for (;;) {
+        SweepArrow(display, state, 140, 125);
+        if (display.pollKey() == kSpaceKey) return;
+        SweepArrow(display, state, 125, 140);
+        if (display.pollKey() == kSpaceKey) return;
+    }
+}
+
+}  // namespace
+
+void RunDrumPage1(Display& display, ReadingState& state) {
+    DrawDrumFigure(display);
+    state.DrumTop = 50;
+    ShowDrumSetting(display, state);
+    PrintLines(display, 2,
+               {{12, "Hierboven zie je de trommel van de schroefmaat getekend."},
+                {14, "Op die trommel is een schaalverdeling aangebracht. Omdat de"},
+                {16, "trommel rond is, krijg je na de 49 weer de 0 te zien."},
+                {18, "De getallen die op de trommel staan zijn HONDERSTE millimeters."},
+                {20, "Als de trommel dus op 30 staat dan is dat 0.30 mm. (30/100 ste.)"},
+                {24, "Gelezen ? Druk dan op de spatiebalk."}});
+    PointAtReadingLine(display, state);
+}
+
+void RunDrumPage2(Display& display, ReadingState& state) {
+    PrintLines(display, 2,
+               {{12, "We bekijken nu eerst hoe we de trommel moeten aflezen."},
+                {14, "Dat aflezen doen we op de lijn die nu door de pijl wordt aangewezen,"},
+                {16, "Als je nu kijkt welke lijn van de trommel gelijk staat met de"},
+                {18, "lijn van de huls, heb je het aantal honderste mm."},
+                {21, "Hier dus : 35 / 100  is dus 0.35 mm."}});
+    TurnDrum(display, state, 150, 80);
+    WaitForKey(display, kSpaceKey);
+}
+
+void RunDrumPage3(Display& display, ReadingState& state) {
+    PrintLines(display, 2,
+               {{12, "Nu zet ik de trommel weer op een andere maat."},
+                {16, "Kijk goed welk streepje gelijk staat en lees dan het aantal"},
+                {18, "honderdste mm. af."},
+                {24, "Als je het weet laat ik het goede antwoord zien. (Druk dan spatie.)"}});
+    TurnDrum(display, state, 80, 56);
+    WaitForKey(display, kSpaceKey);
+}
+
+void RunDrumPage4(Display& display) {
+    PrintLines(display, 2,
+               {{12, "De trommel staat nu op 0.47 mm.   (47 / 100 = 0.47)."},
+                {16, "Ik hoop dat je hetzelfde antwoord hebt."},
+                {18, "Anders moet je nog eens goed naar de trommel kijken"},
+                {20, "en de streepje tellen vanaf bijvoorbeeld 0.40 mm."},
+                {24, "Spatie = laatste voorbeeld."}});
+    WaitForKey(display, kSpaceKey);
+}
+
+void RunDrumPage5(Display& display, ReadingState& state) {
+    PrintLines(display, 2,
+               {{12, "Het laatste voorbeeld is lastiger."},
+                {14, "Ik denk dat je -als je goed nadenkt- het antwoord wel weet."},
+                {18, "Kijk dus goed en als je het antwoord weet, druk dan op de spatie."}});
+    TurnDrum(display, state, 56, 144);
+    WaitForKey(display, kSpaceKey);
+}
+
+void RunDrumPage6(Display& display) {
+    PrintLines(display, 2,
+               {{12, "Het goede antwoord is 0.03 mm."},
+                {14, "Want de streepjes op de trommel geven het aantal honderdste mm."},
+                {17, "Als dus de trommel op 3 staat, dan moet je voor het aantal"},
+                {19, "millimeters, 3 delen door 100."},
+                {22, "Dus :      3 / 100 = 0.03 mm."},
+                {24, "Verder ? Druk dan op de spatiebalk."}});
+    WaitForKey(display, kSpaceKey);
+}
+
+void RunDrumPage7(Display& display, ReadingState& state) {
+    PrintLines(display, 2,
+               {{12, "Dan zullen we nu gaan kijken of je het goed begrepen hebt."},
+                {14, "Ik vraag een honderdste millimeter maat en jij zet met de"},
+                {16, "pijltoetsen de trommel op de gevraagde maat."},
+                {21, "Probeer het maar eens."}});
+    PrintAt(display, 22, 40, "Trommel staat op : 0.03 mm.");
+    PrintAt(display, 24, 2, "Geprobeerd ? Druk dan op de spatiebalk.");
+    state.DrumTop = 144;
+    RunDrumTurningLoop(display, state, kSpaceKey, true);
+}

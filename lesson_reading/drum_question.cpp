@@ -1,0 +1,81 @@
+#include "lesson_reading/drum_question.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "display/numeric_value.h"
+#include "lesson_reading/drum_figure.h"
+#include "lesson_reading/drum_turning.h"
+#include "lesson_reading/drum_window.h"
+#include "lesson_reading/reading_page.h"
+
+namespace {
+
+// Hundredths held in single precision are mostly inexact, so they are compared within this.
+constexpr float kTolerance = 0.001f;
+
+// A repeat of an earlier measure comes back until the time of day moves on, so the loop
+// waits for the clock.
+float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
+    const auto asked = state.MeasureList.begin() + 1;
+    const auto end = state.MeasureList.begin() + index;
+    float measure = 0;
+    do {
+        const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
+        measure = whole / 100;
+    } while (std::find(asked, end, measure) != end);
+    return measure;
+}
+
+void PrintMillimetres(Display& display, int row, int column, const std::string& before,
+                      double millimetres, const std::string& after) {
+    PrintAt(display, row, column, before);
+    display.printFormatted(" #.##", millimetres);
+    display.printText(after);
+}
+
+void ShowQuestion(Display& display, const ReadingState& state, float measure) {
+    PrintAt(display, 12, 2, "Zet de trommel op de volgende maat :");
+    PrintMillimetres(display, 15, 2, "", measure, " mm.");
+    PrintLines(display, 2,
+               {{18, "Gebruik daarvoor de pijltoetsen."},
+                {20, "Staat de trommel goed, druk dan op return."}});
+    PrintAt(display, 2, 52, "De SCHROEFMAAT.");
+    PrintAt(display, 4, 52, "Maat : ");
+    display.printNumber(state.ExerciseIndex);
+}
+
+void ShowWrong(Display& display, ReadingState& state, float measure) {
+    const double set = numericValue(DrumReadingText(DrumReading(state)));
+    PrintMillimetres(display, 12, 2, "Dat is niet goed. Jij zette de trommel op : ", set, " mm.");
+    PrintMillimetres(display, 15, 2, "En hij moest op : ", measure, " mm. gezet worden.");
+    PrintAt(display, 22, 2, "Spatiebalk = volgende maat.");
+    state.DrumWrong += 1;
+    PrintScoreLine(display, 7, 55, state.DrumWrong, " Fout !");
+}
+
+void ShowRight(Display& display, ReadingState& state) {
+    PrintAt(display, 14, 2, "Dat is goed.");
+    PrintAt(display, 18, 2, "Spatiebalk = volgende maat.");
+    state.DrumGood += 1;
+    PrintScoreLine(display, 9, 55, state.DrumGood, " Goed !");
+}
+
+}  // namespace
+
+void RunDrumQuestion(Display& display, ReadingState& state) {
+    const auto index = static_cast<int>(std::lround(state.ExerciseIndex));
+    const float measure = DrawDrumMeasure(display, state, index);
+    state.MeasureList[index] = measure;
+    ShowQuestion(display, state, measure);
+    RunDrumTurningLoop(display, state, kReturnKey, false);
+    ClearDrumTextArea(display);
+    const float set = DrumReading(state) / 100;
+    if (measure - kTolerance < set && set < measure + kTolerance) {
+        ShowRight(display, state);
+    } else {
+        ShowWrong(display, state, measure);
+    }
+    WaitForKey(display, kSpaceKey);
+}

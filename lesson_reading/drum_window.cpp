@@ -1,0 +1,13 @@
+#include "lesson_reading/drum_window.h"
+
+#include <cmath>
+
+void ShowDrumSetting(Display& display, ReadingState& state) {
+    state.DrumWindow = display.grabImage({600, state.DrumTop}, {639, state.DrumTop + 40});
+    display.putImage({202, 20}, state.DrumWindow, PutAction::Copy);
+}
+
+std::string DrumReadingText(float reading) {
+    const std::string digits = std::to_string(std::lround(reading));
+    return (reading < 10 ? ".0" : ".") + digits;
+}

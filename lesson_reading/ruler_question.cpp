@@ -1,0 +1,113 @@
+#include "lesson_reading/ruler_question.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lesson_reading/reading_page.h"
+#include "lesson_reading/ruler_arrow.h"
+#include "lesson_reading/ruler_figure.h"
+
+namespace {
+
+// A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before. A repeat
+// comes back until the time of day moves on, so the loop waits for the clock.
+float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
+    const auto asked = state.MeasureList.begin();
+    float measure = 0;
+    do {
+        const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
+        measure = whole * 5 / 10;
+    } while (std::find(asked, asked + index, measure) != asked + index);
+    return measure;
+}
+
+void PrintMeasureThen(Display& display, int row, int column, const std::string& before,
+                      float measure, const std::string& after) {
+    PrintAt(display, row, column, before);
+    display.printNumber(measure);
+    display.printText(after);
+}
+
+void ShowQuestion(Display& display, const ReadingState& state, float measure) {
+    PrintAt(display, 12, 2, "Zet de pijl op de volgende maat :");
+    PrintMeasureThen(display, 15, 8, "", measure, "mm.");
+    PrintLines(display, 2,
+               {{18, "Als de pijl op de goede plaats staat,"}, {20, "druk dan op de spatiebalk."}});
+    PrintMeasureThen(display, 12, 57, "Maat No. ", state.ExerciseIndex + 1, "");
+    PrintScoreLine(display, 15, 57, state.RulerGood, " Goed !");
+    PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
+}
+
+// Left and right move the arrow half a millimetre, not past 0 or 25 mm; every extended key
+// places the arrow again.
+void MoveArrowUntilSpace(Display& display, ReadingState& state) {
+    for (;;) {
+        const std::string key = display.pollKey();
+        if (key == kSpaceKey) return;
+        if (key.size() != 2) continue;
+        if (key[1] == 'M' && state.ArrowX < kArrowAtTwentyFive) {
+            state.ArrowX += 10;
+        } else if (key[1] == 'K' && state.ArrowX > kArrowAtZero) {
+            state.ArrowX -= 10;
+        }
+        PlaceRulerArrow(display, state, state.ArrowX);
+    }
+}
+
+void ShowRight(Display& display, ReadingState& state, float measure) {
+    state.RulerGood += 1;
+    PrintScoreLine(display, 15, 57, state.RulerGood, " Goed !");
+    PrintAt(display, 12, 2, "Dat is goed.");
+    PrintMeasureThen(display, 14, 2, "De pijl staat inderdaad op : ", measure, " mm.");
+    PrintAt(display, 24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
+    WaitForKey(display, kSpaceKey);
+}
+
+void ShowRightPlace(Display& display, ReadingState& state, float measure) {
+    display.fillBox({30, 44}, {600, 55}, 0);
+    state.ArrowX = 20 * measure + 33;
+    PlaceRulerArrow(display, state, state.ArrowX);
+    ClearRulerTextArea(display);
+    PrintMeasureThen(display, 12, 2, "Nu staat de pijl op : ", measure, " mm.");
+    PrintAt(display, 15, 2, "Kijk wat je fout gedaan hebt.");
+    PrintAt(display, 24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
+    WaitForKey(display, kSpaceKey);
+}
+
+void ShowWrong(Display& display, ReadingState& state, float measure) {
+    state.RulerWrong += 1;
+    PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
+    PrintAt(display, 12, 2, "Dat is helaas fout.");
+    PrintMeasureThen(display, 14, 2, "Je moest de pijl op : ", measure, " mm. zetten.");
+    PrintMeasureThen(display, 16, 2, "Maar jij zette de pijl op : ", RulerArrowMeasure(state.ArrowX),
+                     " mm.");
+    PrintLines(display, 2,
+               {{18, "Kijk wat je fout gedaan hebt. Als je op"},
+                {20, "return drukt, laat ik zien waar de pijl wel"},
+                {22, "moest staan. Spatie=volgende maat."}});
+    for (;;) {
+        const std::string key = display.pollKey();
+        if (key == kSpaceKey) return;
+        if (key == kReturnKey) {
+            ShowRightPlace(display, state, measure);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void RunRulerQuestion(Display& display, ReadingState& state) {
+    const auto index = static_cast<int>(std::lround(state.ExerciseIndex));
+    const float measure = DrawRulerMeasure(display, state, index);
+    state.MeasureList[index] = measure;
+    ShowQuestion(display, state, measure);
+    MoveArrowUntilSpace(display, state);
+    display.fillBox({1, 81}, {439, 174}, 0);
+    if (RulerArrowMeasure(state.ArrowX) == measure) {
+        ShowRight(display, state, measure);
+    } else {
+        ShowWrong(display, state, measure);
+    }
+}
