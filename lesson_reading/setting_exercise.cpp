@@ -1,0 +1,183 @@
+#include "lesson_reading/setting_exercise.h"
+
+#include <cmath>
+
+#include "lesson_reading/deel3_screen.h"
+#include "lesson_reading/drum_window.h"
+#include "lesson_reading/reading_page.h"
+#include "lesson_reading/reading_picture.h"
+#include "lesson_reading/sleeve_scale.h"
+
+namespace {
+
+// DrumEdgeX runs from just right of the 0 tick (0.00 mm) to just right of the 25 tick.
+constexpr float kEdgeAtZero = kSleeveZeroX + 1;
+constexpr float kEdgeAtFull = kEdgeAtZero + 25 * kSleevePixelsPerMm;
+constexpr float kHalfMmStep = kSleevePixelsPerMm / 2;
+// The fast keys jump to an end once a half-millimetre step would not fit: from 24.40 mm on
+// up to 25.00, below 0.50 mm down to 0.00.
+constexpr float kLastStepUpEdge = 625;
+constexpr float kLastStepDownEdge = 385;
+
+// DrumTop 150 reads 0 on the drum, 52 reads 49; two strip rows per hundredth.
+constexpr float kTopReadingZero = 150;
+constexpr float kTopReadingLast = 52;
+
+// The sleeve master lies 230 pixels right of its place in the picture.
+constexpr float kSleeveToPicture = 375 - kPictureLeft;
+constexpr float kDrumWidth = 40;
+
+int DrumUnits(const ReadingState& state) { return static_cast<int>(DrumReading(state)) % 10; }
+
+void SetToZero(ReadingState& state) {
+    state.DrumEdgeX = kEdgeAtZero;
+    state.DrumTop = kTopReadingZero;
+}
+
+void SetToFull(ReadingState& state) {
+    state.DrumEdgeX = kEdgeAtFull;
+    state.DrumTop = kTopReadingZero;
+}
+
+// 0.01 mm down; the edge moves back a tenth when the drum turns from x0 to (x-1)9.
+void TurnUp(ReadingState& state) {
+    state.DrumTop += 2;
+    if (state.DrumTop > kTopReadingZero) state.DrumTop = kTopReadingLast;
+    if (DrumUnits(state) == 9) state.DrumEdgeX -= 1;
+    if (state.DrumEdgeX <= kSleeveZeroX) SetToZero(state);
+}
+
+// 0.01 mm up; the edge moves on a tenth when the drum reaches the next x0.
+void TurnDown(ReadingState& state) {
+    state.DrumTop -= 2;
+    if (state.DrumTop < kTopReadingLast) state.DrumTop = kTopReadingZero;
+    if (DrumUnits(state) == 0) state.DrumEdgeX += 1;
+    if (state.DrumEdgeX >= kEdgeAtFull) SetToFull(state);
+}
+
+void MoveRight(ReadingState& state) {
+    if (state.DrumEdgeX < kLastStepUpEdge) {
+        state.DrumEdgeX += kHalfMmStep;
+    } else {
+        SetToFull(state);
+    }
+}
+
+void MoveLeft(ReadingState& state) {
+    if (state.DrumEdgeX > kLastStepDownEdge) {
+        state.DrumEdgeX -= kHalfMmStep;
+    } else {
+        SetToZero(state);
+    }
+}
+
+// Moves are at most 6 pixels, so renewing the 6 sleeve columns left of the edge and blanking
+// 6 columns right of the drum keep the picture whole.
+void RedrawSetting(Display& display, ReadingState& state) {
+    const float edge = state.DrumEdgeX;
+    state.SleeveImage = display.grabImage({edge - 6, 0}, {edge - 1, 40});
+    display.putImage({edge - 6 - kSleeveToPicture, kPictureTop}, state.SleeveImage,
+                     PutAction::Copy);
+    state.DrumWindow = display.grabImage({600, state.DrumTop}, {639, state.DrumTop + 40});
+    display.putImage({edge - kSleeveToPicture, kPictureTop}, state.DrumWindow, PutAction::Copy);
+    const float drumEnd = edge - kSleeveToPicture + kDrumWidth;
+    display.fillBox({drumEnd, kPictureTop}, {drumEnd + 5, kPictureTop + 40}, 0);
+}
+
+float DrawSize(Display& display) {
+    const double whole = std::floor(display.timeRandom() * 25);
+    const double hundredths = std::floor(display.timeRandom() * 100) / 100;
+    return static_cast<float>(whole + hundredths);
+}
+
+bool AskedBefore(const ReadingState& state, int question, float size) {
+    for (int i = 1; i < question; ++i) {
+        if (state.TargetList.at(i) == size) return true;
+    }
+    return false;
+}
+
+float SizeSet(const ReadingState& state) {
+    const float tenths = (state.DrumEdgeX - kEdgeAtZero) / kSleevePixelsPerMm;
+    float size = std::floor(tenths);
+    if (tenths - size >= 0.5f) size += 0.5f;
+    return size + std::fabs(state.DrumTop - kTopReadingZero) / 200;
+}
+
+void WriteSize(Display& display, float size) { display.printFormatted("##.##", size); }
+
+void WriteTally(Display& display, int row, float count, const char* verdict) {
+    display.moveCursor(row, 10);
+    display.printNumber(count);
+    display.printText(verdict, true);
+}
+
+}  // namespace
+
+void RunSettingControl(Display& display, ReadingState& state) {
+    for (;;) {
+        const std::string key = display.pollKey();
+        if (key == kSpaceKey) return;
+        if (key.size() < 2) continue;
+        switch (key[1]) {
+            case 'H': TurnUp(state); break;
+            case 'P': TurnDown(state); break;
+            case 'M': MoveRight(state); break;
+            case 'K': MoveLeft(state); break;
+            default: continue;
+        }
+        RedrawSetting(display, state);
+    }
+}
+
+void RunSettingQuestion(Display& display, ReadingState& state) {
+    const int question = static_cast<int>(std::lround(state.SettingQuestion));
+    float target = 0;
+    do {
+        ClearLowerPane(display);
+        target = DrawSize(display);
+    } while (AskedBefore(state, question, target));
+    state.TargetList.at(question) = target;
+
+    WritePaneLines(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
+                             {17, 2, "---------------------------------"}});
+    display.moveCursor(18, 10);
+    display.printText("MAAT : ");
+    WriteSize(display, target);
+    display.printText(" mm.", true);
+    WritePaneLines(display, {{19, 2, "---------------------------------"},
+                             {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}});
+    display.moveCursor(1, 10);
+    display.printText("Maat : ");
+    display.printNumber(state.SettingQuestion, true);
+
+    RunSettingControl(display, state);
+
+    ClearLowerPane(display);
+    const float set = SizeSet(state);
+    if (target - 0.001f < set && set < target + 0.001f) {
+        WritePaneLines(display, {{17, 2, "Dat is goed."}});
+        display.moveCursor(19, 2);
+        display.printText("De schroefmaat staat nu inderdaad op : ");
+        WriteSize(display, target);
+        display.printText(" mm.", true);
+        WritePaneLines(display, {{24, 30, "Volgende som ? Druk dan op ENTER."}});
+        state.SettingGood += 1;
+        WriteTally(display, 5, state.SettingGood, " GOED.");
+    } else {
+        display.moveCursor(15, 2);
+        display.printText("Dat is helaas niet goed. Jij moest de trommel op : ");
+        WriteSize(display, target);
+        display.printText(" mm. zetten,", true);
+        display.moveCursor(17, 2);
+        display.printText("maar jij zette de trommel op : ");
+        WriteSize(display, set);
+        display.printText(" mm.", true);
+        WritePaneLines(display,
+                       {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
+                        {24, 20, "Volgende som ? Druk dan op ENTER."}});
+        state.SettingWrong += 1;
+        WriteTally(display, 3, state.SettingWrong, " FOUT.");
+    }
+    WaitForKey(display, kReturnKey);
+}
