@@ -1,0 +1,37 @@
+#include "lesson_names/grid_cursor.h"
+
+void GridCursor::start(int row, int column) {
+    row_ = row;
+    column_ = column;
+    mark();
+}
+
+void GridCursor::move(char scan) {
+    switch (scan) {
+        case 'H':
+            if (row_ > 1) --row_;
+            break;
+        case 'P':
+            if (row_ < kGridRows) ++row_;
+            break;
+        case 'M':
+            column_ = 2;
+            break;
+        case 'K':
+            column_ = 1;
+            break;
+        default:
+            break;
+    }
+    const GridCell& marked = gridCell(markedRow_, markedColumn_);
+    display_.putImage(marked.markTopLeft, saved_, PutAction::Copy);
+    mark();
+}
+
+void GridCursor::mark() {
+    const GridCell& current = cell();
+    saved_ = display_.grabImage(current.markTopLeft, current.markBottomRight);
+    display_.putImage(current.markTopLeft, saved_, PutAction::InvertedCopy);
+    markedRow_ = row_;
+    markedColumn_ = column_;
+}
