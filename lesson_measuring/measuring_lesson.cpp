@@ -1,6 +1,44 @@
 #include "lesson_measuring/measuring_lesson.h"
 
 #include "app/restart.h"
+#include "lesson_measuring/measure_check.h"
+#include "lesson_measuring/reference_file.h"
+#include "lesson_measuring/reference_file_report.h"
 
-void MeasuringLesson::loadReferenceFile() {}
-void MeasuringLesson::run() { throw Restart{}; }
+MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode)
+    : display_(display),
+      teacherCode_(std::move(teacherCode)),
+      arrow_(display),
+      shaft_(display),
+      pages_(display, arrow_),
+      keypad_(display, arrow_, shaft_),
+      outputMenu_(display, results_, teacherCode_) {}
+
+void MeasuringLesson::loadReferenceFile() {
+    try {
+        results_.ReferenceSizes = LoadReferenceSizes(kReferenceFileName);
+    } catch (const ReferenceFileError& error) {
+        ReportReferenceFileFailure(display_, error.reason);
+        throw ProgramExit{1};
+    }
+}
+
+void MeasuringLesson::run() {
+    display_.enterHiResMode();
+    display_.clearScreen();
+    arrow_.build();
+    shaft_.draw();
+    pages_.drawFrame();
+    pages_.run();
+
+    keypad_.drawPanel();
+    shaft_.captureImage();
+    for (int measureIndex = 1; measureIndex <= kMeasureCount; ++measureIndex) {
+        shaft_.restoreImage();
+        keypad_.enterMeasure();
+        CheckMeasure(display_, arrow_, results_, measureIndex, keypad_.entryText());
+    }
+
+    outputMenu_.run();
+    throw Restart{};
+}

@@ -2,17 +2,32 @@
 #include <string>
 
 #include "display/display.h"
+#include "lesson_measuring/instruction_pages.h"
+#include "lesson_measuring/keypad.h"
+#include "lesson_measuring/lesson_arrow.h"
+#include "lesson_measuring/measuring_results.h"
+#include "lesson_measuring/output_menu.h"
+#include "lesson_measuring/shaft_figure.h"
 
 // Lesson 3: the measuring lesson. loadReferenceFile runs while the menu is still shown;
 // run never returns: it ends by throwing Restart.
 class MeasuringLesson {
 public:
-    MeasuringLesson(Display& display, std::string teacherCode)
-        : display_(display), teacherCode_(std::move(teacherCode)) {}
+    MeasuringLesson(Display& display, std::string teacherCode);
+
+    // Reads the ten reference sizes from meetschr.ves in the working directory. A file that
+    // cannot give them is reported and ends the program (ProgramExit with status 1).
     void loadReferenceFile();
+
     [[noreturn]] void run();
 
 private:
     Display& display_;
     std::string teacherCode_;
+    MeasuringResults results_;
+    LessonArrow arrow_;
+    ShaftFigure shaft_;
+    InstructionPages pages_;
+    Keypad keypad_;
+    OutputMenu outputMenu_;
 };

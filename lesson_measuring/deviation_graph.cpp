@@ -1,0 +1,118 @@
+#include "lesson_measuring/deviation_graph.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCyan = 1;
+constexpr int kMagenta = 2;
+constexpr int kWhite = 3;
+
+constexpr double kZeroLine = 60;
+
+struct Label {
+    int row;
+    int column;
+    const char* text;
+};
+
+constexpr Label kScaleLabels[] = {
+    {2, 6, "0,10"}, {5, 6, "0,05"}, {8, 6, "0,00"}, {11, 5, "-0,05"}, {14, 5, "-0,10"}, {2, 2, "mm."},
+};
+
+void printAt(Display& display, int row, int column, const char* text) {
+    display.moveCursor(row, column);
+    display.printText(text, true);
+}
+
+void drawGrid(Display& display) {
+    for (int y = 10; y <= 110; y += 5) {
+        double extendLeft = 0;
+        double extendRight = 0;
+        int colour = kCyan;
+        if (y == 10 || y == 35 || y == 85 || y == 110) {
+            extendLeft = 5;
+            colour = kWhite;
+        } else if (y == 50 || y == 70) {
+            colour = kMagenta;
+        } else if (y == kZeroLine) {
+            extendLeft = 15;
+            extendRight = 15;
+            colour = kWhite;
+        }
+        display.drawLine({87 - extendLeft, double(y)}, {290 + extendRight, double(y)}, colour);
+    }
+    printAt(display, 15, 13, "1    3    5    7    9");
+    for (int x = 90; x <= 290; x += 20) display.drawLine({double(x), 10}, {double(x), 118}, kWhite);
+    for (const Label& label : kScaleLabels) printAt(display, label.row, label.column, label.text);
+    display.runDrawCommands("BM10,20NM-4,+10NM+4,+10BD3D40");
+    printAt(display, 18, 30, "MAAT No:");
+    display.runDrawCommands("BM290,128NM-10,-4NM-10,+4BL3L60");
+}
+
+void drawBars(Display& display, const MeasuringResults& results) {
+    for (int k = 1; k <= kMeasureCount; ++k) {
+        const DeviationBar bar = DeviationBarOf(results.ReferenceSizes[k - 1], results.MeasuredSizes[k - 1]);
+        const double left = 72 + 20 * k;
+        display.fillBox({left, kZeroLine}, {left + 16, kZeroLine + bar.length}, bar.colour);
+    }
+}
+
+// White letters take the colour through an AND with a block of it; black stays black.
+void recolourLegendText(Display& display, int colour, Point at) {
+    const Point scratchTopLeft{1, 140};
+    const Point scratchBottomRight{115, 148};
+    display.fillBox(scratchTopLeft, scratchBottomRight, colour);
+    display.putImage(at, display.grabImage(scratchTopLeft, scratchBottomRight), PutAction::And);
+    display.fillBox(scratchTopLeft, scratchBottomRight, 0);
+}
+
+void drawLegend(Display& display) {
+    struct Sample {
+        int colour;
+        double y;
+        double outlineRight;
+    };
+    constexpr Sample kSamples[] = {{kCyan, 150, 150}, {kMagenta, 166, 150}, {kWhite, 182, 265}};
+    for (const Sample& s : kSamples) {
+        display.fillBox({10, s.y}, {30, s.y + 10}, s.colour);
+        display.drawBox({10, s.y}, {s.outlineRight, s.y + 10}, s.colour);
+    }
+    printAt(display, 20, 6, "MAAT IS GOED.");
+    recolourLegendText(display, kCyan, {33, 151});
+    printAt(display, 22, 6, "MAAT IS FOUT.");
+    recolourLegendText(display, kMagenta, {33, 168});
+    printAt(display, 24, 6, "FOUT TE GROOT VOOR GRAFIEK !");
+
+    display.fillBox({185, 150}, {286, 177}, kMagenta);
+    printAt(display, 20, 25, "DRUK SPATIE");
+    printAt(display, 21, 28, "VOOR");
+    printAt(display, 22, 26, "HOOFMENU.");
+}
+
+}  // namespace
+
+DeviationBar DeviationBarOf(float reference, float measured) {
+    // Single precision throughout: at exactly 0.10 mm the product lands just past 50, which
+    // decides whether the bar is clipped.
+    const float length = (reference - measured) * 500.0f;
+    if (length > 50.1f) return {52.0f, kWhite};
+    if (length < -50.0f) return {-52.0f, kWhite};
+    return {length, std::fabs(length) > 10.1f ? kMagenta : kCyan};
+}
+
+void ShowDeviationGraph(Display& display, const MeasuringResults& results) {
+    display.enterMediumResMode();
+    display.clearScreen();
+    display.hideKeyLine();
+    display.setTextColour(0, 1);
+    display.setTextWindow(1, 25);
+
+    display.drawBox({0, 0}, {319, 199}, kCyan);
+    drawGrid(display);
+    drawBars(display, results);
+    drawLegend(display);
+
+    while (display.pollKey() != " ") {
+    }
+}

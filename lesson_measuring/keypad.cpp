@@ -1,0 +1,135 @@
+#include "lesson_measuring/keypad.h"
+
+#include <string_view>
+
+namespace {
+
+// One key per step over the 4 x 4 grid of reachable tips: x 430 ... 580, y 114 ... 174.
+constexpr ArrowSteps kKeySteps{50, 20, 125, 155, 567, 450};
+
+constexpr std::size_t kMaxEntryLength = 5;
+
+// The tip counts for a key only strictly inside these bounds (its frame).
+struct KeyHitBox {
+    std::string_view label;
+    float x1, y1, x2, y2;
+};
+
+constexpr KeyHitBox kKeys[] = {
+    {"7", 420, 107, 460, 122}, {"8", 470, 107, 510, 122}, {"9", 520, 107, 560, 122},
+    {"4", 420, 127, 460, 142}, {"5", 470, 127, 510, 142}, {"6", 520, 127, 560, 142},
+    {"1", 420, 147, 460, 162}, {"2", 470, 147, 510, 162}, {"3", 520, 147, 560, 162},
+    {"0", 420, 167, 460, 182}, {",", 470, 167, 510, 182}, {"WIS", 520, 167, 610, 182},
+};
+
+const KeyHitBox* keyUnder(const LessonArrow& arrow) {
+    for (const KeyHitBox& key : kKeys) {
+        if (arrow.x > key.x1 && arrow.x < key.x2 && arrow.y > key.y1 && arrow.y < key.y2)
+            return &key;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ArrowOnVerderKey(const LessonArrow& arrow) {
+    return arrow.y >= 107 && arrow.y <= 162 && arrow.x >= 570 && arrow.x <= 608;
+}
+
+void Keypad::drawPanel() {
+    display_.fillBox({1, 101}, {638, 198}, 0);
+
+    // The labels are printed out of sight and copied onto the key faces, column by column.
+    const std::string labels = "7410852,963";
+    display_.moveCursor(15, 3);
+    display_.printText(labels);
+    for (int k = 0; k < 12; ++k) {
+        const double x = 420 + 50 * (k / 4);
+        const double y = 107 + 20 * (k % 4);
+        display_.fillBox({x, y}, {x + 40, y + 15}, 1);
+        display_.fillBox({x + 4, y + 2}, {x + 36, y + 13}, 0);
+        const Image label = display_.grabImage({16.0 + 8 * k, 112}, {23.0 + 8 * k, 120});
+        display_.putImage({x + 20, y + 5}, label, PutAction::Xor);
+    }
+
+    // The twelfth cell gives way to the wide WIS key.
+    display_.fillBox({520, 167}, {600, 187}, 0);
+    display_.fillBox({520, 167}, {610, 182}, 1);
+    display_.fillBox({524, 169}, {606, 180}, 0);
+    display_.fillBox({570, 107}, {610, 162}, 1);
+    display_.fillBox({573, 109}, {606, 160}, 0);
+
+    display_.moveCursor(15, 3);
+    display_.printText("WIS       ");
+    const std::string verder = "VERDER";
+    for (std::size_t i = 0; i < verder.size(); ++i) {
+        display_.moveCursor(16 + static_cast<int>(i), 3);
+        display_.printText(verder.substr(i, 1));
+    }
+    display_.putImage({540, 172}, display_.grabImage({16, 112}, {40, 119}), PutAction::Xor);
+    display_.putImage({590, 112}, display_.grabImage({16, 121}, {24, 170}), PutAction::Xor);
+    display_.fillBox({1, 101}, {300, 190}, 0);
+
+    display_.drawBox({400, 100}, {401, 199}, 1);
+    display_.drawLine({0, 115}, {401, 115}, 1);
+    display_.drawBox({160, 100}, {161, 115}, 1);
+    display_.moveCursor(14, 22);
+    display_.printText("GEMETEN :               MM.");
+    display_.fillBox({248, 100}, {348, 115}, 1);
+    display_.fillBox({252, 102}, {344, 113}, 0);
+    display_.moveCursor(14, 41);
+    display_.printText("0");
+}
+
+void Keypad::enterMeasure() {
+    display_.fillBox({1, 116}, {398, 195}, 0);
+    shaft_.drawNextMark();
+    display_.moveCursor(16, 2);
+    display_.printText("Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
+    display_.moveCursor(18, 2);
+    display_.printText("Daarna voer je de maat met de pijltoetsen en de", true);
+    display_.moveCursor(20, 2);
+    display_.printText("spatiebalk in.", true);
+    display_.moveCursor(24, 2);
+    display_.printText("Gedaan ? Klik dan in VERDER.");
+
+    clearEntry();
+
+    arrow_.x = 580;
+    arrow_.y = 174;
+    arrow_.steer(kKeySteps, [this] {
+        if (ArrowOnVerderKey(arrow_)) return true;
+        pressKeyUnderArrow();
+        return false;
+    });
+}
+
+void Keypad::pressKeyUnderArrow() {
+    std::string typed;
+    if (const KeyHitBox* key = keyUnder(arrow_)) {
+        if (key->label == "WIS") {
+            clearEntry();
+        } else if (key->label != ",") {
+            typed = std::string(key->label);
+        } else if (CommaEntered == 0) {
+            typed = ".";
+            CommaEntered = 1;
+        }
+    }
+    // A comma refused for length still counts as entered; only WIS clears both.
+    if (EntryText.size() < kMaxEntryLength) EntryText += typed;
+    showEntry();
+}
+
+void Keypad::clearEntry() {
+    display_.moveCursor(14, 35);
+    display_.printText("      0");
+    EntryText.clear();
+    CommaEntered = 0;
+}
+
+void Keypad::showEntry() {
+    // Right-aligned like a calculator: the last character stands in column 41.
+    display_.moveCursor(14, 42 - static_cast<int>(EntryText.size()));
+    display_.printText(EntryText);
+}

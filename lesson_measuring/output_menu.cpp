@@ -1,0 +1,96 @@
+#include "lesson_measuring/output_menu.h"
+
+#include <cctype>
+
+#include "display/numeric_value.h"
+#include "lesson_measuring/deviation_graph.h"
+#include "lesson_measuring/results_table.h"
+
+namespace {
+
+std::string withCase(std::string text, bool capitals) {
+    for (char& ch : text) {
+        const int c = static_cast<unsigned char>(ch);
+        ch = static_cast<char>(capitals ? std::toupper(c) : std::tolower(c));
+    }
+    return text;
+}
+
+// Enough keys for the code; an extended key adds two characters, so it can overshoot.
+constexpr std::size_t kCodeLength = 5;
+
+}  // namespace
+
+OutputMenu::OutputMenu(Display& display, const MeasuringResults& results,
+                       const std::string& teacherCode)
+    : display_(display),
+      results_(results),
+      capitalCode_(withCase(teacherCode, true)),
+      smallCode_(withCase(teacherCode, false)) {}
+
+void OutputMenu::run() {
+    do {
+        drawMenu();
+        switch (waitForChoice()) {
+        case 1:
+            ShowResultsTable(display_, results_);
+            break;
+        case 2:
+            ShowDeviationGraph(display_, results_);
+            break;
+        default:
+            readCode();
+            break;
+        }
+    } while (!codeMatches());
+}
+
+void OutputMenu::drawMenu() {
+    display_.enterTextMode();
+    display_.hideKeyLine();
+    display_.setTextWindow(1, 24);
+    display_.clearScreen();
+    display_.setTextColour(11, 0, 0);
+
+    struct Line {
+        int colour;
+        int row;
+        int column;
+        const char* text;
+    };
+    constexpr Line kLines[] = {
+        {11, 4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S."},
+        {12, 7, 2, "Maak een keuze door op het gewenste cijfer te drukken."},
+        {14, 10, 5, "1. Bekijken van de meetgegevens."},
+        {14, 12, 5, "2. Grafische weergave van de meetgegevens."},
+        {14, 14, 5, "3. Beeindigen van het programma. (wachtwoord nodig)."},
+        {19, 19, 8, "Uw keuze ?"},
+    };
+    for (const Line& line : kLines) {
+        display_.setTextColour(line.colour);
+        display_.moveCursor(line.row, line.column);
+        display_.printText(line.text, true);
+    }
+}
+
+int OutputMenu::waitForChoice() {
+    display_.setTextColour(11);
+    std::string key;
+    while (numericValue(key) < 1 || numericValue(key) > 3) {
+        display_.moveCursor(1, 70);
+        display_.printText(display_.timeText(), true);
+        key = display_.pollKey();
+    }
+    return static_cast<int>(numericValue(key));
+}
+
+void OutputMenu::readCode() {
+    display_.setTextColour(13);
+    display_.moveCursor(19, 2);
+    display_.printText("TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
+    // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
+    TypedCode.clear();
+    while (TypedCode.size() < kCodeLength) TypedCode += display_.pollKey();
+}
+
+bool OutputMenu::codeMatches() const { return TypedCode == capitalCode_ || TypedCode == smallCode_; }

@@ -1,0 +1,24 @@
+#include "lesson_measuring/reference_file_report.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "lesson_measuring/reference_file.h"
+
+void ReportReferenceFileFailure(Display& display, const std::string& reason) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    const std::string what = reason + ": " + kReferenceFileName;
+    const std::string where = "Gezocht in de map: " + (error ? std::string(".") : folder.string());
+    std::cerr << "schroefmaat: " << what << '\n' << where << '\n';
+
+    display.setTextColour(14, 0);
+    display.clearScreen();
+    display.moveCursor(2, 1);
+    display.printText(what, true);
+    display.printText(where, true);
+    display.printText("", true);
+    display.printText("Druk op een toets.");
+    while (display.pollKey().empty()) {
+    }
+}

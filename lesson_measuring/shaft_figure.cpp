@@ -1,0 +1,58 @@
+#include "lesson_measuring/shaft_figure.h"
+
+#include "lesson_measuring/checker_tile.h"
+#include "lesson_measuring/measuring_results.h"
+
+namespace {
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// The mark's arrowheads touch the segment: y1 + 20 is its top edge, y2 - 20 its bottom edge.
+struct MeasureMark {
+    double x, y1, y2;
+};
+
+constexpr Segment kSegments[kMeasureCount] = {
+    {10, 40, 88, 60},   {88, 42, 132, 58},  {132, 35, 190, 65}, {190, 40, 230, 60},
+    {230, 34, 320, 64}, {320, 30, 366, 70}, {366, 35, 426, 65}, {426, 30, 490, 70},
+    {490, 27, 560, 73}, {560, 26, 624, 74},
+};
+
+constexpr MeasureMark kMarks[kMeasureCount] = {
+    {50, 20, 80},  {100, 22, 78}, {160, 15, 85}, {210, 20, 80}, {280, 14, 84},
+    {350, 10, 90}, {380, 15, 85}, {450, 10, 90}, {520, 7, 93},  {580, 6, 94},
+};
+
+constexpr Point kImageTopLeft{10, 5};
+constexpr Point kImageBottomRight{620, 95};
+
+}  // namespace
+
+void ShaftFigure::draw() {
+    // The centre line starts at the set pixel: dash 31, gap 3, dot 5, gap 3, every 42 pixels.
+    display_.setPixel({5, 50});
+    for (int i = 0; i < 15; ++i) display_.runDrawCommands("r30br4r4br4");
+    for (const Segment& s : kSegments) {
+        display_.drawBox({s.x1, s.y1}, {s.x2, s.y2}, 1);
+        display_.drawBox({s.x1 + 1, s.y1}, {s.x2 + 1, s.y2}, 1);
+        display_.floodFill({s.x1 + 2, s.y1 + 2}, kCheckerTile, 1);
+    }
+}
+
+void ShaftFigure::captureImage() { ShaftImage = display_.grabImage(kImageTopLeft, kImageBottomRight); }
+
+void ShaftFigure::restoreImage() { display_.putImage(kImageTopLeft, ShaftImage, PutAction::Copy); }
+
+void ShaftFigure::drawNextMark() {
+    const MeasureMark& m = kMarks[marksDrawn_ % kMeasureCount];
+    ++marksDrawn_;
+    const double top = m.y1 + 20;
+    const double bottom = m.y2 - 20;
+    display_.drawLine({m.x, m.y1}, {m.x, m.y2}, 1);
+    display_.drawLine({m.x, top}, {m.x - 5, m.y1 + 10}, 1);
+    display_.drawLine({m.x, top}, {m.x + 5, m.y1 + 10}, 1);
+    display_.drawLine({m.x, bottom}, {m.x - 5, m.y2 - 10}, 1);
+    display_.drawLine({m.x, bottom}, {m.x + 5, m.y2 - 10}, 1);
+}
