@@ -79,6 +79,8 @@ const std::vector<FigureFill> kFigureFills{
 Point corner(int x, int y) { return Point{static_cast<double>(x), static_cast<double>(y)}; }
 
 Image drawArrowImage(Display& display) {
+    // Drawn on a black screen, or the capture would take in whatever was there.
+    display.clearScreen();
     display.runDrawCommands(kArrowCommands);
     Image arrow = display.grabImage(kArrowTopLeft, kArrowBottomRight);
     display.clearScreen();
