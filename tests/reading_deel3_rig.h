@@ -1,0 +1,62 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lesson_reading/deel3_screen.h"
+#include "lesson_reading/drum_figure.h"
+#include "lesson_reading/reading_state.h"
+#include "lesson_reading/sleeve_scale.h"
+#include "tests/display_test_support.h"
+#include "tools/replay/screen_text.h"
+
+// Thrown when the routine under test waits for a key that the test never gives.
+struct OutOfKeys {};
+
+inline const std::string kUp("\0H", 2);
+inline const std::string kDown("\0P", 2);
+inline const std::string kLeft("\0K", 2);
+inline const std::string kRight("\0M", 2);
+inline const std::string kHome("\0G", 2);
+
+// Drives lesson-2 routines on the headless display. Each time the routine waits with no key
+// queued, the next step runs: it may look at the screen and queue keys. A wait with no step
+// left ends the test with OutOfKeys instead of hanging.
+struct ReadingRig {
+    TestDisplay t;
+    ReadingState state;
+    std::deque<std::function<void()>> steps;
+
+    ReadingRig() {
+        t.backend.onEmptyPoll = [this] {
+            if (steps.empty()) throw OutOfKeys{};
+            const auto step = std::move(steps.front());
+            steps.pop_front();
+            step();
+        };
+    }
+
+    void queue(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) t.backend.queueKey(key);
+    }
+    // Keys to give at the next wait.
+    void atWait(std::vector<std::string> keys) {
+        steps.push_back([this, keys] { queue(keys); });
+    }
+    void atWait(std::function<void()> step) { steps.push_back(std::move(step)); }
+
+    std::string text(int row, int column, std::size_t length) const {
+        return screenRow(t.display.screen(), row).substr(static_cast<std::size_t>(column - 1), length);
+    }
+    int at(int x, int y) const { return t.at(x, y); }
+};
+
+// The masters that DEEL 3 assembles its pictures from, as the lesson leaves them: the drum
+// strip from DEEL 2, the rest of the screen cleared, the sleeve scale and the frame.
+inline void DrawDeel3Masters(Display& display) {
+    DrawDrumFigure(display);
+    display.fillBox({0, 0}, {580, 199}, 0);
+    DrawSleeveScale(display);
+    DrawReadingFrame(display);
+}
