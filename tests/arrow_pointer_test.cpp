@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/arrow_pointer.h"
+#include "display/backend/headless/headless_backend.h"
+#include "tools/replay/screen_text.h"
+
+namespace {
+
+const std::string kUp("\0H", 2);
+const std::string kDown("\0P", 2);
+const std::string kLeft("\0K", 2);
+const std::string kRight("\0M", 2);
+const std::string kF1("\0;", 2);
+const std::string kSpace = " ";
+const std::string kReturn = "\r";
+
+std::vector<std::string> times(const std::string& key, int n) { return std::vector<std::string>(static_cast<size_t>(n), key); }
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Remembers the span of virtual time in which the program idled with the reminder shown.
+class WatchingBackend : public HeadlessBackend {
+public:
+    const Screen* screen = nullptr;
+    double reminderFrom = -1;
+    double reminderUntil = -1;
+
+    void idle(double seconds) override {
+        const bool reminder = screen && screenRow(*screen, 4).substr(59, 10) == "Pijl beter" &&
+                              screenRow(*screen, 6).substr(59, 10) == "plaatsen !";
+        if (reminder && reminderFrom < 0) reminderFrom = elapsed();
+        HeadlessBackend::idle(seconds);
+        if (reminder) reminderUntil = elapsed();
+    }
+    bool reminderShown() const { return reminderFrom >= 0; }
+    double reminderSeconds() const { return reminderUntil - reminderFrom; }
+};
+
+struct Stop {};
+
+// The pointer over a fixed background, with an arrow whose tip and far corner are lit,
+// so that the difference from the background shows where the arrow is.
+struct PointerRun {
+    WatchingBackend backend;
+    Display display{backend};
+    Image arrow;
+    std::vector<int> helpPages;
+    std::vector<std::uint8_t> background;
+
+    PointerRun() {
+        display.enterHiResMode();
+        backend.screen = &display.screen();
+        display.drawBox({525, 110}, {614, 130});
+        display.drawBox({525, 150}, {614, 170});
+        display.fillBox({560, 175}, {639, 199});
+        background = display.screen().pixels();
+        arrow.width = 31;
+        arrow.height = 16;
+        arrow.pixels.assign(31 * 16, 0);
+        arrow.pixels.front() = 1;
+        arrow.pixels.back() = 1;
+    }
+
+    // Runs the pointer on these keys; true when it returned through VERDER before they ran
+    // out (otherwise it is stopped at the first poll of an empty queue).
+    bool run(const std::vector<std::string>& keys, int helpNumber = 5) {
+        for (const auto& key : keys) backend.queueKey(key);
+        backend.onEmptyPoll = [] { throw Stop{}; };
+        try {
+            WaitForVerder(display, arrow, helpNumber, [this](int n) {
+                helpPages.push_back(n);
+                display.moveCursor(2, 52);
+                display.printText("HELP");
+            });
+        } catch (const Stop&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The drawn tip: the first pixel below the help area that differs from the background.
+    std::pair<int, int> tip() const {
+        const auto& now = display.screen().pixels();
+        for (size_t i = 90 * 640; i < now.size(); ++i)
+            if (now[i] != background[i]) return {static_cast<int>(i % 640), static_cast<int>(i / 640)};
+        return {-1, -1};
+    }
+
+    bool helpAreaBlack() const {
+        for (int y = 1; y <= 89; ++y)
+            for (int x = 401; x <= 638; ++x)
+                if (display.screen().pixel(x, y)) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(ArrowPointer, StepsStopAtTheLimits) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        int x, y;
+    };
+    const std::vector<Case> cases{
+        {"start", {}, 596, 95},
+        {"up at the start", {kUp}, 596, 95},
+        {"right once", {kRight}, 606, 95},
+        {"right twice", times(kRight, 2), 606, 95},
+        {"left to the edge", times(kLeft, 8), 516, 95},
+        {"left past the edge", times(kLeft, 9), 516, 95},
+        {"down to the edge", times(kDown, 17), 596, 180},
+        {"down past the edge", times(kDown, 18), 596, 180},
+        {"down and up", {kDown, kDown, kUp}, 596, 100},
+        {"letters, RETURN and other extended keys", {"H", "P", "K", "M", kReturn, kF1, "a"}, 596, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerRun p;
+        EXPECT_FALSE(p.run(c.keys));
+        EXPECT_EQ(p.tip(), std::make_pair(c.x, c.y));
+    }
+}
+
+TEST(ArrowPointer, SpaceChoosesOnlyStrictlyInsideAButton) {
+    enum Outcome { Verder, Help, Reminder };
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"start position", {}, Reminder},
+        {"VERDER top outline", times(kDown, 3), Reminder},
+        {"VERDER first row inside", times(kDown, 4), Verder},
+        {"VERDER last row inside", times(kDown, 6), Verder},
+        {"VERDER bottom outline", times(kDown, 7), Reminder},
+        {"VERDER rightmost tip", std::vector<std::string>{kRight} + times(kDown, 4), Verder},
+        {"left of VERDER", times(kLeft, 8) + times(kDown, 4), Reminder},
+        {"VERDER leftmost tip", times(kLeft, 7) + times(kDown, 4), Verder},
+        {"HELP top outline", times(kDown, 11), Reminder},
+        {"HELP first row inside", times(kDown, 12), Help},
+        {"HELP last row inside", times(kDown, 14), Help},
+        {"HELP bottom outline", times(kDown, 15), Reminder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerRun p;
+        const bool returned = p.run(c.keys + std::vector<std::string>{kSpace});
+        EXPECT_EQ(returned, c.outcome == Verder);
+        EXPECT_EQ(p.helpPages, c.outcome == Help ? std::vector<int>{5} : std::vector<int>{});
+        EXPECT_EQ(p.backend.reminderShown(), c.outcome == Reminder);
+    }
+}
+
+TEST(ArrowPointer, HelpSwallowsKeysUntilSpaceThenTheArrowMovesOn) {
+    PointerRun p;
+    int pause = 0;
+    const auto queue = [&](const std::vector<std::string>& keys) {
+        for (const auto& key : keys) p.backend.queueKey(key);
+    };
+    queue(times(kDown, 12) + std::vector<std::string>{kSpace, kDown, "a", kReturn, kUp});
+    p.backend.onEmptyPoll = [&] {
+        switch (pause++) {
+            case 0:  // help on show; the keys typed meanwhile did nothing
+                EXPECT_EQ(p.helpPages, std::vector<int>{7});
+                EXPECT_EQ(screenRow(p.display.screen(), 2).substr(51, 4), "HELP");
+                EXPECT_EQ(p.tip(), std::make_pair(596, 155));
+                queue({kSpace, kUp});
+                break;
+            case 1:  // help gone, the arrow still answers
+                EXPECT_TRUE(p.helpAreaBlack());
+                EXPECT_EQ(p.tip(), std::make_pair(596, 150));
+                queue({kDown, kSpace, kSpace});
+                break;
+            case 2:  // help again
+                EXPECT_EQ(p.helpPages, (std::vector<int>{7, 7}));
+                queue(times(kUp, 8) + std::vector<std::string>{kSpace});
+                break;
+            default:
+                FAIL() << "VERDER did not return";
+                throw Stop{};
+        }
+    };
+    WaitForVerder(p.display, p.arrow, 7, [&](int n) {
+        p.helpPages.push_back(n);
+        p.display.moveCursor(2, 52);
+        p.display.printText("HELP");
+    });
+    EXPECT_EQ(pause, 3);
+}
+
+TEST(ArrowPointer, ReminderPausesAFifthOfASecondAlsoAcrossMidnightAndKeepsTypedKeys) {
+    for (double timeOfDay : {10 * 3600.0, 24 * 3600.0 - 0.1}) {
+        SCOPED_TRACE(timeOfDay);
+        PointerRun p;
+        p.backend.setTimeOfDay(timeOfDay);
+        // Everything typed at once: the keys after the first space wait out the reminder.
+        EXPECT_TRUE(p.run(std::vector<std::string>{kSpace} + times(kDown, 4) + std::vector<std::string>{kSpace}));
+        // A fifth of a second, less the few clock reads before the first idle.
+        EXPECT_GE(p.backend.reminderSeconds(), 0.199);
+        EXPECT_LT(p.backend.reminderSeconds(), 0.3);
+    }
+}
+
+TEST(ArrowPointer, LeavesTheScreenAsItFoundItWithTheHelpAreaBlack) {
+    PointerRun p;
+    // Help, a walk to every edge, the reminder, then VERDER.
+    const auto keys = times(kDown, 12) + std::vector<std::string>{kSpace, kSpace} + times(kLeft, 9) +
+                      times(kRight, 12) + times(kUp, 40) + std::vector<std::string>{kSpace} + times(kDown, 5) +
+                      std::vector<std::string>{kSpace};
+    EXPECT_TRUE(p.run(keys));
+    EXPECT_EQ(p.display.screen().pixels(), p.background);
+}
