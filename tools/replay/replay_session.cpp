@@ -27,15 +27,7 @@ void ReplaySession::onEmptyPoll() {
         out_ << reply_ << std::endl;
         reply_.clear();
     }
-    std::string line;
-    while (std::getline(in_, line)) {
-        const auto words = splitWords(line);
-        if (!words) {
-            commandFailed("unclosed quote: " + line);
-            continue;
-        }
-        if (words->empty() || words->front()[0] == '#') continue;
-        if (words->front() == "quit") throw QuitReplay{};
+    while (const auto words = nextCommand()) {
         if (runCommand(*words)) return;
     }
     throw QuitReplay{};
@@ -45,17 +37,22 @@ void ReplaySession::finish(int status) {
     ended_ = true;
     exitStatus_ = status;
     out_ << "exit " << status << std::endl;
+    while (const auto words = nextCommand()) runCommand(*words);
+}
+
+std::optional<std::vector<std::string>> ReplaySession::nextCommand() {
     std::string line;
     while (std::getline(in_, line)) {
-        const auto words = splitWords(line);
+        auto words = splitWords(line);
         if (!words) {
             commandFailed("unclosed quote: " + line);
             continue;
         }
         if (words->empty() || words->front()[0] == '#') continue;
-        if (words->front() == "quit") return;
-        runCommand(*words);
+        if (words->front() == "quit") return std::nullopt;
+        return words;
     }
+    return std::nullopt;
 }
 
 void ReplaySession::commandFailed(const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    // The next command of the script; nothing at its end or at quit.
+    std::optional<std::vector<std::string>> nextCommand();
     // Runs one command; true when the program should run on (keys or wait).
     bool runCommand(const std::vector<std::string>& words);
     void commandFailed(const std::string& message);
