@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/program.h"
+#include "tools/replay/replay_session.h"
+
+namespace {
+
+struct ReplayRun {
+    std::string output;
+    bool failed;
+};
+
+ReplayRun replay(const std::string& script, bool graphics = true) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    HeadlessBackend backend(graphics);
+    Display display(backend);
+    ReplaySession session(in, out, backend, display);
+    backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
+    try {
+        const int status = runProgram(display, "KRAAL");
+        backend.onEmptyPoll = nullptr;
+        session.finish(status);
+    } catch (const QuitReplay&) {
+    }
+    return {out.str(), session.failed()};
+}
+
+}  // namespace
+
+TEST(ReplaySession, AnswersEachCommand) {
+    const ReplayRun run = replay(
+        "cell 2 10\n"
+        "expect 2 10 \"Disk\"\n"
+        "expect 2 10 \"Dusk\"\n"
+        "# a comment\n"
+        "wait 500\n"
+        "beeps\n"
+        "keys \"4\"\n"
+        "keys SPACE\n"
+        "expect 23 50 \"Druk\"\n");
+    EXPECT_EQ(run.output,
+              "ready\n"
+              "68 14 0\n"
+              "ok\n"
+              "mismatch 2 10 expected \"Dusk\" got \"Disk\"\n"
+              "ok\n"
+              "0\n"
+              "exit 0\n"
+              "exit 0\n"
+              "ok\n");
+    EXPECT_TRUE(run.failed);
+}
+
+TEST(ReplaySession, MalformedCommandsFailTheRun) {
+    for (const char* bad : {"keys NOPE\n", "expect 1\n", "pixel 1 1\n", "cell 26 1\n", "wait x\n", "frob\n"}) {
+        const ReplayRun run = replay(bad);
+        EXPECT_TRUE(run.failed) << bad;
+        EXPECT_NE(run.output.find("error"), std::string::npos) << bad;
+    }
+}
+
+TEST(ReplaySession, ScreenDumpsTheMode) {
+    const ReplayRun run = replay("screen\nquit\nscreen\n", false);
+    EXPECT_EQ(run.output.substr(0, 16), "ready\nmode text\n");
+    EXPECT_NE(run.output.find("   Attentie. Uw computer"), std::string::npos);
+    EXPECT_EQ(run.output.find("mode text", 10), std::string::npos);  // nothing after quit
+    EXPECT_FALSE(run.failed);
+}
