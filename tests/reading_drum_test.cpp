@@ -46,7 +46,8 @@ struct DrumTest : ::testing::Test {
         for (int i = 0; i < times; ++i) t.backend.queueKey(key);
     }
     int asked() const {
-        return static_cast<int>(std::lround(state.MeasureList[static_cast<std::size_t>(state.ExerciseIndex)] * 100));
+        const auto index = static_cast<std::size_t>(state.ExerciseIndex);
+        return static_cast<int>(std::lround(state.MeasureList[index] * 100));
     }
     // Turns the drum on (down key) until it reads the asked hundredths plus `offset`, mod 50.
     void turnTo(int offset) {
@@ -84,7 +85,9 @@ TEST_F(DrumTest, StripHasAMarkEveryTwoPixelsAndItsNumbersCopiedBesideTheLongOnes
             }
         }
     }
-    for (int y = 1; y <= 8; ++y) EXPECT_EQ(t.row(y, 2, 140), std::string(139, '.')) << "printed numbers left at " << y;
+    for (int y = 1; y <= 8; ++y) {
+        EXPECT_EQ(t.row(y, 2, 140), std::string(139, '.')) << "printed numbers left at " << y;
+    }
 }
 
 TEST_F(DrumTest, WindowShowsOnTheReadingLineTheMarkOfItsReading) {
@@ -99,8 +102,11 @@ TEST_F(DrumTest, WindowShowsOnTheReadingLineTheMarkOfItsReading) {
 }
 
 TEST(DrumReadingTextTest, KeepsTheZeroAfterThePointBelowTen) {
-    const std::pair<float, const char*> cases[] = {{0, ".00"}, {3, ".03"}, {9, ".09"}, {10, ".10"}, {35, ".35"}, {49, ".49"}};
-    for (const auto& [reading, expected] : cases) EXPECT_EQ(DrumReadingText(reading), expected) << reading;
+    const std::pair<float, const char*> cases[] = {{0, ".00"},  {3, ".03"},  {9, ".09"},
+                                                   {10, ".10"}, {35, ".35"}, {49, ".49"}};
+    for (const auto& [reading, expected] : cases) {
+        EXPECT_EQ(DrumReadingText(reading), expected) << reading;
+    }
 }
 
 // Up from 3 goes through 0 to 49, down from 49 back to 0; left and right only show it again.
@@ -202,7 +208,9 @@ TEST_F(DrumTest, ExerciseAsksTenDifferentMeasures) {
             for (state.ExerciseIndex = 1; state.ExerciseIndex <= 10; state.ExerciseIndex += 1)
                 RunDrumQuestion(t.display, state);
             std::set<int> hundredths;
-            for (int i = 1; i <= 10; ++i) hundredths.insert(static_cast<int>(std::lround(state.MeasureList[i] * 100)));
+            for (int i = 1; i <= 10; ++i) {
+                hundredths.insert(static_cast<int>(std::lround(state.MeasureList[i] * 100)));
+            }
             EXPECT_EQ(hundredths.size(), 10u);
             EXPECT_GE(*hundredths.begin(), 0);
             EXPECT_LE(*hundredths.rbegin(), 49);

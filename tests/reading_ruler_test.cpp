@@ -58,7 +58,9 @@ struct RulerTest : ::testing::Test {
         const int from = static_cast<int>(state.ArrowX);
         press(target > from ? kRight : kLeft, std::abs(target - from) / 10);
     }
-    bool arrowTipAt(int x) const { return t.at(x, 44) == 1 && t.at(x - 1, 44) == 0 && t.at(x + 1, 44) == 0; }
+    bool arrowTipAt(int x) const {
+        return t.at(x, 44) == 1 && t.at(x - 1, 44) == 0 && t.at(x + 1, 44) == 0;
+    }
 };
 
 }  // namespace
@@ -157,7 +159,8 @@ TEST_F(RulerTest, QuestionJudgesTheArrowAndCountsTheAnswer) {
             continue;
         }
         EXPECT_EQ(verdict, "Dat is helaas fout. ");
-        const std::string setShown = "Maar jij zette de pijl op : " + freeNumberForm(RulerArrowMeasure(wrongArrowX)) + " mm.";
+        const std::string setShown =
+            "Maar jij zette de pijl op : " + freeNumberForm(RulerArrowMeasure(wrongArrowX)) + " mm.";
         EXPECT_EQ(wrongShown, setShown + std::string(40 - setShown.size(), ' '));
         EXPECT_EQ(state.RulerGood, 0);
         EXPECT_EQ(state.RulerWrong, 1);
