@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "display/backend/headless/headless_backend.h"
+#include "display/font.h"
+#include "lesson_measuring/deviation_graph.h"
+#include "tests/display_test_support.h"
+
+namespace {
+
+const std::string kUp("\0H", 2);
+const std::string kSpace = " ";
+
+// The text of a screen row as the pupil reads it: graphics cells are matched to glyphs.
+std::string textAt(const Screen& screen, int row, int column, int length) {
+    std::string text;
+    for (int c = column; c < column + length; ++c) {
+        if (!screen.isGraphics()) {
+            text += static_cast<char>(screen.cell(row, c).ch);
+            continue;
+        }
+        font::Glyph rows{};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (screen.pixel((c - 1) * 8 + x, (row - 1) * 8 + y) != 0)
+                    rows[y] |= static_cast<std::uint8_t>(0x80 >> x);
+        const int ch = font::characterOf(rows);
+        text += ch < 0 ? '#' : static_cast<char>(ch);
+    }
+    return text;
+}
+
+struct Stop {};
+
+// Notes whether the instruction hint was on the screen while the program paused.
+class HintWatchingBackend : public HeadlessBackend {
+public:
+    const Screen* screen = nullptr;
+    bool hintSeen = false;
+
+    void idle(double seconds) override {
+        if (screen && textAt(*screen, 16, 17, 31) == "ZET DE PIJL IN HET BLOK VERDER." &&
+            textAt(*screen, 18, 20, 26) == "DRUK DAN OP DE SPATIEBALK.")
+            hintSeen = true;
+        HeadlessBackend::idle(seconds);
+    }
+};
+
+// The whole program in a folder of its own; each step runs when the program waits for a
+// key with nothing queued, looks at the screen and queues the next keys.
+class MeasuringLessonRun : public testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = std::filesystem::current_path();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("measuring_lesson_" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+        backend_.screen = &display_.screen();
+        backend_.onEmptyPoll = [this] {
+            if (next_ == steps_.size()) throw Stop{};
+            steps_[next_++]();
+        };
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previousFolder_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void writeReferenceFile(const std::string& bytes) {
+        std::ofstream("meetschr.ves", std::ios::binary) << bytes;
+    }
+    void step(std::function<void()> action) { steps_.push_back(std::move(action)); }
+    void keys(const std::vector<std::string>& keys) {
+        for (const auto& key : keys) backend_.queueKey(key);
+    }
+    std::vector<std::string> times(const std::string& key, int n) { return std::vector<std::string>(n, key); }
+    std::string text(int row, int column, int length) const {
+        return textAt(display_.screen(), row, column, length);
+    }
+    int pixel(int x, int y) const { return display_.screen().pixel(x, y); }
+
+    // Runs to the end, or to the last step; -1 when the steps ran out first.
+    int run() {
+        try {
+            return runProgram(display_, "KRAAL");
+        } catch (const Stop&) {
+            return -1;
+        }
+    }
+
+    HintWatchingBackend backend_;
+    Display display_{backend_};
+
+private:
+    std::filesystem::path previousFolder_;
+    std::filesystem::path folder_;
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_ = 0;
+};
+
+TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorAndEndsWithStatusOne) {
+    struct Failure {
+        std::function<void()> prepare;
+        std::string reason;
+    };
+    const Failure failures[] = {
+        {[] {}, "File not found"},
+        {[this] { writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"); },
+         "Input past end of file"},
+        {[] { std::filesystem::create_directory("meetschr.ves"); }, "Is a directory"},
+    };
+    const std::string folder = std::filesystem::current_path().string();
+    for (const Failure& failure : failures) {
+        std::filesystem::remove_all("meetschr.ves");
+        failure.prepare();
+        const std::string what = failure.reason + ": meetschr.ves";
+        step([this] { keys({"3"}); });
+        step([&] {
+            EXPECT_EQ(display_.mode(), ScreenMode::Text);
+            EXPECT_EQ(text(2, 1, static_cast<int>(what.size())), what);
+            EXPECT_EQ(text(3, 1, 19 + static_cast<int>(folder.size())), "Gezocht in de map: " + folder);
+            keys({"x"});
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 1) << failure.reason;
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find(what), std::string::npos) << report;
+        EXPECT_NE(report.find(folder), std::string::npos) << report;
+    }
+}
+
+TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
+    writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    step([this] { keys({"3"}); });
+    step([this] { keys(times(kUp, 4)); });
+    step([this] {
+        keys({kSpace});
+        EXPECT_FALSE(backend_.hintSeen);
+    });
+    step([this] {
+        EXPECT_TRUE(backend_.hintSeen);
+        EXPECT_EQ(text(15, 2, 33), "Je ziet hier een meetas getekend.");
+        EXPECT_EQ(text(16, 17, 31), std::string(31, ' '));
+        keys({kUp, kSpace});
+    });
+    step([this] { EXPECT_EQ(text(15, 2, 23), "Het is natuurlijk de be"); });
+    EXPECT_EQ(run(), -1);
+}
+
+TEST_F(MeasuringLessonRun, EachMeasureShowsOnlyItsOwnMark) {
+    writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    step([this] { keys({"3", kUp, kUp, kUp, kUp, kUp, kSpace, kUp, kUp, kUp, kUp, kUp, kSpace}); });
+    step([this] { keys({kUp, kUp, kUp, kUp, kUp, kSpace}); });
+    step([this] {
+        EXPECT_EQ(pixel(50, 20), 1);
+        EXPECT_EQ(pixel(50, 80), 1);
+        keys({kUp, kSpace, kSpace});
+    });
+    step([this] {
+        EXPECT_EQ(pixel(50, 20), 0);
+        EXPECT_EQ(pixel(50, 80), 0);
+        EXPECT_EQ(pixel(45, 30), 0);
+        EXPECT_EQ(pixel(100, 22), 1);
+        EXPECT_EQ(pixel(95, 32), 1);
+    });
+    EXPECT_EQ(run(), -1);
+}
+
+// The graph of a fixed series: each bar ends exactly where its deviation, band and clipping
+// say, and the legend letters take their colours.
+TEST(DeviationGraphPicture, BarsEndAtTheirLimitsAndTheLegendIsRecoloured) {
+    TestDisplay t;
+    MeasuringResults results;
+    results.ReferenceSizes.fill(24.85f);
+    results.MeasuredSizes = {24.83f, 24.87f, 24.82f, 24.88f, 24.85f, 0, 24.74f, 24.95f, 24.75f, 24.85f};
+    t.backend.queueKey("x");
+    t.backend.queueKey(kSpace);
+    ShowDeviationGraph(t.display, results);
+    ASSERT_EQ(t.display.mode(), ScreenMode::MediumRes);
+
+    const auto barX = [](int k) { return 80 + 20 * k; };
+    struct BarEnd {
+        int k;
+        int y;       // the last pixel of the bar
+        int beyond;  // the next pixel outward, which must not belong to it
+        int colour;
+    };
+    const BarEnd ends[] = {
+        {1, 70, 71, 1},   {2, 50, 49, 1}, {3, 75, 76, 2},   {4, 45, 44, 2},  {6, 112, 113, 3},
+        {7, 112, 113, 3}, {8, 8, 7, 3},   {9, 110, 111, 2}, {10, 60, 59, 1},
+    };
+    for (const BarEnd& end : ends) {
+        EXPECT_EQ(t.at(barX(end.k), end.y), end.colour) << "bar " << end.k;
+        EXPECT_EQ(t.at(barX(end.k), end.beyond), 0) << "bar " << end.k;
+    }
+    EXPECT_EQ(t.at(barX(10), 61), 0);
+
+    const auto inkOf = [&t](int x0, int x1, int y0, int y1) {
+        std::vector<int> colours;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (t.at(x, y) != 0 && std::find(colours.begin(), colours.end(), t.at(x, y)) == colours.end())
+                    colours.push_back(t.at(x, y));
+        return colours;
+    };
+    EXPECT_EQ(inkOf(40, 143, 152, 159), std::vector<int>{1});
+    EXPECT_EQ(inkOf(40, 143, 168, 175), std::vector<int>{2});
+    EXPECT_EQ(inkOf(40, 263, 184, 191), std::vector<int>{3});
+    EXPECT_TRUE(inkOf(1, 115, 140, 148).empty());
+    EXPECT_EQ(t.at(10, 20), 3);
+    EXPECT_EQ(t.at(290, 128), 3);
+}
+
+}  // namespace
