@@ -15,6 +15,11 @@ struct ReadingPicture {
 // The picture's top-left corner; the sleeve's reading line lands on y = 75.
 constexpr double kPictureLeft = 145;
 constexpr double kPictureTop = 55;
+// Where the sleeve copy starts on the master, 5 pixels left of its 0 tick.
+constexpr double kSleeveCopyLeft = 375;
+
+// The 40x41 part of the DrumScaleStrip whose top row is at strip height drumTop.
+Image GrabDrumWindow(Display& display, double drumTop);
 
 // Captures into state.SleeveImage and state.DrumWindow and puts both on the picture area.
 void AssembleReadingPicture(Display& display, ReadingState& state, const ReadingPicture& picture);

@@ -24,9 +24,10 @@ constexpr float kTopReadingZero = 150;
 constexpr float kTopReadingLast = 52;
 
 // The sleeve master lies 230 pixels right of its place in the picture.
-constexpr float kSleeveToPicture = 375 - kPictureLeft;
+constexpr float kSleeveToPicture = kSleeveCopyLeft - kPictureLeft;
 constexpr float kDrumWidth = 40;
 
+// The units digit of the drum's reading: passing between 9 and 0 moves the edge a tenth.
 int DrumUnits(const ReadingState& state) { return static_cast<int>(DrumReading(state)) % 10; }
 
 void SetToZero(ReadingState& state) {
@@ -78,7 +79,7 @@ void RedrawSetting(Display& display, ReadingState& state) {
     state.SleeveImage = display.grabImage({edge - 6, 0}, {edge - 1, 40});
     display.putImage({edge - 6 - kSleeveToPicture, kPictureTop}, state.SleeveImage,
                      PutAction::Copy);
-    state.DrumWindow = display.grabImage({600, state.DrumTop}, {639, state.DrumTop + 40});
+    state.DrumWindow = GrabDrumWindow(display, state.DrumTop);
     display.putImage({edge - kSleeveToPicture, kPictureTop}, state.DrumWindow, PutAction::Copy);
     const float drumEnd = edge - kSleeveToPicture + kDrumWidth;
     display.fillBox({drumEnd, kPictureTop}, {drumEnd + 5, kPictureTop + 40}, 0);
@@ -97,6 +98,7 @@ bool AskedBefore(const ReadingState& state, int question, float size) {
     return false;
 }
 
+// Whole and half millimetres from the sleeve left of the edge, hundredths from the drum.
 float SizeSet(const ReadingState& state) {
     const float tenths = (state.DrumEdgeX - kEdgeAtZero) / kSleevePixelsPerMm;
     float size = std::floor(tenths);
