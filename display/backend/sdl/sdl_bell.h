@@ -1,0 +1,21 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+// The bell: a quarter second of an 800 Hz square wave on the default sound device.
+// Without a sound device it is silent; that is never an error.
+class SdlBell {
+public:
+    SdlBell();
+    ~SdlBell();
+    SdlBell(const SdlBell&) = delete;
+    SdlBell& operator=(const SdlBell&) = delete;
+
+    // Returns at once; the sound plays on behind the program.
+    void ring();
+
+private:
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<Sint16> wave_;
+};
