@@ -39,10 +39,10 @@ bool ArrowOnVerderKey(const LessonArrow& arrow) {
 void Keypad::drawPanel() {
     display_.fillBox({1, 101}, {638, 198}, 0);
 
-    // The labels are printed out of sight and copied onto the key faces, column by column.
-    const std::string labels = "7410852,963";
+    // The labels are printed in the text area, copied onto the key faces column by column,
+    // and wiped again below; the twelfth copy is a blank cell.
     display_.moveCursor(15, 3);
-    display_.printText(labels);
+    display_.printText("7410852,963");
     for (int k = 0; k < 12; ++k) {
         const double x = 420 + 50 * (k / 4);
         const double y = 107 + 20 * (k % 4);
@@ -56,6 +56,7 @@ void Keypad::drawPanel() {
     display_.fillBox({520, 167}, {600, 187}, 0);
     display_.fillBox({520, 167}, {610, 182}, 1);
     display_.fillBox({524, 169}, {606, 180}, 0);
+    // The tall VERDER key beside the digits.
     display_.fillBox({570, 107}, {610, 162}, 1);
     display_.fillBox({573, 109}, {606, 160}, 0);
 
