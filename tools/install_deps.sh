@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev xvfb xdotool x11-apps imagemagick)
+packages=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev xvfb xdotool x11-apps imagemagick
+  clang libclang-rt-14-dev dpkg-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

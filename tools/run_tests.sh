@@ -14,6 +14,23 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSCHROEFMAAT_SANITIZE=ON 
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# A bounded libFuzzer run of each target from its saved inputs. An input that fails is left
+# in build-fuzz/artifacts/; once fixed, it joins fuzz/corpus/NAME/ and is replayed by ctest.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHROEFMAAT_FUZZ=ON -DSCHROEFMAAT_SDL=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target fuzzers
+mkdir -p build-fuzz/artifacts
+for corpus in fuzz/corpus/*/; do
+  name=$(basename "$corpus")
+  found=$(mktemp -d)
+  if ! build-fuzz/fuzz/fuzz_"$name" -max_total_time=20 -timeout=10 -max_len=4096 \
+      -artifact_prefix=build-fuzz/artifacts/"$name"- "$found" "$corpus" >build-fuzz/"$name".log 2>&1; then
+    tail -n 40 build-fuzz/"$name".log
+    exit 1
+  fi
+  echo "fuzz $name: no failure, $(ls "$found" | wc -l) new inputs"
+  rm -rf "$found"
+done
+
 if [ -f .ci/window_smoke.sh ]; then
   bash .ci/window_smoke.sh build/schroefmaat
 fi
