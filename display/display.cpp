@@ -1,5 +1,6 @@
 #include "display/display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +9,11 @@
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr double kPollIdle = 0.005;
+// An empty poll idles briefly while the program is busy (animating between polls), and
+// longer once nothing has changed for a while: input wakes the backend at once anyway.
+constexpr double kBusyPollIdle = 0.005;
+constexpr double kQuietPollIdle = 0.05;
+constexpr int kPollsBeforeQuiet = 20;
 constexpr double kBlinkHalfPeriod = 1.0 / (2 * 1.9);
 }  // namespace
 
@@ -99,9 +104,22 @@ void Display::presentIfChanged() {
 }
 
 std::string Display::pollKey() {
-    if (auto key = backend_.nextKey()) return *key;
+    if (auto key = backend_.nextKey()) {
+        quietPolls_ = 0;
+        return *key;
+    }
+    if (screen_.changed) quietPolls_ = 0;
     presentIfChanged();
-    backend_.idle(kPollIdle);
+    double idle = kBusyPollIdle;
+    if (++quietPolls_ > kPollsBeforeQuiet) {
+        idle = kQuietPollIdle;
+        if (hasBlinkingText(screen_)) {
+            const double now = backend_.monotonicSeconds();
+            const double nextPhase = (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
+            idle = std::min(idle, nextPhase - now + 0.001);
+        }
+    }
+    backend_.idle(idle);
     return "";
 }
 

@@ -100,4 +100,5 @@ private:
     int textBg_ = 0;
     double lastPresent_ = -1;
     int lastBlinkPhase_ = -1;
+    int quietPolls_ = 0;  // empty polls in a row with nothing drawn in between
 };
