@@ -16,16 +16,16 @@ namespace {
 constexpr float kTolerance = 0.001f;
 
 // A repeat of an earlier measure comes back until the time of day moves on, so the loop
-// waits for the clock.
+// waits a clock step before drawing again.
 float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
     const auto asked = state.MeasureList.begin() + 1;
     const auto end = state.MeasureList.begin() + index;
-    float measure = 0;
-    do {
+    for (;;) {
         const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        measure = whole / 100;
-    } while (std::find(asked, end, measure) != end);
-    return measure;
+        const float measure = whole / 100;
+        if (std::find(asked, end, measure) == end) return measure;
+        display.waitSeconds(0.01);
+    }
 }
 
 void PrintMillimetres(Display& display, int row, int column, const std::string& before,

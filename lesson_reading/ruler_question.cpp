@@ -11,15 +11,15 @@
 namespace {
 
 // A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before. A repeat
-// comes back until the time of day moves on, so the loop waits for the clock.
+// comes back until the time of day moves on, so the loop waits a clock step before drawing again.
 float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
     const auto asked = state.MeasureList.begin();
-    float measure = 0;
-    do {
+    for (;;) {
         const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        measure = whole * 5 / 10;
-    } while (std::find(asked, asked + index, measure) != asked + index);
-    return measure;
+        const float measure = whole * 5 / 10;
+        if (std::find(asked, asked + index, measure) == asked + index) return measure;
+        display.waitSeconds(0.01);
+    }
 }
 
 void PrintMeasureThen(Display& display, int row, int column, const std::string& before,

@@ -135,10 +135,12 @@ void RunSettingControl(Display& display, ReadingState& state) {
 void RunSettingQuestion(Display& display, ReadingState& state) {
     const int question = static_cast<int>(std::lround(state.SettingQuestion));
     float target = 0;
-    do {
+    for (;;) {
         ClearLowerPane(display);
         target = DrawSize(display);
-    } while (AskedBefore(state, question, target));
+        if (!AskedBefore(state, question, target)) break;
+        display.waitSeconds(0.01);  // the same size comes back until the clock moves on
+    }
     state.TargetList.at(question) = target;
 
     WritePaneLines(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
