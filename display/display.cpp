@@ -21,16 +21,14 @@ Display::Display(Backend& backend) : backend_(backend) { screen_.reset(ScreenMod
 
 // Modes --------------------------------------------------------------------------------
 
-void Display::enterTextMode() {
-    screen_.reset(ScreenMode::Text);
-    windowTop_ = 1;
-    windowBottom_ = Screen::kRows;
-    cursorRow_ = 1;
-    cursorColumn_ = 1;
-}
+void Display::enterTextMode() { enterMode(ScreenMode::Text); }
 
 void Display::enterGraphicsMode(ScreenMode mode) {
     if (!backend_.supportsGraphics()) throw DisplayError("this display has no graphics mode");
+    enterMode(mode);
+}
+
+void Display::enterMode(ScreenMode mode) {
     screen_.reset(mode);
     screen_.background = 0;
     screen_.palette = 1;
@@ -38,7 +36,8 @@ void Display::enterGraphicsMode(ScreenMode mode) {
     windowBottom_ = Screen::kRows;
     cursorRow_ = 1;
     cursorColumn_ = 1;
-    currentPoint_ = Point{screen_.width() / 2.0, screen_.height() / 2.0};
+    // A colour set by a drawing string belongs to the mode it was set in.
+    resetGraphicsState();
 }
 
 void Display::enterHiResMode() { enterGraphicsMode(ScreenMode::HiRes); }

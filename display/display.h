@@ -83,6 +83,7 @@ public:
 
 private:
     void enterGraphicsMode(ScreenMode mode);
+    void enterMode(ScreenMode mode);
     int resolveColour(int colour) const;
     void putCharacter(unsigned char ch);
     void newLine();

@@ -103,9 +103,6 @@ DeviationBar DeviationBarOf(float reference, float measured) {
 
 void ShowDeviationGraph(Display& display, const MeasuringResults& results) {
     display.enterMediumResMode();
-    // The arrows are drawn in this mode's white: the colour the sprite's drawing string set
-    // on the lesson screen must not carry over.
-    display.resetGraphicsState();
     display.clearScreen();
     display.hideKeyLine();
     display.setTextColour(0, 1);

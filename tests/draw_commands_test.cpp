@@ -53,3 +53,14 @@ TEST(DrawCommands, AnyBytesStayOnTheScreen) {
     EXPECT_LE(std::abs(p.x), 32767);
     EXPECT_LE(std::abs(p.y), 32767);
 }
+
+TEST(DrawCommands, AColourLastsUntilTheNextModeSwitch) {
+    TestDisplay t;
+    t.display.runDrawCommands("c0bm10,10");
+    t.display.runDrawCommands("r5");
+    EXPECT_EQ(t.at(12, 10), 0);
+    t.display.enterMediumResMode();
+    EXPECT_EQ(t.display.currentPoint().x, 160);
+    t.display.runDrawCommands("bm10,10r5");
+    EXPECT_EQ(t.at(12, 10), 3);
+}
