@@ -9,15 +9,17 @@ void ReportReferenceFileFailure(Display& display, const std::string& reason) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     const std::string what = reason + ": " + kReferenceFileName;
-    const std::string where = "Gezocht in de map: " + (error ? std::string(".") : folder.string());
-    std::cerr << "schroefmaat: " << what << '\n' << where << '\n';
+    const std::string where = error ? std::string(".") : folder.string();
+    std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
 
     display.setTextColour(14, 0);
     display.clearScreen();
     display.moveCursor(2, 1);
     display.printText(what, true);
+    display.printText("Gezocht in de map:", true);
+    // A long folder runs on over the next rows; the prompt keeps its own row.
     display.printText(where, true);
-    display.printText("", true);
+    display.moveCursor(24, 1);
     display.printText("Druk op een toets.");
     while (display.pollKey().empty()) {
     }

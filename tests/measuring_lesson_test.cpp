@@ -128,7 +128,10 @@ TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorAndEn
         step([&] {
             EXPECT_EQ(display_.mode(), ScreenMode::Text);
             EXPECT_EQ(text(2, 1, static_cast<int>(what.size())), what);
-            EXPECT_EQ(text(3, 1, 19 + static_cast<int>(folder.size())), "Gezocht in de map: " + folder);
+            EXPECT_EQ(text(3, 1, 18), "Gezocht in de map:");
+            const int shown = std::min(80, static_cast<int>(folder.size()));  // a longer one runs on
+            EXPECT_EQ(text(4, 1, shown), folder.substr(0, static_cast<size_t>(shown)));
+            EXPECT_EQ(text(24, 1, 18), "Druk op een toets.");
             keys({"x"});
         });
         testing::internal::CaptureStderr();
