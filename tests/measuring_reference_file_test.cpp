@@ -39,6 +39,9 @@ struct ReadCase {
     MeasureSeries sizes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
+
 class ReferenceFileReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReferenceFileReading, FillsTheTenPlacesInFileOrder) {
