@@ -31,6 +31,15 @@ for corpus in fuzz/corpus/*/; do
   rm -rf "$found"
 done
 
+# The web page, built with Debian's emscripten (whose scripts need Debian's acorn for Node.js),
+# and tested in headless Chromium against the replay driver of the first build.
+(
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web -j"$jobs"
+)
+(cd web && npm ci --no-audit --no-fund && node --test tests/)
+
 if [ -f .ci/window_smoke.sh ]; then
   bash .ci/window_smoke.sh build/schroefmaat
 fi

@@ -1,0 +1,59 @@
+#include "display/backend/web/web_backend.h"
+
+#include <emscripten.h>
+
+// The page side (webPage) lives in web_page.js, which is put before the program's code.
+
+EM_JS(void, webPresent, (const std::uint8_t* rgba, int width, int height), {
+    webPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+
+// Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
+EM_JS(int, webNextKey, (char* buffer), {
+    const key = webPage.keys.shift();
+    webPage.waitingForKey = key === undefined;
+    if (key === undefined) return -1;
+    for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
+    return key.length;
+});
+
+EM_JS(int, webHasKey, (), { return webPage.keys.length > 0 ? 1 : 0; });
+
+EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), {
+    await webPage.waitForKey(milliseconds);
+});
+
+EM_JS(double, webSecondsSinceMidnight, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
+EM_JS(void, webBeep, (), { webPage.beep(); });
+
+EM_JS(void, webProgramEnded, (int status, const char* reason), {
+    webPage.ended(status, UTF8ToString(reason));
+});
+
+void WebBackend::present(const Frame& frame) { webPresent(frame.rgba.data(), frame.width, frame.height); }
+
+std::optional<std::string> WebBackend::nextKey() {
+    char buffer[2];
+    const int length = webNextKey(buffer);
+    if (length < 0) return std::nullopt;
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+void WebBackend::idle(double maxSeconds) {
+    // With a key queued there is nothing to wait for, and every suspension costs a trip
+    // through the browser's event loop.
+    if (maxSeconds <= 0 || webHasKey()) return;
+    webWaitForKey(maxSeconds * 1000);
+}
+
+double WebBackend::monotonicSeconds() { return emscripten_get_now() / 1000; }
+
+double WebBackend::secondsSinceMidnight() { return webSecondsSinceMidnight(); }
+
+void WebBackend::beep() { webBeep(); }
+
+void announceProgramEnd(int status, const std::string& reason) { webProgramEnded(status, reason.c_str()); }

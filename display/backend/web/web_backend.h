@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "display/backend/backend.h"
+
+// The backend of the web page: frames go to the page's canvas, keys come from the page's
+// key events, and idle hands the thread back to the browser (the program is built with
+// ASYNCIFY, so the wait suspends the whole call stack until a key or the time is up).
+class WebBackend : public Backend {
+public:
+    bool supportsGraphics() const override { return true; }
+    void present(const Frame& frame) override;
+    std::optional<std::string> nextKey() override;
+    void idle(double maxSeconds) override;
+    double monotonicSeconds() override;
+    double secondsSinceMidnight() override;
+    void beep() override;
+};
+
+// Tells the page that the program has ended with this status; a reason, when there is one,
+// is shown beside the last frame.
+void announceProgramEnd(int status, const std::string& reason);

@@ -1,0 +1,39 @@
+// The desktop program's replay scenarios, on the page: the same keys give the same pixels.
+// Lesson 2 draws its questions from the clock, and scenarios that set the driver's clock
+// have no counterpart on the page, so those stay with the driver.
+import { after, before, test } from 'node:test';
+import { join } from 'node:path';
+import { launchBrowser, openPage } from './support/browser.mjs';
+import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
+import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
+import { serveFolder } from './support/static_server.mjs';
+
+const scenarioPaths = [
+  join(projectRoot, 'tests', 'scenarios', 'menu.replay'),
+  join(projectRoot, 'tests', 'scenarios', 'names_help_page.replay'),
+  join(projectRoot, 'tests', 'scenarios', 'measuring_lesson.replay'),
+  join(projectRoot, 'tests', 'scenarios', 'measuring_file_missing.replay'),
+  join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code.replay'),
+];
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(() => browser?.close());
+
+for (const path of scenarioPaths) {
+  const scenario = readScenario(path);
+  test(`scenario ${scenario.name}`, async () => {
+    const replayed = replayScenario(replayDriver, path, scenario);
+    const server = await serveFolder(pageFolder, servedFiles(scenario));
+    try {
+      const page = await openPage(browser, server.url + 'index.html');
+      await playScenario(page, scenario, replayed);
+      if (page.problems.length) throw new Error(page.problems.join('\n'));
+      await page.close();
+    } finally {
+      await server.close();
+    }
+  });
+}

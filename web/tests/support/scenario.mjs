@@ -1,0 +1,165 @@
+// A replay scenario run twice: by the replay driver on the headless backend, which takes a
+// picture after every step, and on the page in Chromium with the same keys. A step ends, as
+// in the driver, when the program asks for a key and finds none; then the cells that the
+// step's expectations name must show on the canvas exactly the pixels of the driver's
+// picture there.
+import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, dirname, join } from 'node:path';
+import { readPng } from './png.mjs';
+import { exitStatus, pressReplayKey } from './browser.mjs';
+
+const stepTimeout = 20000;  // only a guard: a page that is right matches long before
+
+// Words as the replay driver splits them: a quoted word keeps its blanks and its quotes,
+// with \" and \\ taken as the character after the backslash.
+export function splitWords(line) {
+  const words = [];
+  let at = 0;
+  while (at < line.length) {
+    if (' \t\r'.includes(line[at])) {
+      ++at;
+      continue;
+    }
+    let word = '';
+    while (at < line.length && !' \t\r'.includes(line[at])) {
+      if (line[at] !== '"') {
+        word += line[at++];
+        continue;
+      }
+      word += line[at++];
+      while (at < line.length && line[at] !== '"') {
+        if (line[at] === '\\' && at + 1 < line.length) ++at;
+        word += line[at++];
+      }
+      word += line[at++] ?? '';
+    }
+    words.push(word);
+  }
+  return words;
+}
+
+// { name, folder, env, steps }: step 0 is the start, every keys or wait line begins the next.
+export function readScenario(path) {
+  const scenario = { name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
+  for (const line of readFileSync(path, 'utf8').split('\n')) {
+    const env = /^# env: ([A-Z_]+)=(.*)$/.exec(line);
+    if (env) scenario.env[env[1]] = env[2];
+    if (line.startsWith('# args:')) throw new Error(`${path}: driver options have no counterpart on the page`);
+    if (line.startsWith('#')) continue;
+    const words = splitWords(line);
+    if (words[0] === 'quit') break;
+    if (words[0] === 'keys' || words[0] === 'wait') scenario.steps.push({ command: words, expects: [] });
+    if (words[0] === 'expect') {
+      const text = words[3].slice(1, -1);
+      scenario.steps.at(-1).expects.push({ row: Number(words[1]), column: Number(words[2]), text, line });
+    }
+  }
+  return scenario;
+}
+
+// Runs the scenario on the replay driver; returns the pictures of the steps and the exit
+// status the program ended with (null if it did not end).
+export function replayScenario(replay, scenarioPath, scenario) {
+  const work = mkdtempSync(join(tmpdir(), `replay-${scenario.name}-`));
+  if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
+  let step = 0;
+  const script = [`shot step-${step}.png`];
+  for (const line of readFileSync(scenarioPath, 'utf8').split('\n')) {
+    const command = splitWords(line)[0];
+    if (command === 'quit') break;
+    if (line.startsWith('#') || command === 'shot') continue;
+    script.push(line);
+    if (command === 'keys' || command === 'wait') script.push(`shot step-${++step}.png`);
+  }
+  writeFileSync(join(work, 'steps.replay'), script.join('\n') + '\n');
+  // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
+  const output = execFileSync(replay, ['steps.replay'], {
+    cwd: work,
+    env: { ...process.env, ...scenario.env },
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const exits = [...output.matchAll(/^exit (\d+)$/gm)];
+  return {
+    pictures: scenario.steps.map((_, k) => readPng(join(work, `step-${k}.png`))),
+    exitStatus: exits.length ? Number(exits.at(-1)[1]) : null,
+  };
+}
+
+// The files the page is served with: the scenario's folder (its meetschr.ves) and its
+// environment as the settings file.
+export function servedFiles(scenario) {
+  const files = {};
+  const reference = join(scenario.folder, 'meetschr.ves');
+  if (existsSync(reference)) files['meetschr.ves'] = readFileSync(reference);
+  if (Object.keys(scenario.env).length) files['schroefmaat-config.js'] = `schroefmaatSettings = ${JSON.stringify(scenario.env)};\n`;
+  return files;
+}
+
+function regionsOf(step, picture) {
+  return step.expects.map(({ row, column, text, line }) => {
+    const x = (column - 1) * 8;
+    return { x, y: (row - 1) * 8, width: Math.min(text.length * 8, picture.width - x), height: 8, line };
+  });
+}
+
+function expectedBytes(regions, picture) {
+  const parts = [];
+  for (const { x, y, width, height } of regions)
+    for (let row = y; row < y + height; ++row)
+      parts.push(picture.rgb.subarray((row * picture.width + x) * 3, (row * picture.width + x + width) * 3));
+  return Buffer.concat(parts).toString('base64');
+}
+
+// In the page: whether the program has taken every key and asks for the next, or has ended.
+function programWaits() {
+  return (webPage.keys.length === 0 && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
+}
+
+// In the page: whether the canvas shows these pixels in these regions.
+function canvasShows({ width, height, regions, expected }) {
+  const canvas = document.getElementById('screen');
+  if (canvas.width !== width || canvas.height !== height) return false;
+  const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  const bytes = atob(expected);
+  let i = 0;
+  for (const region of regions)
+    for (let y = region.y; y < region.y + region.height; ++y)
+      for (let x = region.x; x < region.x + region.width; ++x)
+        for (let c = 0; c < 3; ++c) if (data[(y * width + x) * 4 + c] !== bytes.charCodeAt(i++)) return false;
+  return true;
+}
+
+async function describeMismatch(page, regions, picture) {
+  const wrong = [];
+  for (const region of regions) {
+    const shown = await page.evaluate(canvasShows, { width: picture.width, height: picture.height, regions: [region], expected: expectedBytes([region], picture) });
+    if (!shown) wrong.push(region.line);
+  }
+  const shot = join(mkdtempSync(join(tmpdir(), 'page-')), 'canvas.png');
+  const png = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  writeFileSync(shot, Buffer.from(png.split(',')[1], 'base64'));
+  return `${wrong.join('\n')}\n(the canvas: ${shot})`;
+}
+
+// Drives the page through the scenario; throws at the first step the canvas does not match.
+export async function playScenario(page, scenario, replayed) {
+  for (const [k, step] of scenario.steps.entries()) {
+    if (step.command?.[0] === 'keys') for (const word of step.command.slice(1)) await pressReplayKey(page, word);
+    if (step.command?.[0] === 'wait') await page.waitForTimeout(Number(step.command[1]));
+    await page.waitForFunction(programWaits, null, { polling: 20, timeout: stepTimeout });
+    const picture = replayed.pictures[k];
+    const regions = regionsOf(step, picture);
+    const wanted = { width: picture.width, height: picture.height, regions, expected: expectedBytes(regions, picture) };
+    try {
+      await page.waitForFunction(canvasShows, wanted, { polling: 20, timeout: stepTimeout });
+    } catch {
+      throw new Error(`${scenario.name}, after ${step.command?.join(' ') ?? 'the start'}:\n${await describeMismatch(page, regions, picture)}`);
+    }
+  }
+  if (replayed.exitStatus !== null)
+    await page.waitForFunction((status) => document.documentElement.dataset.exitStatus === status, String(replayed.exitStatus), { timeout: stepTimeout });
+  else if ((await exitStatus(page)) !== null) throw new Error(`${scenario.name}: the page ended, the driver did not`);
+}

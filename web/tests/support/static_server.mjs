@@ -1,0 +1,38 @@
+// A tiny web server on 127.0.0.1 for the page under test: the files of one folder, and
+// extra files by name (a reference file, a settings file) that a test brings along.
+import { createServer } from 'node:http';
+import { existsSync, readFileSync } from 'node:fs';
+import { join, extname } from 'node:path';
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+};
+
+// Resolves to { url, close() }; the page is at url + 'index.html' or url + its file name.
+export function serveFolder(folder, extraFiles = {}) {
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
+    let body = null;
+    if (Object.hasOwn(extraFiles, name)) body = extraFiles[name];
+    else if (name && !name.includes('..') && existsSync(join(folder, name))) body = readFileSync(join(folder, name));
+    if (body === null) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': contentTypes[extname(name)] || 'application/octet-stream' });
+    response.end(body);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => {
+          server.closeAllConnections();
+          return new Promise((done) => server.close(done));
+        },
+      });
+    });
+  });
+}
