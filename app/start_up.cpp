@@ -1,32 +1,27 @@
 #include "app/start_up.h"
 
+#include "display/keys.h"
 #include "display/numeric_value.h"
+#include "display/placed_text.h"
 
 namespace {
 
-struct PlacedText {
-    int row;
-    int column;
-    int colour;
-    const char* text;
-};
-
-constexpr PlacedText kMenu[] = {
-    {2, 10, 14, "Disk No:2    DE SCHROEFMAAT."},
-    {4, 10, 14, "3 lessen over en met de schroefmaat door Lesmaker."},
-    {10, 5, 14, "Maak Uw keuze !"},
-    {13, 5, 11, "1. Benamingen van de schroefmaat."},
-    {15, 5, 11, "2. Leren aflezen op 1/100 mm."},
-    {17, 5, 11, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat."},
-    {19, 5, 11, "4. Stoppen en terug naar dos."},
-    {23, 50, 26, "Druk 1, 2, 3 of 4."},
+constexpr ColouredText kMenu[] = {
+    {14, 2, 10, "Disk No:2    DE SCHROEFMAAT."},
+    {14, 4, 10, "3 lessen over en met de schroefmaat door Lesmaker."},
+    {14, 10, 5, "Maak Uw keuze !"},
+    {11, 13, 5, "1. Benamingen van de schroefmaat."},
+    {11, 15, 5, "2. Leren aflezen op 1/100 mm."},
+    {11, 17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat."},
+    {11, 19, 5, "4. Stoppen en terug naar dos."},
+    {26, 23, 50, "Druk 1, 2, 3 of 4."},
 };
 
 constexpr PlacedText kErrorPage[] = {
-    {4, 10, 0, "Attentie. Uw computer is niet op CGA ingesteld."},
-    {6, 12, 0, "De programma's hebben deze grafische kaart wel nodig."},
-    {8, 14, 0, "Raadpleeg de handleiding."},
-    {12, 12, 0, "Druk spatie."},
+    {4, 10, "Attentie. Uw computer is niet op CGA ingesteld."},
+    {6, 12, "De programma's hebben deze grafische kaart wel nodig."},
+    {8, 14, "Raadpleeg de handleiding."},
+    {12, 12, "Druk spatie."},
 };
 
 }  // namespace
@@ -43,12 +38,8 @@ bool GraphicsCheck(Display& display) {
 }
 
 void ShowGraphicsErrorPage(Display& display) {
-    for (const PlacedText& line : kErrorPage) {
-        display.moveCursor(line.row, line.column);
-        display.printText(line.text, true);
-    }
-    while (display.pollKey() != " ") {
-    }
+    for (const PlacedText& line : kErrorPage) display.printAt(line.row, line.column, line.text, true);
+    display.waitForKey(kSpaceKey);
 }
 
 int MainMenu(Display& display) {
@@ -57,10 +48,9 @@ int MainMenu(Display& display) {
     display.hideKeyLine();
     display.setTextWindow(1, 25);
     display.clearScreen();
-    for (const PlacedText& line : kMenu) {
+    for (const ColouredText& line : kMenu) {
         display.setTextColour(line.colour);
-        display.moveCursor(line.row, line.column);
-        display.printText(line.text, true);
+        display.printAt(line.row, line.column, line.text, true);
     }
     display.setTextColour(14);
     for (;;) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "display/keys.h"
+
 namespace {
 
 constexpr int kStartX = 596;
@@ -18,18 +20,9 @@ constexpr Point kHelpAreaTopLeft{401, 1};
 constexpr Point kHelpAreaBottomRight{638, 89};
 constexpr double kReminderSeconds = 0.2;
 
-const std::string kSpace = " ";
-
-void waitForSpace(Display& display) {
-    while (display.pollKey() != kSpace) {
-    }
-}
-
 void showReminder(Display& display) {
-    display.moveCursor(4, 60);
-    display.printText("Pijl beter");
-    display.moveCursor(6, 60);
-    display.printText("plaatsen !");
+    display.printAt(4, 60, "Pijl beter");
+    display.printAt(6, 60, "plaatsen !");
     display.waitSeconds(kReminderSeconds);
 }
 
@@ -63,7 +56,7 @@ void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber,
     display.putImage(drawnAt, arrowImage, PutAction::Xor);
     for (;;) {
         const std::string key = display.pollKey();
-        if (key != kSpace) {
+        if (key != kSpaceKey) {
             if (key.size() < 2) continue;
             step(key[1], x, y);
             // Redrawn even when the tip did not move: XOR twice leaves the same picture.
@@ -78,7 +71,7 @@ void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber,
         }
         if (kHelpBox.contains(x, y)) {
             showHelpPage(helpNumber);
-            waitForSpace(display);
+            display.waitForKey(kSpaceKey);
         } else {
             showReminder(display);
         }

@@ -45,6 +45,8 @@ public:
     void printNumber(float value, bool endLine = false);
     void printNumber(double value, bool endLine = false);
     void printFormatted(const std::string& mask, double value);
+    // moveCursor(row, column), then printText(text, endLine).
+    void printAt(int row, int column, const std::string& text, bool endLine = false);
 
     // Drawing, clipped to the screen; both corners / ends included.
     void drawLine(Point a, Point b, int colour = kForeground);
@@ -64,6 +66,8 @@ public:
 
     // Keyboard: a queued key at once, or "" after presenting and a short idle.
     std::string pollKey();
+    // Polls (idling as pollKey does) until exactly this key text comes; other keys are dropped.
+    void waitForKey(const std::string& key);
 
     // Clock.
     double secondsSinceMidnight();  // with hundredths

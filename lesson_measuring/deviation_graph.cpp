@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "display/keys.h"
+#include "display/placed_text.h"
+
 namespace {
 
 constexpr int kCyan = 1;
@@ -10,20 +13,9 @@ constexpr int kWhite = 3;
 
 constexpr double kZeroLine = 60;
 
-struct Label {
-    int row;
-    int column;
-    const char* text;
-};
-
-constexpr Label kScaleLabels[] = {
+constexpr PlacedText kScaleLabels[] = {
     {2, 6, "0,10"}, {5, 6, "0,05"}, {8, 6, "0,00"}, {11, 5, "-0,05"}, {14, 5, "-0,10"}, {2, 2, "mm."},
 };
-
-void printAt(Display& display, int row, int column, const char* text) {
-    display.moveCursor(row, column);
-    display.printText(text, true);
-}
 
 void drawGrid(Display& display) {
     for (int y = 10; y <= 110; y += 5) {
@@ -42,11 +34,12 @@ void drawGrid(Display& display) {
         }
         display.drawLine({87 - extendLeft, double(y)}, {290 + extendRight, double(y)}, colour);
     }
-    printAt(display, 15, 13, "1    3    5    7    9");
+    display.printAt(15, 13, "1    3    5    7    9", true);
     for (int x = 90; x <= 290; x += 20) display.drawLine({double(x), 10}, {double(x), 118}, kWhite);
-    for (const Label& label : kScaleLabels) printAt(display, label.row, label.column, label.text);
+    for (const PlacedText& label : kScaleLabels)
+        display.printAt(label.row, label.column, label.text, true);
     display.runDrawCommands("BM10,20NM-4,+10NM+4,+10BD3D40");
-    printAt(display, 18, 30, "MAAT No:");
+    display.printAt(18, 30, "MAAT No:", true);
     display.runDrawCommands("BM290,128NM-10,-4NM-10,+4BL3L60");
 }
 
@@ -78,16 +71,16 @@ void drawLegend(Display& display) {
         display.fillBox({10, s.y}, {30, s.y + 10}, s.colour);
         display.drawBox({10, s.y}, {s.outlineRight, s.y + 10}, s.colour);
     }
-    printAt(display, 20, 6, "MAAT IS GOED.");
+    display.printAt(20, 6, "MAAT IS GOED.", true);
     recolourLegendText(display, kCyan, {33, 151});
-    printAt(display, 22, 6, "MAAT IS FOUT.");
+    display.printAt(22, 6, "MAAT IS FOUT.", true);
     recolourLegendText(display, kMagenta, {33, 168});
-    printAt(display, 24, 6, "FOUT TE GROOT VOOR GRAFIEK !");
+    display.printAt(24, 6, "FOUT TE GROOT VOOR GRAFIEK !", true);
 
     display.fillBox({185, 150}, {286, 177}, kMagenta);
-    printAt(display, 20, 25, "DRUK SPATIE");
-    printAt(display, 21, 28, "VOOR");
-    printAt(display, 22, 26, "HOOFMENU.");
+    display.printAt(20, 25, "DRUK SPATIE", true);
+    display.printAt(21, 28, "VOOR", true);
+    display.printAt(22, 26, "HOOFMENU.", true);
 }
 
 }  // namespace
@@ -113,6 +106,5 @@ void ShowDeviationGraph(Display& display, const MeasuringResults& results) {
     drawBars(display, results);
     drawLegend(display);
 
-    while (display.pollKey() != " ") {
-    }
+    display.waitForKey(kSpaceKey);
 }

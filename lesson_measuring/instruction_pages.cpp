@@ -1,35 +1,31 @@
 #include "lesson_measuring/instruction_pages.h"
 
-namespace {
+#include <vector>
 
-struct PageLine {
-    int page;
-    int row;
-    int column;
-    const char* text;
-};
+#include "display/placed_text.h"
+
+namespace {
 
 // The row-24 prompt is the only line that does not end: the screen must not scroll.
 constexpr int kPromptRow = 24;
 
-constexpr PageLine kPageLines[] = {
-    {1, 15, 2, "Je ziet hier een meetas getekend."},
-    {1, 17, 2, "Zo'n meetas moet hier nu ook op de tafel staan."},
-    {1, 19, 2, "Ook heb je twee schroefmaten nodig om van deze as een"},
-    {1, 20, 2, "aantal maten te meten."},
-    {1, 22, 2, " 1 schroefmaat 0 - 25 MM en 1 schroefmaat 25 - 50 MM."},
-    {1, kPromptRow, 25, "Gelezen ? ! 'KLIK' dan in verder."},
-    {2, 15, 2, "Het is natuurlijk de bedoeling dat jij een aantal maten"},
-    {2, 17, 2, "van deze as gaat meten. Ik zal elke keer een maat aangeven."},
-    {2, 19, 2, "Die maat meet je eerst met een schuifmaat op en daarna met"},
-    {2, 21, 2, "een schroefmaat op 1/100 ste mm. nauwkeurig."},
-    {3, 15, 2, "Je moet 10 maten meten."},
-    {3, 17, 2, "Elke maat moet je invoeren zoals je dat bij een rekenmachine"},
-    {3, 19, 2, "moet doen. Je zet dus de pijl op het cijfer dat je wilt"},
-    {3, 21, 2, "invoeren en drukt dan op de spatiebalk."},
+// The prompt of the first page stays up on the later ones.
+const std::vector<PlacedText> kPages[] = {
+    {{15, 2, "Je ziet hier een meetas getekend."},
+     {17, 2, "Zo'n meetas moet hier nu ook op de tafel staan."},
+     {19, 2, "Ook heb je twee schroefmaten nodig om van deze as een"},
+     {20, 2, "aantal maten te meten."},
+     {22, 2, " 1 schroefmaat 0 - 25 MM en 1 schroefmaat 25 - 50 MM."},
+     {kPromptRow, 25, "Gelezen ? ! 'KLIK' dan in verder."}},
+    {{15, 2, "Het is natuurlijk de bedoeling dat jij een aantal maten"},
+     {17, 2, "van deze as gaat meten. Ik zal elke keer een maat aangeven."},
+     {19, 2, "Die maat meet je eerst met een schuifmaat op en daarna met"},
+     {21, 2, "een schroefmaat op 1/100 ste mm. nauwkeurig."}},
+    {{15, 2, "Je moet 10 maten meten."},
+     {17, 2, "Elke maat moet je invoeren zoals je dat bij een rekenmachine"},
+     {19, 2, "moet doen. Je zet dus de pijl op het cijfer dat je wilt"},
+     {21, 2, "invoeren en drukt dan op de spatiebalk."}},
 };
-
-constexpr int kPageCount = 3;
 
 // The VerderBlock takes the space bar only while the tip is in its rows.
 constexpr float kBlockTop = 120;
@@ -48,17 +44,13 @@ void InstructionPages::drawFrame() {
     display_.fillBox({510, 125}, {624, 145}, 0);
     display_.drawBox({505, 122}, {629, 148}, 0);
     display_.drawBox({506, 122}, {628, 148}, 0);
-    display_.moveCursor(18, 70);
-    display_.printText("VERDER !");
+    display_.printAt(18, 70, "VERDER !");
 }
 
 void InstructionPages::run() {
-    for (int page = 1; page <= kPageCount; ++page) {
-        for (const PageLine& line : kPageLines) {
-            if (line.page != page) continue;
-            display_.moveCursor(line.row, line.column);
-            display_.printText(line.text, line.row != kPromptRow);
-        }
+    for (const std::vector<PlacedText>& page : kPages) {
+        for (const PlacedText& line : page)
+            display_.printAt(line.row, line.column, line.text, line.row != kPromptRow);
         waitForVerder();
         display_.fillBox({1, 101}, {489, 179}, 0);
     }
@@ -79,10 +71,8 @@ void InstructionPages::showHint() {
     const Point bottomRight{400, 170};
     const Image underneath = display_.grabImage(topLeft, bottomRight);
     display_.fillBox(topLeft, bottomRight, 0);
-    display_.moveCursor(16, 17);
-    display_.printText("ZET DE PIJL IN HET BLOK VERDER.");
-    display_.moveCursor(18, 20);
-    display_.printText("DRUK DAN OP DE SPATIEBALK.");
+    display_.printAt(16, 17, "ZET DE PIJL IN HET BLOK VERDER.");
+    display_.printAt(18, 20, "DRUK DAN OP DE SPATIEBALK.");
     display_.waitSeconds(0.5);
     display_.putImage(topLeft, underneath, PutAction::Copy);
 }

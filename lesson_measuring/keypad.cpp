@@ -41,8 +41,7 @@ void Keypad::drawPanel() {
 
     // The labels are printed in the text area, copied onto the key faces column by column,
     // and wiped again below; the twelfth copy is a blank cell.
-    display_.moveCursor(15, 3);
-    display_.printText("7410852,963");
+    display_.printAt(15, 3, "7410852,963");
     for (int k = 0; k < 12; ++k) {
         const double x = 420 + 50 * (k / 4);
         const double y = 107 + 20 * (k % 4);
@@ -60,12 +59,10 @@ void Keypad::drawPanel() {
     display_.fillBox({570, 107}, {610, 162}, 1);
     display_.fillBox({573, 109}, {606, 160}, 0);
 
-    display_.moveCursor(15, 3);
-    display_.printText("WIS       ");
+    display_.printAt(15, 3, "WIS       ");
     const std::string verder = "VERDER";
     for (std::size_t i = 0; i < verder.size(); ++i) {
-        display_.moveCursor(16 + static_cast<int>(i), 3);
-        display_.printText(verder.substr(i, 1));
+        display_.printAt(16 + static_cast<int>(i), 3, verder.substr(i, 1));
     }
     display_.putImage({540, 172}, display_.grabImage({16, 112}, {40, 119}), PutAction::Xor);
     display_.putImage({590, 112}, display_.grabImage({16, 121}, {24, 170}), PutAction::Xor);
@@ -74,25 +71,19 @@ void Keypad::drawPanel() {
     display_.drawBox({400, 100}, {401, 199}, 1);
     display_.drawLine({0, 115}, {401, 115}, 1);
     display_.drawBox({160, 100}, {161, 115}, 1);
-    display_.moveCursor(14, 22);
-    display_.printText("GEMETEN :               MM.");
+    display_.printAt(14, 22, "GEMETEN :               MM.");
     display_.fillBox({248, 100}, {348, 115}, 1);
     display_.fillBox({252, 102}, {344, 113}, 0);
-    display_.moveCursor(14, 41);
-    display_.printText("0");
+    display_.printAt(14, 41, "0");
 }
 
 void Keypad::enterMeasure() {
     display_.fillBox({1, 116}, {398, 195}, 0);
     shaft_.drawNextMark();
-    display_.moveCursor(16, 2);
-    display_.printText("Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
-    display_.moveCursor(18, 2);
-    display_.printText("Daarna voer je de maat met de pijltoetsen en de", true);
-    display_.moveCursor(20, 2);
-    display_.printText("spatiebalk in.", true);
-    display_.moveCursor(24, 2);
-    display_.printText("Gedaan ? Klik dan in VERDER.");
+    display_.printAt(16, 2, "Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
+    display_.printAt(18, 2, "Daarna voer je de maat met de pijltoetsen en de", true);
+    display_.printAt(20, 2, "spatiebalk in.", true);
+    display_.printAt(24, 2, "Gedaan ? Klik dan in VERDER.");
 
     clearEntry();
 
@@ -123,14 +114,12 @@ void Keypad::pressKeyUnderArrow() {
 }
 
 void Keypad::clearEntry() {
-    display_.moveCursor(14, 35);
-    display_.printText("      0");
+    display_.printAt(14, 35, "      0");
     EntryText.clear();
     CommaEntered = 0;
 }
 
 void Keypad::showEntry() {
     // Right-aligned like a calculator: the last character stands in column 41.
-    display_.moveCursor(14, 42 - static_cast<int>(EntryText.size()));
-    display_.printText(EntryText);
+    display_.printAt(14, 42 - static_cast<int>(EntryText.size()), EntryText);
 }

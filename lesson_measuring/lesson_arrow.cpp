@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/keys.h"
 #include "lesson_measuring/checker_tile.h"
 
 void LessonArrow::build() {
@@ -19,7 +20,7 @@ void LessonArrow::steer(const ArrowSteps& steps, const std::function<bool()>& on
     xorAt(drawnX, drawnY);
     for (;;) {
         const std::string key = display_.pollKey();
-        if (key == " " && onSpace()) break;
+        if (key == kSpaceKey && onSpace()) break;
         if (!key.empty()) move(key.back(), steps);
         if (x != drawnX || y != drawnY) {
             xorAt(drawnX, drawnY);

@@ -6,10 +6,7 @@
 
 namespace {
 
-void printLine(Display& display, int row, const std::string& text) {
-    display.moveCursor(row, 2);
-    display.printText(text, true);
-}
+constexpr int kColumn = 2;
 
 }  // namespace
 
@@ -20,21 +17,18 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
     const float reference = results.ReferenceSizes[measureIndex - 1];
 
     if (JudgeMeasure(entered, reference) == Verdict::Right) {
-        printLine(display, 16, "Dat is inderdaad het goede antwoord.");
-        printLine(display, 18, "Voor het meten van de volgende maat, klik je");
-        printLine(display, 20, "in verder.");
+        display.printAt(16, kColumn, "Dat is inderdaad het goede antwoord.", true);
+        display.printAt(18, kColumn, "Voor het meten van de volgende maat, klik je", true);
+        display.printAt(20, kColumn, "in verder.", true);
     } else {
-        printLine(display, 16, "Je hebt een fout gemaakt bij het meten.");
-        display.moveCursor(18, 2);
-        display.printText("De maat moet : ");
+        display.printAt(16, kColumn, "Je hebt een fout gemaakt bij het meten.", true);
+        display.printAt(18, kColumn, "De maat moet : ");
         display.printNumber(reference);
         display.printText(" mm. zijn.", true);
-        display.moveCursor(20, 2);
-        display.printText("Jij had :");
+        display.printAt(20, kColumn, "Jij had :");
         display.printNumber(entered);
         display.printText(" mm. gemeten.", true);
-        display.moveCursor(24, 2);
-        display.printText("volgende meer succes. Verder? Klik dan in verder.");
+        display.printAt(24, kColumn, "volgende meer succes. Verder? Klik dan in verder.");
         results.ErrorCount += 1;
     }
     results.MeasuredSizes[measureIndex - 1] = static_cast<float>(entered);

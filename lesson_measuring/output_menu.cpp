@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "display/numeric_value.h"
+#include "display/placed_text.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "lesson_measuring/results_table.h"
 
@@ -52,13 +53,7 @@ void OutputMenu::drawMenu() {
     display_.clearScreen();
     display_.setTextColour(11, 0, 0);
 
-    struct Line {
-        int colour;
-        int row;
-        int column;
-        const char* text;
-    };
-    constexpr Line kLines[] = {
+    constexpr ColouredText kLines[] = {
         {11, 4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S."},
         {12, 7, 2, "Maak een keuze door op het gewenste cijfer te drukken."},
         {14, 10, 5, "1. Bekijken van de meetgegevens."},
@@ -66,19 +61,14 @@ void OutputMenu::drawMenu() {
         {14, 14, 5, "3. Beeindigen van het programma. (wachtwoord nodig)."},
         {19, 19, 8, "Uw keuze ?"},
     };
-    for (const Line& line : kLines) {
-        display_.setTextColour(line.colour);
-        display_.moveCursor(line.row, line.column);
-        display_.printText(line.text, true);
-    }
+    for (const ColouredText& line : kLines) printColoured(display_, line);
 }
 
 int OutputMenu::waitForChoice() {
     display_.setTextColour(11);
     std::string key;
     while (numericValue(key) < 1 || numericValue(key) > 3) {
-        display_.moveCursor(1, 70);
-        display_.printText(display_.timeText(), true);
+        display_.printAt(1, 70, display_.timeText(), true);
         key = display_.pollKey();
     }
     return static_cast<int>(numericValue(key));
@@ -86,8 +76,7 @@ int OutputMenu::waitForChoice() {
 
 void OutputMenu::readCode() {
     display_.setTextColour(13);
-    display_.moveCursor(19, 2);
-    display_.printText("TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
+    display_.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
     // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
     TypedCode.clear();
     while (TypedCode.size() < kCodeLength) TypedCode += display_.pollKey();

@@ -14,13 +14,11 @@ void ReportReferenceFileFailure(Display& display, const std::string& reason) {
 
     display.setTextColour(14, 0);
     display.clearScreen();
-    display.moveCursor(2, 1);
-    display.printText(what, true);
+    display.printAt(2, 1, what, true);
     display.printText("Gezocht in de map:", true);
     // A long folder runs on over the next rows; the prompt keeps its own row.
     display.printText(where, true);
-    display.moveCursor(24, 1);
-    display.printText("Druk op een toets.");
+    display.printAt(24, 1, "Druk op een toets.");
     while (display.pollKey().empty()) {
     }
 }

@@ -1,15 +1,10 @@
 #include "lesson_measuring/results_table.h"
 
+#include "display/keys.h"
+#include "display/placed_text.h"
 #include "lesson_measuring/tolerance.h"
 
 namespace {
-
-void printAt(Display& display, int row, int column, int colour, const std::string& text,
-             bool endLine = true) {
-    display.setTextColour(colour);
-    display.moveCursor(row, column);
-    display.printText(text, endLine);
-}
 
 void printSize(Display& display, int row, int column, int colour, float size) {
     display.setTextColour(colour);
@@ -22,9 +17,9 @@ void printSize(Display& display, int row, int column, int colour, float size) {
 
 void ShowResultsTable(Display& display, const MeasuringResults& results) {
     display.enterTextMode();
-    printAt(display, 1, 5, 10, "Resultaten meetoefening met schroefmaat.");
-    printAt(display, 5, 1, 11, "REFERENTIE MATEN.");
-    printAt(display, 5, 25, 14, "GEMETEN MATEN.");
+    printColoured(display, {10, 1, 5, "Resultaten meetoefening met schroefmaat."});
+    printColoured(display, {11, 5, 1, "REFERENTIE MATEN."});
+    printColoured(display, {14, 5, 25, "GEMETEN MATEN."});
 
     for (int k = 1; k <= kMeasureCount; ++k) {
         const float reference = results.ReferenceSizes[k - 1];
@@ -34,10 +29,10 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
         printSize(display, row, 23, 14, measured);
         switch (JudgeMeasure(measured, reference)) {
         case Verdict::TooLarge:
-            printAt(display, row, 40, 12, "Te groot.");
+            printColoured(display, {12, row, 40, "Te groot."});
             break;
         case Verdict::TooSmall:
-            printAt(display, row, 40, 12, "Te klein.");
+            printColoured(display, {12, row, 40, "Te klein."});
             break;
         case Verdict::Right:
             break;
@@ -45,19 +40,16 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
     }
 
     display.setTextColour(10);
-    display.moveCursor(20, 5);
-    display.printText("Aantal fout(en) : ");
+    display.printAt(20, 5, "Aantal fout(en) : ");
     display.printNumber(results.ErrorCount, true);
-    display.moveCursor(22, 5);
-    display.printText("         Cijfer : ");
+    display.printAt(22, 5, "         Cijfer : ");
     display.printNumber(10 - results.ErrorCount, true);
 
-    printAt(display, 24, 35, 10, "DRUK OP DE ", false);
+    display.printAt(24, 35, "DRUK OP DE ");
     display.setTextColour(18);
     display.printText("SPATIEBALK ");
     display.setTextColour(10);
     display.printText("VOOR HET MENU.");
 
-    while (display.pollKey() != " ") {
-    }
+    display.waitForKey(kSpaceKey);
 }

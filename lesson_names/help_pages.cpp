@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "lesson_names/text_lines.h"
-
 namespace {
 
 constexpr int kColumn = 52;
@@ -95,7 +93,7 @@ const std::array<HelpPage, 11> kHelpPages{{
 void ShowHelpPage(Display& display, int helpNumber) {
     if (helpNumber < 1 || helpNumber > static_cast<int>(kHelpPages.size())) return;
     const HelpPage& page = kHelpPages[static_cast<size_t>(helpNumber - 1)];
-    printAt(display, kTitleRow, kColumn, page.title);
-    for (const HelpLine& line : page.lines) printAt(display, line.row, kColumn, line.text);
-    printAt(display, kEndRow, kColumn, page.end);
+    display.printAt(kTitleRow, kColumn, page.title);
+    for (const HelpLine& line : page.lines) display.printAt(line.row, kColumn, line.text);
+    display.printAt(kEndRow, kColumn, page.end);
 }

@@ -21,7 +21,6 @@ private:
     void showTrialLabel();
     void judge();
     bool showResults();
-    void waitForSpace();
 
     Display& display_;
     GridCursor GridCursor_;

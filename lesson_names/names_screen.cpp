@@ -3,7 +3,7 @@
 #include <array>
 
 #include "display/arrow_pointer.h"
-#include "lesson_names/text_lines.h"
+#include "display/placed_text.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Button {
     Point fillStart;
     Point fieldTopLeft;
     Point fieldBottomRight;
-    TextLine label;
+    PlacedText label;
     const char* bevel;
 };
 
@@ -123,7 +123,8 @@ void drawButtonPanel(Display& display) {
         display.floodFill(button.fillStart, 1, 1);
         display.fillBox(button.fieldTopLeft, button.fieldBottomRight, 0);
     }
-    for (const Button& button : kButtons) printAt(display, button.label);
+    for (const Button& button : kButtons)
+        display.printAt(button.label.row, button.label.column, button.label.text);
 }
 
 }  // namespace
@@ -140,7 +141,7 @@ const std::vector<FigureFill>& figureFills() { return kFigureFills; }
 
 void finishNamesScreen(Display& display) {
     for (const Button& button : kButtons) display.runDrawCommands(button.bevel);
-    printAt(display, 9, 8, "0-25 mm");
+    display.printAt(9, 8, "0-25 mm");
 }
 
 Image BuildNamesScreen(Display& display) {

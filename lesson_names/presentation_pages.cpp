@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "display/placed_text.h"
 #include "lesson_names/part_table.h"
-#include "lesson_names/text_lines.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct PartPicture {
 
 struct PresentationPage {
     std::optional<PartPicture> picture;
-    std::vector<TextLine> texts;
+    std::vector<PlacedText> texts;
     const char* pointer;  // drawing commands of a small arrow, or nullptr
     const char* prompt;
 };
@@ -107,7 +107,7 @@ void ShowPresentationPage(Display& display, int page) {
     // The text area is black, so the XOR put is a plain copy.
     if (shown.picture)
         display.putImage(shown.picture->topLeft, grabPart(display, shown.picture->part), PutAction::Xor);
-    for (const TextLine& line : shown.texts) printAt(display, line);
+    for (const PlacedText& line : shown.texts) display.printAt(line.row, line.column, line.text);
     if (shown.pointer) display.runDrawCommands(shown.pointer);
-    printAt(display, kPromptRow, kPromptColumn, shown.prompt);
+    display.printAt(kPromptRow, kPromptColumn, shown.prompt);
 }

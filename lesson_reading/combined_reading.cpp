@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "display/keys.h"
 #include "lesson_reading/deel3_screen.h"
-#include "lesson_reading/reading_page.h"
 #include "lesson_reading/reading_picture.h"
 #include "lesson_reading/sleeve_scale.h"
 
@@ -20,7 +20,7 @@ constexpr ReadingPicture kPicture257{406, 136, 176, PutAction::Copy};
 // One screenful of a page: the lower pane is cleared and written, the picture area is
 // optionally cleared and given a picture, then the page waits for its key (none: go on).
 struct PageStep {
-    std::vector<PaneLine> lines;
+    std::vector<PlacedText> lines;
     bool clearsPicture;
     std::optional<ReadingPicture> picture;
     std::string key;
@@ -118,7 +118,7 @@ void RunPage(Display& display, ReadingState& state, const std::vector<PageStep>&
         if (step.clearsPicture) ClearPictureArea(display);
         WritePaneLines(display, step.lines);
         if (step.picture) AssembleReadingPicture(display, state, *step.picture);
-        if (!step.key.empty()) WaitForKey(display, step.key);
+        if (!step.key.empty()) display.waitForKey(step.key);
     }
 }
 

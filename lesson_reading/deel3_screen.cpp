@@ -11,9 +11,6 @@ void ClearPictureArea(Display& display) { display.fillBox({145, 55}, {500, 95}, 
 
 void ClearLowerPane(Display& display) { display.fillBox({3, 105}, {575, 194}, 0); }
 
-void WritePaneLines(Display& display, const std::vector<PaneLine>& lines) {
-    for (const PaneLine& line : lines) {
-        display.moveCursor(line.row, line.column);
-        display.printText(line.text, true);
-    }
+void WritePaneLines(Display& display, const std::vector<PlacedText>& lines) {
+    for (const PlacedText& line : lines) display.printAt(line.row, line.column, line.text, true);
 }

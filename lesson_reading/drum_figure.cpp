@@ -1,7 +1,5 @@
 #include "lesson_reading/drum_figure.h"
 
-#include "lesson_reading/reading_page.h"
-
 namespace {
 
 void DrawMarks(Display& display) {
@@ -23,7 +21,7 @@ void DrawMarks(Display& display) {
 // The numbers are printed once at the top left, then copied two digits at a time beside
 // their long marks, where no text cell lines up with them.
 void DrawNumbers(Display& display) {
-    PrintAt(display, 1, 1, "10 040302010 040");
+    display.printAt(1, 1, "10 040302010 040");
     for (int k = 0; k < 8; ++k) {
         const double left = 16 * k;
         const Image digits = display.grabImage({left, 0}, {left + 15, 8});

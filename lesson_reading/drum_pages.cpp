@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/keys.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_turning.h"
 #include "lesson_reading/drum_window.h"
@@ -56,7 +57,7 @@ void RunDrumPage2(Display& display, ReadingState& state) {
                 {18, "lijn van de huls, heb je het aantal honderste mm."},
                 {21, "Hier dus : 35 / 100  is dus 0.35 mm."}});
     TurnDrum(display, state, 150, 80);
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }
 
 void RunDrumPage3(Display& display, ReadingState& state) {
@@ -66,7 +67,7 @@ void RunDrumPage3(Display& display, ReadingState& state) {
                 {18, "honderdste mm. af."},
                 {24, "Als je het weet laat ik het goede antwoord zien. (Druk dan spatie.)"}});
     TurnDrum(display, state, 80, 56);
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }
 
 void RunDrumPage4(Display& display) {
@@ -76,7 +77,7 @@ void RunDrumPage4(Display& display) {
                 {18, "Anders moet je nog eens goed naar de trommel kijken"},
                 {20, "en de streepje tellen vanaf bijvoorbeeld 0.40 mm."},
                 {24, "Spatie = laatste voorbeeld."}});
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }
 
 void RunDrumPage5(Display& display, ReadingState& state) {
@@ -85,7 +86,7 @@ void RunDrumPage5(Display& display, ReadingState& state) {
                 {14, "Ik denk dat je -als je goed nadenkt- het antwoord wel weet."},
                 {18, "Kijk dus goed en als je het antwoord weet, druk dan op de spatie."}});
     TurnDrum(display, state, 56, 144);
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }
 
 void RunDrumPage6(Display& display) {
@@ -96,7 +97,7 @@ void RunDrumPage6(Display& display) {
                 {19, "millimeters, 3 delen door 100."},
                 {22, "Dus :      3 / 100 = 0.03 mm."},
                 {24, "Verder ? Druk dan op de spatiebalk."}});
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }
 
 void RunDrumPage7(Display& display, ReadingState& state) {
@@ -105,8 +106,8 @@ void RunDrumPage7(Display& display, ReadingState& state) {
                 {14, "Ik vraag een honderdste millimeter maat en jij zet met de"},
                 {16, "pijltoetsen de trommel op de gevraagde maat."},
                 {21, "Probeer het maar eens."}});
-    PrintAt(display, 22, 40, "Trommel staat op : 0.03 mm.");
-    PrintAt(display, 24, 2, "Geprobeerd ? Druk dan op de spatiebalk.");
+    display.printAt(22, 40, "Trommel staat op : 0.03 mm.");
+    display.printAt(24, 2, "Geprobeerd ? Druk dan op de spatiebalk.");
     state.DrumTop = 144;
     RunDrumTurningLoop(display, state, kSpaceKey, true);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/keys.h"
 #include "display/numeric_value.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_turning.h"
@@ -30,19 +31,19 @@ float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
 
 void PrintMillimetres(Display& display, int row, int column, const std::string& before,
                       double millimetres, const std::string& after) {
-    PrintAt(display, row, column, before);
+    display.printAt(row, column, before);
     display.printFormatted(" #.##", millimetres);
     display.printText(after);
 }
 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
-    PrintAt(display, 12, 2, "Zet de trommel op de volgende maat :");
+    display.printAt(12, 2, "Zet de trommel op de volgende maat :");
     PrintMillimetres(display, 15, 2, "", measure, " mm.");
     PrintLines(display, 2,
                {{18, "Gebruik daarvoor de pijltoetsen."},
                 {20, "Staat de trommel goed, druk dan op return."}});
-    PrintAt(display, 2, 52, "De SCHROEFMAAT.");
-    PrintAt(display, 4, 52, "Maat : ");
+    display.printAt(2, 52, "De SCHROEFMAAT.");
+    display.printAt(4, 52, "Maat : ");
     display.printNumber(state.ExerciseIndex);
 }
 
@@ -50,14 +51,14 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
     const double set = numericValue(DrumReadingText(DrumReading(state)));
     PrintMillimetres(display, 12, 2, "Dat is niet goed. Jij zette de trommel op : ", set, " mm.");
     PrintMillimetres(display, 15, 2, "En hij moest op : ", measure, " mm. gezet worden.");
-    PrintAt(display, 22, 2, "Spatiebalk = volgende maat.");
+    display.printAt(22, 2, "Spatiebalk = volgende maat.");
     state.DrumWrong += 1;
     PrintScoreLine(display, 7, 55, state.DrumWrong, " Fout !");
 }
 
 void ShowRight(Display& display, ReadingState& state) {
-    PrintAt(display, 14, 2, "Dat is goed.");
-    PrintAt(display, 18, 2, "Spatiebalk = volgende maat.");
+    display.printAt(14, 2, "Dat is goed.");
+    display.printAt(18, 2, "Spatiebalk = volgende maat.");
     state.DrumGood += 1;
     PrintScoreLine(display, 9, 55, state.DrumGood, " Goed !");
 }
@@ -77,5 +78,5 @@ void RunDrumQuestion(Display& display, ReadingState& state) {
     } else {
         ShowWrong(display, state, measure);
     }
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
 }

@@ -32,6 +32,6 @@ void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string
             state.DrumTop = 150;
         }
         ShowDrumSetting(display, state);
-        if (showReading) PrintAt(display, 22, 60, DrumReadingText(DrumReading(state)));
+        if (showReading) display.printAt(22, 60, DrumReadingText(DrumReading(state)));
     }
 }

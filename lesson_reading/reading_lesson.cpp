@@ -7,7 +7,6 @@
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_pages.h"
 #include "lesson_reading/drum_question.h"
-#include "lesson_reading/reading_page.h"
 #include "lesson_reading/reading_results.h"
 #include "lesson_reading/ruler_figure.h"
 #include "lesson_reading/ruler_pages.h"
@@ -17,7 +16,7 @@
 namespace {
 
 void BlankPromptRow(Display& display, int width) {
-    PrintAt(display, 24, 2, std::string(static_cast<std::size_t>(width), ' '));
+    display.printAt(24, 2, std::string(static_cast<std::size_t>(width), ' '));
 }
 
 void RunRulerSection(Display& display, ReadingState& state) {
@@ -61,8 +60,8 @@ void RunDrumSection(Display& display, ReadingState& state) {
     BlankPromptRow(display, kPromptWidth);
 
     display.fillBox({395, 10}, {569, 70}, 0);
-    PrintAt(display, 9, 56, "0  Goed !");
-    PrintAt(display, 7, 56, "0  Fout !");
+    display.printAt(9, 56, "0  Goed !");
+    display.printAt(7, 56, "0  Fout !");
     for (state.ExerciseIndex = 1; state.ExerciseIndex <= 10; state.ExerciseIndex += 1) {
         RunDrumQuestion(display, state);
         ClearDrumTextArea(display);
@@ -79,8 +78,8 @@ void RunSettingSection(Display& display, ReadingState& state) {
     state.DrumTop = 150;
     RunSettingControl(display, state);
 
-    PrintAt(display, 3, 11, "0  FOUT.");
-    PrintAt(display, 5, 11, "0  GOED.");
+    display.printAt(3, 11, "0  FOUT.");
+    display.printAt(5, 11, "0  GOED.");
     for (state.SettingQuestion = 1; state.SettingQuestion <= 10; state.SettingQuestion += 1) {
         RunSettingQuestion(display, state);
         display.fillBox({3, 105}, {575, 194}, 0);

@@ -1,6 +1,7 @@
 #include "lesson_reading/reading_results.h"
 
-#include "lesson_reading/reading_page.h"
+#include "display/keys.h"
+#include "display/placed_text.h"
 
 namespace {
 
@@ -13,16 +14,9 @@ float ReadingMark(const ReadingState& state) {
     return mark < 1 ? 1 : mark;
 }
 
-void WriteLine(Display& display, int row, int column, int colour, const char* text) {
-    display.setTextColour(colour);
-    display.moveCursor(row, column);
-    display.printText(text, true);
-}
-
 void WriteTotal(Display& display, int row, const char* label, float good) {
     display.setTextColour(14);
-    display.moveCursor(row, 12);
-    display.printText(label);
+    display.printAt(row, 12, label);
     display.printNumber(good);
     display.printText(" goed.", true);
 }
@@ -32,19 +26,18 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
     display.hideKeyLine();
     display.clearScreen();
     display.setTextWindow(1, 25);
-    WriteLine(display, 1, 5, 3, "De schroefmaat.");
-    WriteLine(display, 4, 2, 14, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal.");
+    printColoured(display, {3, 1, 5, "De schroefmaat."});
+    printColoured(display, {14, 4, 2, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal."});
     WriteTotal(display, 6, " Totaal : ", state.RulerGood);
-    WriteLine(display, 9, 2, 14, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm.");
+    printColoured(display, {14, 9, 2, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm."});
     WriteTotal(display, 11, "Totaal : ", state.DrumGood);
-    WriteLine(display, 14, 2, 14, "DEEL 3  Leren aflezen van de trommel en de liniaal.");
+    printColoured(display, {14, 14, 2, "DEEL 3  Leren aflezen van de trommel en de liniaal."});
     WriteTotal(display, 16, "Totaal : ", state.SettingGood);
     display.setTextColour(14);
-    display.moveCursor(20, 2);
-    display.printText("Cijfer : ");
+    display.printAt(20, 2, "Cijfer : ");
     display.printFormatted("##.#", ReadingMark(state));
     display.printText("", true);
-    WriteLine(display, 23, 40, 13, "Type de code voor het menu.");
+    printColoured(display, {13, 23, 40, "Type de code voor het menu."});
 }
 
 std::string InCapitals(std::string text) {

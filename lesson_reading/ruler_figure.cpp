@@ -1,7 +1,5 @@
 #include "lesson_reading/ruler_figure.h"
 
-#include "lesson_reading/reading_page.h"
-
 namespace {
 
 void DrawMarks(Display& display) {
@@ -15,7 +13,7 @@ void DrawMarks(Display& display) {
         display.drawLine({px, 38}, {px, 42}, 1);
     }
     display.drawLine({60, 37}, {560, 37}, 1);
-    PrintAt(display, 3, 8, "0            5           10          15           20          25");
+    display.printAt(3, 8, "0            5           10          15           20          25");
 }
 
 void DrawPanels(Display& display) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/keys.h"
 #include "lesson_reading/reading_page.h"
 #include "lesson_reading/ruler_arrow.h"
 #include "lesson_reading/ruler_figure.h"
@@ -9,10 +10,10 @@
 namespace {
 
 void ShowReadPrompt(Display& display) {
-    PrintAt(display, 24, 2, "GELEZEN ? Druk dan op de return toets.");
+    display.printAt(24, 2, "GELEZEN ? Druk dan op de return toets.");
 }
 
-void HideReadPrompt(Display& display) { PrintAt(display, 24, 2, std::string(38, ' ')); }
+void HideReadPrompt(Display& display) { display.printAt(24, 2, std::string(38, ' ')); }
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void RunRulerPage1(Display& display) {
                 {18, "Gebruikt wordt."},
                 {20, "We gaan bekijken hoe we deze liniaal moeten aflezen."}});
     ShowReadPrompt(display);
-    WaitForKey(display, kReturnKey);
+    display.waitForKey(kReturnKey);
 }
 
 void RunRulerPage2(Display& display, const ReadingState& state) {
@@ -33,7 +34,7 @@ void RunRulerPage2(Display& display, const ReadingState& state) {
                 {18, "Als je hierboven kijkt. moet je :"},
                 {20, "12 mm. aflezen."}});
     PlaceRulerArrow(display, state, 273);
-    WaitForKey(display, kReturnKey);
+    display.waitForKey(kReturnKey);
 }
 
 void RunRulerPage3(Display& display, const ReadingState& state) {
@@ -45,7 +46,7 @@ void RunRulerPage3(Display& display, const ReadingState& state) {
                 {18, "Druk op de spatiebalk als je het antwoord wilt"},
                 {20, "weten."}});
     HideReadPrompt(display);
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
     ClearRulerTextArea(display);
     PrintLines(display, 2,
                {{14, "De pijl wijst het :"},
@@ -53,7 +54,7 @@ void RunRulerPage3(Display& display, const ReadingState& state) {
                 {18, "Had je een andere maat kijk dan wat je fout"},
                 {20, "gedaan hebt."}});
     ShowReadPrompt(display);
-    WaitForKey(display, kReturnKey);
+    display.waitForKey(kReturnKey);
 }
 
 void RunRulerPage4(Display& display, const ReadingState& state) {
@@ -63,7 +64,7 @@ void RunRulerPage4(Display& display, const ReadingState& state) {
                {{14, "We bekijken nog een maat."},
                 {16, "Kijk goed op welke maat de pijl staat."},
                 {18, "Als je het weet, druk dan op de spatiebalk."}});
-    WaitForKey(display, kSpaceKey);
+    display.waitForKey(kSpaceKey);
     ClearRulerTextArea(display);
     PrintLines(display, 2,
                {{12, "De pijl wijst nu het 7.5 mm. streepje aan."},
@@ -72,6 +73,6 @@ void RunRulerPage4(Display& display, const ReadingState& state) {
                 {20, "en jij zet met de pijltoetsen de pijl op de"},
                 {22, "bijbehorende plaats."}});
     ShowReadPrompt(display);
-    WaitForKey(display, kReturnKey);
+    display.waitForKey(kReturnKey);
     HideReadPrompt(display);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/keys.h"
 #include "lesson_reading/reading_page.h"
 #include "lesson_reading/ruler_arrow.h"
 #include "lesson_reading/ruler_figure.h"
@@ -24,13 +25,13 @@ float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
 
 void PrintMeasureThen(Display& display, int row, int column, const std::string& before,
                       float measure, const std::string& after) {
-    PrintAt(display, row, column, before);
+    display.printAt(row, column, before);
     display.printNumber(measure);
     display.printText(after);
 }
 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
-    PrintAt(display, 12, 2, "Zet de pijl op de volgende maat :");
+    display.printAt(12, 2, "Zet de pijl op de volgende maat :");
     PrintMeasureThen(display, 15, 8, "", measure, "mm.");
     PrintLines(display, 2,
                {{18, "Als de pijl op de goede plaats staat,"}, {20, "druk dan op de spatiebalk."}});
@@ -58,10 +59,10 @@ void MoveArrowUntilSpace(Display& display, ReadingState& state) {
 void ShowRight(Display& display, ReadingState& state, float measure) {
     state.RulerGood += 1;
     PrintScoreLine(display, 15, 57, state.RulerGood, " Goed !");
-    PrintAt(display, 12, 2, "Dat is goed.");
+    display.printAt(12, 2, "Dat is goed.");
     PrintMeasureThen(display, 14, 2, "De pijl staat inderdaad op : ", measure, " mm.");
-    PrintAt(display, 24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
-    WaitForKey(display, kSpaceKey);
+    display.printAt(24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
+    display.waitForKey(kSpaceKey);
 }
 
 void ShowRightPlace(Display& display, ReadingState& state, float measure) {
@@ -70,15 +71,15 @@ void ShowRightPlace(Display& display, ReadingState& state, float measure) {
     PlaceRulerArrow(display, state, state.ArrowX);
     ClearRulerTextArea(display);
     PrintMeasureThen(display, 12, 2, "Nu staat de pijl op : ", measure, " mm.");
-    PrintAt(display, 15, 2, "Kijk wat je fout gedaan hebt.");
-    PrintAt(display, 24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
-    WaitForKey(display, kSpaceKey);
+    display.printAt(15, 2, "Kijk wat je fout gedaan hebt.");
+    display.printAt(24, 2, "Volgende maat ? Druk dan op de spatiebalk.");
+    display.waitForKey(kSpaceKey);
 }
 
 void ShowWrong(Display& display, ReadingState& state, float measure) {
     state.RulerWrong += 1;
     PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
-    PrintAt(display, 12, 2, "Dat is helaas fout.");
+    display.printAt(12, 2, "Dat is helaas fout.");
     PrintMeasureThen(display, 14, 2, "Je moest de pijl op : ", measure, " mm. zetten.");
     PrintMeasureThen(display, 16, 2, "Maar jij zette de pijl op : ", RulerArrowMeasure(state.ArrowX),
                      " mm.");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/keys.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/drum_window.h"
 #include "lesson_reading/reading_page.h"
@@ -108,11 +109,6 @@ float SizeSet(const ReadingState& state) {
 
 void WriteSize(Display& display, float size) { display.printFormatted("##.##", size); }
 
-void WriteTally(Display& display, int row, float count, const char* verdict) {
-    display.moveCursor(row, 10);
-    display.printNumber(count);
-    display.printText(verdict, true);
-}
 
 }  // namespace
 
@@ -145,14 +141,12 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
 
     WritePaneLines(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
                              {17, 2, "---------------------------------"}});
-    display.moveCursor(18, 10);
-    display.printText("MAAT : ");
+    display.printAt(18, 10, "MAAT : ");
     WriteSize(display, target);
     display.printText(" mm.", true);
     WritePaneLines(display, {{19, 2, "---------------------------------"},
                              {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}});
-    display.moveCursor(1, 10);
-    display.printText("Maat : ");
+    display.printAt(1, 10, "Maat : ");
     display.printNumber(state.SettingQuestion, true);
 
     RunSettingControl(display, state);
@@ -161,27 +155,24 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
     const float set = SizeSet(state);
     if (target - 0.001f < set && set < target + 0.001f) {
         WritePaneLines(display, {{17, 2, "Dat is goed."}});
-        display.moveCursor(19, 2);
-        display.printText("De schroefmaat staat nu inderdaad op : ");
+        display.printAt(19, 2, "De schroefmaat staat nu inderdaad op : ");
         WriteSize(display, target);
         display.printText(" mm.", true);
         WritePaneLines(display, {{24, 30, "Volgende som ? Druk dan op ENTER."}});
         state.SettingGood += 1;
-        WriteTally(display, 5, state.SettingGood, " GOED.");
+        PrintScoreLine(display, 5, 10, state.SettingGood, " GOED.", true);
     } else {
-        display.moveCursor(15, 2);
-        display.printText("Dat is helaas niet goed. Jij moest de trommel op : ");
+        display.printAt(15, 2, "Dat is helaas niet goed. Jij moest de trommel op : ");
         WriteSize(display, target);
         display.printText(" mm. zetten,", true);
-        display.moveCursor(17, 2);
-        display.printText("maar jij zette de trommel op : ");
+        display.printAt(17, 2, "maar jij zette de trommel op : ");
         WriteSize(display, set);
         display.printText(" mm.", true);
         WritePaneLines(display,
                        {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
                         {24, 20, "Volgende som ? Druk dan op ENTER."}});
         state.SettingWrong += 1;
-        WriteTally(display, 3, state.SettingWrong, " FOUT.");
+        PrintScoreLine(display, 3, 10, state.SettingWrong, " FOUT.", true);
     }
-    WaitForKey(display, kReturnKey);
+    display.waitForKey(kReturnKey);
 }

@@ -15,6 +15,5 @@ void DrawSleeveScale(Display& display) {
     }
     display.drawLine({kSleeveZeroX, 20}, {kSleeveEndX, 20});
     // Each number stands over its long tick.
-    display.moveCursor(1, 48);
-    display.printText("0     5     10    15     20    25", true);
+    display.printAt(1, 48, "0     5     10    15     20    25", true);
 }
