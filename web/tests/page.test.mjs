@@ -144,6 +144,17 @@ test('the bell is an 800 Hz square wave of a quarter second', async () => {
   });
 });
 
+test("the page's audio runs while the bell sounds, and rests after it", async () => {
+  await withPage(server.url + 'index.html', async (page) => {
+    // A key that changes nothing on the menu: browsers allow sound only after one.
+    await page.keyboard.press('0');
+    await page.waitForFunction(() => webPage.audio.state === 'suspended');
+    await page.evaluate(() => webPage.beep());
+    await page.waitForFunction(() => webPage.audio.state === 'running');
+    await page.waitForFunction(() => webPage.audio.state === 'suspended');
+  });
+});
+
 test('an invalid teacher code in the settings stops the program at the start', async () => {
   const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n' });
   const page = await browser.newPage();

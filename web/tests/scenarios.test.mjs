@@ -1,6 +1,7 @@
 // The desktop program's replay scenarios, on the page: the same keys give the same pixels.
-// Lesson 2 draws its questions from the clock, and scenarios that set the driver's clock
-// have no counterpart on the page, so those stay with the driver.
+// Scenarios that set the driver's clock have no counterpart on the page. Lesson 2 draws its
+// questions from the clock, so on the page only the end of its run is compared: it is
+// written to end alike whatever is asked.
 import { after, before, test } from 'node:test';
 import { join } from 'node:path';
 import { launchBrowser, openPage } from './support/browser.mjs';
@@ -22,14 +23,17 @@ before(async () => {
 });
 after(() => browser?.close());
 
-for (const path of scenarioPaths) {
+const scenariosEndedAlike = [join(projectRoot, 'tests', 'scenarios', 'reading_setting_exercise.replay')];
+
+for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
   const scenario = readScenario(path);
-  test(`scenario ${scenario.name}`, async () => {
+  const lastStepOnly = scenariosEndedAlike.includes(path);
+  test(`scenario ${scenario.name}${lastStepOnly ? ', its end' : ''}`, async () => {
     const replayed = replayScenario(replayDriver, path, scenario);
     const server = await serveFolder(pageFolder, servedFiles(scenario));
     try {
       const page = await openPage(browser, server.url + 'index.html');
-      await playScenario(page, scenario, replayed);
+      await playScenario(page, scenario, replayed, { lastStepOnly });
       if (page.problems.length) throw new Error(page.problems.join('\n'));
       await page.close();
     } finally {

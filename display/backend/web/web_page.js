@@ -5,6 +5,7 @@ const webPage = {
   waitingForKey: false,  // the program asked for a key and found none
   wakeUp: null,
   audio: null,
+  audioRest: null,
   frames: 0,        // frames presented so far, and when the last one was: for measurements
   lastFrameAt: 0,
 
@@ -41,8 +42,14 @@ const webPage = {
     if (wakeUp) wakeUp();
   },
 
+  // A running audio context keeps the browser's audio service busy even in silence, so it
+  // runs only while a bell sounds.
   beep() {
-    if (this.audio) playBell(this.audio);
+    const audio = this.audio;
+    if (!audio) return;
+    audio.resume().then(() => playBell(audio));
+    clearTimeout(this.audioRest);
+    this.audioRest = setTimeout(() => audio.suspend(), 1000);
   },
 
   ended(status, reason) {
@@ -60,7 +67,10 @@ function onPageKeyDown(event) {
   // The page keeps the keys the program uses: no scrolling, no going back, no reloading.
   event.preventDefault();
   // Browsers allow sound only after the user did something, so the bell starts here.
-  if (!webPage.audio && typeof AudioContext === 'function') webPage.audio = new AudioContext();
+  if (!webPage.audio && typeof AudioContext === 'function') {
+    webPage.audio = new AudioContext();
+    webPage.audio.suspend();
+  }
   webPage.keys.push(text);
   webPage.wake();
 }

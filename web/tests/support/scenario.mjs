@@ -145,11 +145,14 @@ async function describeMismatch(page, regions, picture) {
 }
 
 // Drives the page through the scenario; throws at the first step the canvas does not match.
-export async function playScenario(page, scenario, replayed) {
+// With lastStepOnly, the steps before the last are not compared (for a lesson whose questions
+// follow from the clock, which the page cannot share with the driver).
+export async function playScenario(page, scenario, replayed, { lastStepOnly = false } = {}) {
   for (const [k, step] of scenario.steps.entries()) {
     if (step.command?.[0] === 'keys') for (const word of step.command.slice(1)) await pressReplayKey(page, word);
     if (step.command?.[0] === 'wait') await page.waitForTimeout(Number(step.command[1]));
     await page.waitForFunction(programWaits, null, { polling: 20, timeout: stepTimeout });
+    if (lastStepOnly && k < scenario.steps.length - 1) continue;
     const picture = replayed.pictures[k];
     const regions = regionsOf(step, picture);
     const wanted = { width: picture.width, height: picture.height, regions, expected: expectedBytes(regions, picture) };
