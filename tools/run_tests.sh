@@ -43,3 +43,6 @@ done
 if [ -f .ci/window_smoke.sh ]; then
   bash .ci/window_smoke.sh build/schroefmaat
 fi
+
+# The Debian package, unpacked into a scratch root: its contents, and the program it installs.
+bash packaging/check_package.sh build
