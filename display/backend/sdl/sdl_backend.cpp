@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPictureWidth = 640;
-constexpr int kPictureHeight = 200;
 constexpr char kTitle[] = "De schroefmaat";
 constexpr int kWindowedHeight = 960;  // 1280x960 out of full-screen: 4:3, the 8x8 text easy to read
 
@@ -55,26 +53,12 @@ SDL_Window* openWindow() {
     return window;
 }
 
-SDL_Renderer* openRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) fail("cannot draw in the window");
-    // Best effort: without vsync a present merely tears.
-    SDL_RenderSetVSync(renderer, 1);
-    return renderer;
-}
-
-SDL_Texture* createPicture(SDL_Renderer* renderer) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                             kPictureWidth, kPictureHeight);
-    if (texture == nullptr) fail("cannot create the picture");
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    return texture;
-}
-
 }  // namespace
 
 SdlBackend::Video::Video() {
+    // The plain window surface, not one emulated with OpenGL: it sends only the changed
+    // rectangles to the screen and spares the start-up probe of the GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no video");
     // SDL may fall back to a driver that shows nothing; then a machine without a display
     // would run unseen instead of taking the failure path.
@@ -89,30 +73,16 @@ SdlBackend::Video::Video() {
 
 SdlBackend::Video::~Video() { SDL_Quit(); }
 
-SdlBackend::SdlBackend()
-    : window_(openWindow()), renderer_(openRenderer(window_.get())), picture_(createPicture(renderer_.get())) {
+SdlBackend::SdlBackend() : window_(openWindow()), picture_(window_.get()) {
+    // A window without a surface to draw in fails here, on the error path, not later.
+    picture_.redraw();
     // Mouse and key-release events would only wake the idle loop for nothing.
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP})
         SDL_EventState(type, SDL_IGNORE);
     SDL_StartTextInput();
 }
 
-void SdlBackend::present(const Frame& frame) {
-    if (frame.height != kPictureHeight || (frame.width != kPictureWidth && frame.width * 2 != kPictureWidth))
-        throw std::invalid_argument("a frame must be 640x200 or 320x200");
-    const std::uint8_t* pixels = frame.rgba.data();
-    if (frame.width != kPictureWidth) {
-        doubled_.resize(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 4);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(frame.width) * kPictureHeight; ++i) {
-            std::memcpy(&doubled_[i * 8], &frame.rgba[i * 4], 4);
-            std::memcpy(&doubled_[i * 8 + 4], &frame.rgba[i * 4], 4);
-        }
-        pixels = doubled_.data();
-    }
-    SDL_UpdateTexture(picture_.get(), nullptr, pixels, kPictureWidth * 4);
-    hasPicture_ = true;
-    redraw();
-}
+void SdlBackend::present(const Frame& frame) { picture_.show(frame); }
 
 std::optional<std::string> SdlBackend::nextKey() {
     SDL_Event event;
@@ -164,10 +134,7 @@ void SdlBackend::handle(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            redraw();
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-        redraw();
+            picture_.redraw();
         break;
     default:
         break;
@@ -200,43 +167,7 @@ void SdlBackend::toggleFullScreen() {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_ShowCursor(SDL_DISABLE);
     }
-    redraw();
-}
-
-void SdlBackend::fitToOutput() {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) fail("cannot measure the window");
-    if (scaled_ && width == outputWidth_ && height == outputHeight_) return;
-    outputWidth_ = width;
-    outputHeight_ = height;
-    // The adapter's picture filled a 4:3 screen; the rest of the window stays black.
-    const bool wide = width * 3 >= height * 4;
-    const int rectWidth = wide ? height * 4 / 3 : width;
-    const int rectHeight = wide ? height : width * 3 / 4;
-    pictureRect_ = SDL_Rect{(width - rectWidth) / 2, (height - rectHeight) / 2, rectWidth, rectHeight};
-    // Nearest-neighbour straight to the rectangle would make rows 4 and 5 pixels tall in
-    // turn; a whole multiple keeps them equal and the linear step down only softens edges.
-    const int across = std::max(1, (rectWidth + kPictureWidth - 1) / kPictureWidth);
-    const int down = std::max(1, (rectHeight + kPictureHeight - 1) / kPictureHeight);
-    scaled_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                    kPictureWidth * across, kPictureHeight * down));
-    if (!scaled_) fail("cannot create the scaled picture");
-    SDL_SetTextureBlendMode(scaled_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(scaled_.get(), SDL_ScaleModeLinear);
-}
-
-void SdlBackend::redraw() {
-    if (!hasPicture_) return;
-    fitToOutput();
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderTarget(renderer, scaled_.get());
-    SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, scaled_.get(), nullptr, &pictureRect_);
-    SDL_RenderPresent(renderer);
+    picture_.redraw();
 }
 
 void SdlBackend::throwIfClosed() const {

@@ -1,0 +1,105 @@
+#include "display/backend/sdl/window_picture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "display/backend/scaling/changed_areas.h"
+
+namespace {
+
+// What the scaler writes when the surface needs converting: PixelLayout's default.
+constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_RGB888;
+
+[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+// The adapter's picture filled a 4:3 screen: the largest such rectangle, centred.
+SDL_Rect pictureRectIn(int width, int height) {
+    const bool wide = width * 3 >= height * 4;
+    const int rectWidth = wide ? height * 4 / 3 : width;
+    const int rectHeight = wide ? height : width * 3 / 4;
+    return SDL_Rect{(width - rectWidth) / 2, (height - rectHeight) / 2, rectWidth, rectHeight};
+}
+
+// The layout of 32-bit pixels with 8-bit channels, which the scaler can write itself.
+std::optional<PixelLayout> directLayout(const SDL_PixelFormat& format) {
+    if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0) return std::nullopt;
+    return PixelLayout{format.Rshift, format.Gshift, format.Bshift, format.Amask};
+}
+
+}  // namespace
+
+void WindowPicture::show(const Frame& frame) {
+    if (frame.width != shown_.width || frame.height != shown_.height) {
+        shown_ = frame;
+        redraw();
+        return;
+    }
+    const std::vector<PixelRect> changed = changedAreas(shown_, frame);
+    if (changed.empty()) return;
+    // Only the changed rows differ, so only they are copied.
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    for (const PixelRect& area : changed)
+        std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes), area.height * rowBytes,
+                    shown_.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes));
+    if (fit()) {
+        redraw();
+        return;
+    }
+    std::vector<SDL_Rect> updates;
+    for (const PixelRect& area : changed) {
+        const PixelRect output = scaler_->outputArea(area);
+        if (output.empty()) continue;
+        paint(output);
+        updates.push_back(SDL_Rect{pictureRect_.x + output.x, pictureRect_.y + output.y, output.width, output.height});
+    }
+    if (!updates.empty() && SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size())) != 0)
+        fail("cannot show the picture");
+}
+
+void WindowPicture::redraw() {
+    fit();
+    // Black bars beside or above the 4:3 picture.
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    if (scaler_ && pictureRect_.w > 0 && pictureRect_.h > 0) paint(PixelRect{0, 0, pictureRect_.w, pictureRect_.h});
+    if (SDL_UpdateWindowSurface(window_) != 0) fail("cannot show the picture");
+}
+
+bool WindowPicture::fit() {
+    // A resize or toggle replaces the surface, so it is fetched anew each time.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) fail("cannot draw in the window");
+    const bool sameSurface = surface == surface_ && surface->w == surfaceWidth_ && surface->h == surfaceHeight_ &&
+                             surface->format->format == surfaceFormat_;
+    const bool sameSource =
+        scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height : shown_.width == 0;
+    if (sameSurface && sameSource) return false;
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    surfaceFormat_ = surface->format->format;
+    pictureRect_ = pictureRectIn(surface->w, surface->h);
+    const std::optional<PixelLayout> layout = directLayout(*surface->format);
+    direct_ = layout.has_value();
+    layout_ = layout.value_or(PixelLayout{});
+    scaler_.reset();
+    if (shown_.width > 0) scaler_.emplace(shown_.width, shown_.height, pictureRect_.w, pictureRect_.h);
+    return true;
+}
+
+void WindowPicture::paint(const PixelRect& area) {
+    const int bytesPerPixel = surface_->format->BytesPerPixel;
+    std::uint8_t* target = static_cast<std::uint8_t*>(surface_->pixels) +
+                           static_cast<std::ptrdiff_t>(pictureRect_.y + area.y) * surface_->pitch +
+                           (pictureRect_.x + area.x) * bytesPerPixel;
+    if (direct_) {
+        scaler_->scale(shown_, area, target, surface_->pitch, layout_);
+        return;
+    }
+    staging_.resize(static_cast<std::size_t>(area.width) * area.height);
+    auto* staging = reinterpret_cast<std::uint8_t*>(staging_.data());
+    scaler_->scale(shown_, area, staging, area.width * 4, layout_);
+    if (SDL_ConvertPixels(area.width, area.height, kStagingFormat, staging, area.width * 4, surfaceFormat_, target,
+                          surface_->pitch) != 0)
+        fail("cannot convert the picture to the window's colours");
+}
