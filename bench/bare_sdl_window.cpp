@@ -1,0 +1,54 @@
+#include "bench/bare_sdl_window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "bench/clocks.h"
+
+namespace {
+[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+}  // namespace
+
+BareSdlWindow::BareSdlWindow() {
+    // The window surface without GL behind it, as the program asks for: otherwise the
+    // renderer's creation alone probes the GL driver for a third of a second.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no video");
+    SDL_Rect desktop{0, 0, 1280, 960};
+    SDL_GetDisplayBounds(0, &desktop);
+    window_ = SDL_CreateWindow("bare SDL", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_ == nullptr) fail("no window");
+    // Drawn by the processor as the program's window is: a GL renderer would add GL's
+    // start-up and do the scaling elsewhere, which is no yardstick for the program.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) fail("no renderer");
+}
+
+BareSdlWindow::~BareSdlWindow() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void BareSdlWindow::present(const Frame& frame) {
+    if (texture_ == nullptr || textureWidth_ != frame.width || textureHeight_ != frame.height) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                     frame.height);
+        if (texture_ == nullptr) fail("no texture");
+        textureWidth_ = frame.width;
+        textureHeight_ = frame.height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.rgba.data(), frame.width * 4);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void BareSdlWindow::waitForEvents(double seconds) {
+    const double end = wallSeconds() + seconds;
+    for (double left = seconds; left > 0; left = end - wallSeconds()) {
+        SDL_Event event;
+        SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000) + 1);
+    }
+}

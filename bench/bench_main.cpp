@@ -1,0 +1,92 @@
+// schroefmaat-bench: what the program costs, side by side with bare SDL doing the same.
+// Prints figures; judges nothing but says whether each target is met.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/clocks.h"
+#include "bench/frame_costs.h"
+#include "bench/idle_cpu.h"
+#include "bench/lesson_replay.h"
+#include "bench/sample_screens.h"
+#include "bench/start_up.h"
+#include "display/frame_conversion.h"
+
+namespace {
+
+constexpr double kIdleSeconds = 5;
+
+std::string processorModel() {
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown processor";
+}
+
+void heading() {
+    std::printf("%-36s %14s %14s %8s  %s\n", "", "schroefmaat", "bare SDL", "ratio", "target");
+}
+
+void row(const char* what, double ours, const char* unit, double scale) {
+    std::printf("%-36s %11.3f %-2s\n", what, ours * scale, unit);
+}
+
+// A figure beside its yardstick, and whether its target (a largest ratio or a largest own
+// value) is met, where it has one.
+void compared(const char* what, double ours, double bare, const char* unit, double scale,
+              const char* target = nullptr, bool met = true) {
+    std::printf("%-36s %11.3f %-2s %11.3f %-2s %7.2fx", what, ours * scale, unit, bare * scale, unit, ours / bare);
+    if (target != nullptr) std::printf("  %s %s", target, met ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--first-frame") return runUntilFirstFrame(argv[2]);
+    try {
+        std::printf("machine: %ld cores, %s\n\n", sysconf(_SC_NPROCESSORS_ONLN), processorModel().c_str());
+        heading();
+        std::vector<double> replays;
+        for (int i = 0; i < 3; ++i) replays.push_back(replaySeconds(SCHROEFMAAT_BENCH_SCRIPT, SCHROEFMAAT_BENCH_FIXTURE));
+        row("replay of all three lessons, headless", median(replays), "s", 1);
+
+        const SampleScreens screens = captureSampleScreens();
+        row("frame conversion, menu (text)", conversionSeconds(screens.menu), "ms", 1e3);
+        row("frame conversion, lesson page", conversionSeconds(screens.lessonPage), "ms", 1e3);
+
+        if (std::getenv("DISPLAY") == nullptr) {
+            std::printf("\nno DISPLAY: the window figures need an X server (xvfb-run -a %s)\n", argv[0]);
+            return 0;
+        }
+        const Frame menu = convertToFrame(screens.menu, true);
+        const Frame page = convertToFrame(screens.lessonPage, true);
+        const Frame moved = convertToFrame(screens.arrowMoved, true);
+        const double barePresent = barePresentSeconds(menu, page);
+        const double wholePresent = backendPresentSeconds(menu, page);
+        compared("present, whole picture changed", wholePresent, barePresent, "ms", 1e3, "< 2x", wholePresent < 2 * barePresent);
+        compared("present, one arrow step", backendPresentSeconds(page, moved), barePresent, "ms", 1e3);
+
+        const double bareIdle = bareIdleShare(kIdleSeconds);
+        const double menuIdle = programIdleShare({}, kIdleSeconds);
+        const double pageIdle = programIdleShare({"1"}, kIdleSeconds);
+        compared("idle CPU over 5 s, menu", menuIdle, bareIdle, "%", 100, "< 1 %", menuIdle < 0.01);
+        compared("idle CPU over 5 s, lesson page", pageIdle, bareIdle, "%", 100, "< 1 %", pageIdle < 0.01);
+
+        const double bareStart = startUpSeconds("bare");
+        const double programStart = startUpSeconds("program");
+        compared("start to first frame", programStart, bareStart, "ms", 1e3, "< 1.2x", programStart < 1.2 * bareStart);
+        // What the sound device's start adds, where there is none to find.
+        compared("  the same without a sound device", startUpSeconds("program", {"SDL_AUDIODRIVER=dummy"}),
+                 bareStart, "ms", 1e3);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "schroefmaat-bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "display/backend/backend.h"
+
+// A real backend as the program sees it, with keys of the benchmark's own given first, hooks
+// before every poll and after every present, and an end: once the deadline has passed, the
+// program's next poll or wait ends it as a closed window would.
+class WatchedBackend : public Backend {
+public:
+    explicit WatchedBackend(Backend& inner) : inner_(inner) {}
+
+    void queueKey(const std::string& key) { keys_.push_back(key); }
+    void endAt(double monotonicDeadline) { deadline_ = monotonicDeadline; }
+    std::function<void()> beforePoll;
+    std::function<void()> afterPresent;
+
+    bool supportsGraphics() const override { return inner_.supportsGraphics(); }
+    void present(const Frame& frame) override;
+    std::optional<std::string> nextKey() override;
+    void idle(double maxSeconds) override;
+    double monotonicSeconds() override { return inner_.monotonicSeconds(); }
+    double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
+    void beep() override { inner_.beep(); }
+
+private:
+    void endIfDue();
+
+    Backend& inner_;
+    std::deque<std::string> keys_;
+    double deadline_ = -1;
+};
