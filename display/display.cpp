@@ -12,7 +12,7 @@ constexpr double kFrameInterval = 1.0 / 60;
 // An empty poll idles briefly while the program is busy (animating between polls), and
 // longer once nothing has changed for a while: input wakes the backend at once anyway.
 constexpr double kBusyPollIdle = 0.005;
-constexpr double kQuietPollIdle = 0.05;
+constexpr double kQuietPollIdle = 0.25;
 constexpr int kPollsBeforeQuiet = 20;
 constexpr double kBlinkHalfPeriod = 1.0 / (2 * 1.9);
 }  // namespace
@@ -96,7 +96,11 @@ void Display::presentIfChanged() {
     const int phase = blinking ? static_cast<int>(std::floor(now / kBlinkHalfPeriod)) % 2 : 0;
     const bool due = screen_.changed || (blinking && phase != lastBlinkPhase_);
     if (!due || (lastPresent_ >= 0 && now - lastPresent_ < kFrameInterval)) return;
-    backend_.present(convertToFrame(screen_, phase == 0));
+    if (screen_.changed)
+        frame_ = convertToFrame(screen_, phase == 0);
+    else
+        redrawBlinkingCells(frame_, screen_, phase == 0);
+    backend_.present(frame_);
     screen_.changed = false;
     lastBlinkPhase_ = phase;
     lastPresent_ = now;

@@ -19,7 +19,25 @@ void put(Frame& frame, int x, int y, std::uint32_t rgb) {
     p[3] = 255;
 }
 
+void drawTextCell(Frame& frame, const Screen& screen, int row, int column, bool blinkVisible) {
+    const TextCell& cell = screen.cell(row, column);
+    const bool hidden = cell.fg >= 16 && !blinkVisible;
+    const font::Glyph& glyph = font::glyph(cell.ch);
+    for (int gy = 0; gy < 8; ++gy)
+        for (int gx = 0; gx < 8; ++gx) {
+            const bool on = !hidden && (glyph[gy] & (0x80 >> gx));
+            put(frame, (column - 1) * 8 + gx, (row - 1) * 8 + gy, kPalette[on ? cell.fg & 15 : cell.bg & 7]);
+        }
+}
+
 }  // namespace
+
+void redrawBlinkingCells(Frame& frame, const Screen& screen, bool blinkVisible) {
+    if (screen.mode() != ScreenMode::Text) return;
+    for (int row = 1; row <= Screen::kRows; ++row)
+        for (int column = 1; column <= 80; ++column)
+            if (screen.cell(row, column).fg >= 16) drawTextCell(frame, screen, row, column, blinkVisible);
+}
 
 std::uint32_t paletteColour(int index) { return kPalette[index & 15]; }
 
@@ -39,17 +57,7 @@ Frame convertToFrame(const Screen& screen, bool blinkVisible) {
     switch (screen.mode()) {
     case ScreenMode::Text:
         for (int row = 1; row <= Screen::kRows; ++row)
-            for (int column = 1; column <= 80; ++column) {
-                const TextCell& cell = screen.cell(row, column);
-                const bool hidden = cell.fg >= 16 && !blinkVisible;
-                const font::Glyph& glyph = font::glyph(cell.ch);
-                for (int gy = 0; gy < 8; ++gy)
-                    for (int gx = 0; gx < 8; ++gx) {
-                        const bool on = !hidden && (glyph[gy] & (0x80 >> gx));
-                        put(frame, (column - 1) * 8 + gx, (row - 1) * 8 + gy,
-                            paletteColour(on ? cell.fg & 15 : cell.bg & 7));
-                    }
-            }
+            for (int column = 1; column <= 80; ++column) drawTextCell(frame, screen, row, column, blinkVisible);
         break;
     case ScreenMode::HiRes:
         for (int y = 0; y < frame.height; ++y)

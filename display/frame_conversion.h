@@ -12,5 +12,8 @@ std::uint32_t paletteColour(int index);
 // blinkVisible: whether blinking characters are shown in this phase.
 Frame convertToFrame(const Screen& screen, bool blinkVisible);
 
+// Draws only the blinking cells of a frame made from this screen anew, for a new phase.
+void redrawBlinkingCells(Frame& frame, const Screen& screen, bool blinkVisible);
+
 // Whether any text cell blinks (only then does the blink phase need a new frame).
 bool hasBlinkingText(const Screen& screen);

@@ -23,7 +23,10 @@ std::uint8_t Screen::pixel(int x, int y) const {
 
 void Screen::setPixel(int x, int y, std::uint8_t colour) {
     if (!isGraphics() || !onScreen(x, y)) return;
-    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+    std::uint8_t& here = pixels_[static_cast<size_t>(y) * width_ + x];
+    // Only a real change asks for a new frame: pages that redraw the same picture stay idle.
+    if (here == colour) return;
+    here = colour;
     changed = true;
 }
 
@@ -33,8 +36,11 @@ void Screen::span(int x0, int x1, int y, std::uint8_t colour) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, width_ - 1);
     if (x0 > x1) return;
-    std::fill_n(pixels_.begin() + static_cast<long>(y) * width_ + x0, x1 - x0 + 1, colour);
-    changed = true;
+    for (auto p = pixels_.begin() + static_cast<long>(y) * width_ + x0, end = p + (x1 - x0 + 1); p != end; ++p) {
+        if (*p == colour) continue;
+        *p = colour;
+        changed = true;
+    }
 }
 
 const TextCell& Screen::cell(int row, int column) const {
@@ -43,6 +49,8 @@ const TextCell& Screen::cell(int row, int column) const {
 
 void Screen::setCell(int row, int column, const TextCell& cell) {
     if (row < 1 || row > kRows || column < 1 || column > 80 || mode_ != ScreenMode::Text) return;
-    cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)] = cell;
+    TextCell& here = cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)];
+    if (here.ch == cell.ch && here.fg == cell.fg && here.bg == cell.bg) return;
+    here = cell;
     changed = true;
 }
