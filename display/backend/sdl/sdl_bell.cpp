@@ -8,6 +8,12 @@ constexpr Sint16 kLoudness = 6000;  // well below full scale: a bell, not an ala
 }  // namespace
 
 SdlBell::SdlBell() {
+    wave_.resize(kSamples);
+    for (int i = 0; i < kSamples; ++i) wave_[i] = (i * 2 * kPitch / kRate) % 2 == 0 ? kLoudness : -kLoudness;
+}
+
+void SdlBell::open() {
+    opened_ = true;
     // Its own subsystem, so a machine without sound still gets its window.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
@@ -20,8 +26,6 @@ SdlBell::SdlBell() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    wave_.resize(kSamples);
-    for (int i = 0; i < kSamples; ++i) wave_[i] = (i * 2 * kPitch / kRate) % 2 == 0 ? kLoudness : -kLoudness;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -32,6 +36,7 @@ SdlBell::~SdlBell() {
 }
 
 void SdlBell::ring() {
+    if (!opened_) open();
     if (device_ == 0) return;
     const auto bytes = static_cast<Uint32>(wave_.size() * sizeof(Sint16));
     // At most one bell waits behind the one sounding, so a held key cannot queue up minutes.

@@ -4,7 +4,9 @@
 #include <vector>
 
 // The bell: a quarter second of an 800 Hz square wave on the default sound device.
-// Without a sound device it is silent; that is never an error.
+// Without a sound device it is silent; that is never an error. The device is opened at the
+// first bell: looking for one takes a noticeable time at start-up, and a device left open
+// keeps a thread of its own busy.
 class SdlBell {
 public:
     SdlBell();
@@ -16,6 +18,9 @@ public:
     void ring();
 
 private:
+    void open();
+
+    bool opened_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::vector<Sint16> wave_;
 };
