@@ -6,14 +6,10 @@
 #include "display/arrow_pointer.h"
 #include "display/backend/headless/headless_backend.h"
 #include "tools/replay/screen_text.h"
+#include "tests/test_keys.h"
 
 namespace {
 
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kLeft("\0K", 2);
-const std::string kRight("\0M", 2);
-const std::string kF1("\0;", 2);
 const std::string kSpace = " ";
 const std::string kReturn = "\r";
 

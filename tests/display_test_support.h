@@ -1,9 +1,25 @@
 #pragma once
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "display/backend/headless/headless_backend.h"
 #include "display/display.h"
+
+// Steps for the program's successive empty key polls: each looks at the screen and queues
+// the next keys. When none is left the program is stopped by OutOfSteps instead of hanging.
+struct OutOfSteps {};
+using PollSteps = std::deque<std::function<void()>>;
+
+inline void runStepsAtEmptyPolls(HeadlessBackend& backend, PollSteps& steps) {
+    backend.onEmptyPoll = [&steps] {
+        if (steps.empty()) throw OutOfSteps{};
+        const auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    };
+}
 
 // A display on the headless backend, for tests that draw.
 struct TestDisplay {

@@ -9,33 +9,13 @@
 
 #include "app/program.h"
 #include "display/backend/headless/headless_backend.h"
-#include "display/font.h"
+#include "display/keys.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "tests/display_test_support.h"
+#include "tests/test_keys.h"
+#include "tools/replay/screen_text.h"
 
 namespace {
-
-const std::string kUp("\0H", 2);
-const std::string kSpace = " ";
-
-// The text of a screen row as the pupil reads it: graphics cells are matched to glyphs.
-std::string textAt(const Screen& screen, int row, int column, int length) {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-        if (!screen.isGraphics()) {
-            text += static_cast<char>(screen.cell(row, c).ch);
-            continue;
-        }
-        font::Glyph rows{};
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (screen.pixel((c - 1) * 8 + x, (row - 1) * 8 + y) != 0)
-                    rows[y] |= static_cast<std::uint8_t>(0x80 >> x);
-        const int ch = font::characterOf(rows);
-        text += ch < 0 ? '#' : static_cast<char>(ch);
-    }
-    return text;
-}
 
 struct Stop {};
 
@@ -46,8 +26,8 @@ public:
     bool hintSeen = false;
 
     void idle(double seconds) override {
-        if (screen && textAt(*screen, 16, 17, 31) == "ZET DE PIJL IN HET BLOK VERDER." &&
-            textAt(*screen, 18, 20, 26) == "DRUK DAN OP DE SPATIEBALK.")
+        if (screen && screenText(*screen, 16, 17, 31) == "ZET DE PIJL IN HET BLOK VERDER." &&
+            screenText(*screen, 18, 20, 26) == "DRUK DAN OP DE SPATIEBALK.")
             hintSeen = true;
         HeadlessBackend::idle(seconds);
     }
@@ -84,8 +64,8 @@ protected:
         for (const auto& key : keys) backend_.queueKey(key);
     }
     std::vector<std::string> times(const std::string& key, int n) { return std::vector<std::string>(n, key); }
-    std::string text(int row, int column, int length) const {
-        return textAt(display_.screen(), row, column, length);
+    std::string text(int row, int column, std::size_t length) const {
+        return screenText(display_.screen(), row, column, length);
     }
     int pixel(int x, int y) const { return display_.screen().pixel(x, y); }
 
@@ -147,14 +127,14 @@ TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
     step([this] { keys({"3"}); });
     step([this] { keys(times(kUp, 4)); });
     step([this] {
-        keys({kSpace});
+        keys({kSpaceKey});
         EXPECT_FALSE(backend_.hintSeen);
     });
     step([this] {
         EXPECT_TRUE(backend_.hintSeen);
         EXPECT_EQ(text(15, 2, 33), "Je ziet hier een meetas getekend.");
         EXPECT_EQ(text(16, 17, 31), std::string(31, ' '));
-        keys({kUp, kSpace});
+        keys({kUp, kSpaceKey});
     });
     step([this] { EXPECT_EQ(text(15, 2, 23), "Het is natuurlijk de be"); });
     EXPECT_EQ(run(), -1);
@@ -162,12 +142,12 @@ TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
 
 TEST_F(MeasuringLessonRun, EachMeasureShowsOnlyItsOwnMark) {
     writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
-    step([this] { keys({"3", kUp, kUp, kUp, kUp, kUp, kSpace, kUp, kUp, kUp, kUp, kUp, kSpace}); });
-    step([this] { keys({kUp, kUp, kUp, kUp, kUp, kSpace}); });
+    step([this] { keys({"3", kUp, kUp, kUp, kUp, kUp, kSpaceKey, kUp, kUp, kUp, kUp, kUp, kSpaceKey}); });
+    step([this] { keys({kUp, kUp, kUp, kUp, kUp, kSpaceKey}); });
     step([this] {
         EXPECT_EQ(pixel(50, 20), 1);
         EXPECT_EQ(pixel(50, 80), 1);
-        keys({kUp, kSpace, kSpace});
+        keys({kUp, kSpaceKey, kSpaceKey});
     });
     step([this] {
         EXPECT_EQ(pixel(50, 20), 0);
@@ -187,7 +167,7 @@ TEST(DeviationGraphPicture, BarsEndAtTheirLimitsAndTheLegendIsRecoloured) {
     results.ReferenceSizes.fill(24.85f);
     results.MeasuredSizes = {24.83f, 24.87f, 24.82f, 24.88f, 24.85f, 0, 24.74f, 24.95f, 24.75f, 24.85f};
     t.backend.queueKey("x");
-    t.backend.queueKey(kSpace);
+    t.backend.queueKey(kSpaceKey);
     ShowDeviationGraph(t.display, results);
     ASSERT_EQ(t.display.mode(), ScreenMode::MediumRes);
 

@@ -10,13 +10,10 @@
 #include "lesson_names/part_grid.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
+#include "tests/test_keys.h"
 
 namespace {
 
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kLeft("\0K", 2);
-const std::string kRight("\0M", 2);
 const std::string kSpace = " ";
 
 struct Rect {
@@ -90,7 +87,7 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
         {kUp, 2, 1},    {kUp, 1, 1},    {kUp, 1, 1},   {kRight, 1, 2}, {kDown, 2, 2}, {kRight, 2, 2},
         {kDown, 3, 2},  {kDown, 4, 2},  {kLeft, 4, 1}, {kUp, 3, 1},    {kUp, 2, 1},   {kLeft, 2, 1},
         {kDown, 3, 1},  {kDown, 4, 1},  {kDown, 5, 1}, {kDown, 5, 1},  {kRight, 5, 2}, {kUp, 4, 2},
-        {std::string("\0;", 2), 4, 2},  {kUp, 3, 2},
+        {kF1, 4, 2},  {kUp, 3, 2},
     };
     for (const Step& step : steps) {
         cursor.move(step.key[1]);

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,31 +9,20 @@
 #include "lesson_reading/sleeve_scale.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
+#include "tests/test_keys.h"
 
 // Thrown when the routine under test waits for a key that the test never gives.
-struct OutOfKeys {};
-
-inline const std::string kUp("\0H", 2);
-inline const std::string kDown("\0P", 2);
-inline const std::string kLeft("\0K", 2);
-inline const std::string kRight("\0M", 2);
-inline const std::string kHome("\0G", 2);
 
 // Drives lesson-2 routines on the headless display. Each time the routine waits with no key
 // queued, the next step runs: it may look at the screen and queue keys. A wait with no step
-// left ends the test with OutOfKeys instead of hanging.
+// left ends the test with OutOfSteps instead of hanging.
 struct ReadingRig {
     TestDisplay t;
     ReadingState state;
-    std::deque<std::function<void()>> steps;
+    PollSteps steps;
 
     ReadingRig() {
-        t.backend.onEmptyPoll = [this] {
-            if (steps.empty()) throw OutOfKeys{};
-            const auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        };
+        runStepsAtEmptyPolls(t.backend, steps);
     }
 
     void queue(const std::vector<std::string>& keys) {
@@ -47,7 +35,7 @@ struct ReadingRig {
     void atWait(std::function<void()> step) { steps.push_back(std::move(step)); }
 
     std::string text(int row, int column, std::size_t length) const {
-        return screenRow(t.display.screen(), row).substr(static_cast<std::size_t>(column - 1), length);
+        return screenText(t.display.screen(), row, column, length);
     }
     int at(int x, int y) const { return t.at(x, y); }
 };

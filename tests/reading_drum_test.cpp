@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -15,32 +14,22 @@
 #include "lesson_reading/reading_state.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
+#include "tests/test_keys.h"
 
 namespace {
-
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kLeft("\0K", 2);
-
-struct OutOfPolls {};
 
 // The drum drawn, and the steps to take at the program's successive empty key polls.
 struct DrumTest : ::testing::Test {
     TestDisplay t;
     ReadingState state;
-    std::deque<std::function<void()>> polls;
+    PollSteps polls;
 
     void SetUp() override {
         DrawDrumFigure(t.display);
-        t.backend.onEmptyPoll = [this] {
-            if (polls.empty()) throw OutOfPolls{};
-            auto step = polls.front();
-            polls.pop_front();
-            step();
-        };
+        runStepsAtEmptyPolls(t.backend, polls);
     }
     std::string text(int row, int column, std::size_t length) const {
-        return screenRow(t.display.screen(), row).substr(column - 1, length);
+        return screenText(t.display.screen(), row, column, length);
     }
     void press(const std::string& key, int times = 1) {
         for (int i = 0; i < times; ++i) t.backend.queueKey(key);

@@ -13,7 +13,7 @@ namespace {
 struct ReachedNextSection {};
 
 std::string text(const Display& display, int row, int column, std::size_t length) {
-    return screenRow(display.screen(), row).substr(column - 1, length);
+    return screenText(display.screen(), row, column, length);
 }
 
 // A question stays on the screen over several waits: count it once.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,34 +13,23 @@
 #include "lesson_reading/ruler_question.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
+#include "tests/test_keys.h"
 
 namespace {
-
-const std::string kRight("\0M", 2);
-const std::string kLeft("\0K", 2);
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-
-struct OutOfPolls {};
 
 // The ruler drawn, and the steps to take at the program's successive empty key polls.
 struct RulerTest : ::testing::Test {
     TestDisplay t;
     ReadingState state;
-    std::deque<std::function<void()>> polls;
+    PollSteps polls;
 
     void SetUp() override {
         DrawRulerFigure(t.display, state);
         state.ArrowX = 183;
-        t.backend.onEmptyPoll = [this] {
-            if (polls.empty()) throw OutOfPolls{};
-            auto step = polls.front();
-            polls.pop_front();
-            step();
-        };
+        runStepsAtEmptyPolls(t.backend, polls);
     }
     std::string text(int row, int column, std::size_t length) const {
-        return screenRow(t.display.screen(), row).substr(column - 1, length);
+        return screenText(t.display.screen(), row, column, length);
     }
     void keys(std::initializer_list<std::string> list) {
         for (const auto& key : list) t.backend.queueKey(key);

@@ -91,7 +91,7 @@ TEST(SettingControl, KeysStopAtTheEndsAndFastKeysJumpToThem) {
 TEST(SettingControl, OtherKeysChangeNothingAndSpaceEndsAtOnce) {
     SettingRig rig;
     const auto before = rig.picture();
-    rig.press({"\r", "a", "H", std::string(1, '\0'), kHome, std::string("\0;", 2)});
+    rig.press({"\r", "a", "H", std::string(1, '\0'), kHome, kF1});
     EXPECT_EQ(Of(rig.state), SettingFor(1750));
     EXPECT_EQ(rig.picture(), before);  // not even redrawn: the XOR seam on the line stays
     EXPECT_EQ(rig.at(326, 75), 0);

@@ -129,8 +129,7 @@ void ReplaySession::expect(const std::vector<std::string>& words) {
         commandFailed("no such cell " + words[1] + " " + words[2]);
         return;
     }
-    const std::string text = screenRow(screen, row);
-    const std::string got = text.substr(static_cast<size_t>(column - 1), expected.size());
+    const std::string got = screenText(screen, row, column, expected.size());
     if (got == expected) {
         out_ << "ok" << std::endl;
     } else {

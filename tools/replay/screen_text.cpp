@@ -29,6 +29,10 @@ std::string screenRow(const Screen& screen, int row) {
     return text;
 }
 
+std::string screenText(const Screen& screen, int row, int column, std::size_t length) {
+    return screenRow(screen, row).substr(static_cast<std::size_t>(column - 1), length);
+}
+
 const char* modeName(ScreenMode mode) {
     switch (mode) {
     case ScreenMode::Text: return "text";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "display/screen.h"
@@ -15,4 +16,6 @@ struct CellReading {
 
 CellReading readCell(const Screen& screen, int row, int column);
 std::string screenRow(const Screen& screen, int row);
+// Up to length characters of a row from a column on (1-based).
+std::string screenText(const Screen& screen, int row, int column, std::size_t length);
 const char* modeName(ScreenMode mode);
