@@ -68,6 +68,8 @@ public:
     std::string pollKey();
     // Polls (idling as pollKey does) until exactly this key text comes; other keys are dropped.
     void waitForKey(const std::string& key);
+    // Polls until any key comes and returns it.
+    std::string waitForAnyKey();
 
     // Clock.
     double secondsSinceMidnight();  // with hundredths

@@ -9,3 +9,10 @@ void Display::waitForKey(const std::string& key) {
     while (pollKey() != key) {
     }
 }
+
+std::string Display::waitForAnyKey() {
+    for (;;) {
+        std::string key = pollKey();
+        if (!key.empty()) return key;
+    }
+}

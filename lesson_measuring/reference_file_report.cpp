@@ -19,6 +19,5 @@ void ReportReferenceFileFailure(Display& display, const std::string& reason) {
     // A long folder runs on over the next rows; the prompt keeps its own row.
     display.printText(where, true);
     display.printAt(24, 1, "Druk op een toets.");
-    while (display.pollKey().empty()) {
-    }
+    display.waitForAnyKey();
 }

@@ -77,8 +77,7 @@ void NamesQuiz::selectCell() {
 void NamesQuiz::showTrialLabel() {
     display_.printAt(kLabelRow, kLabelColumn, GridCursor_.cell().trialLabel);
     // Any key only takes the label away.
-    while (display_.pollKey().empty()) {
-    }
+    display_.waitForAnyKey();
     display_.printAt(kLabelRow, kLabelColumn, std::string(30, ' '));
 }
 

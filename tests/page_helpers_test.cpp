@@ -41,3 +41,13 @@ TEST(PageHelpers, WaitForKeyIdlesUntilTheKeyComes) {
     EXPECT_EQ(emptyPolls, 3);
     EXPECT_GT(t.backend.elapsed() - start, 0.002);
 }
+
+TEST(PageHelpers, WaitForAnyKeyReturnsTheFirstKeyAfterIdling) {
+    TestDisplay t;
+    int emptyPolls = 0;
+    t.backend.onEmptyPoll = [&] {
+        if (++emptyPolls == 2) t.backend.queueKey(std::string("\0H", 2));
+    };
+    EXPECT_EQ(t.display.waitForAnyKey(), std::string("\0H", 2));
+    EXPECT_EQ(emptyPolls, 2);
+}
