@@ -67,11 +67,32 @@ double clampInfinity(T value) {
 }
 
 template <typename T>
+T readBack(const std::string& text);
+template <>
+float readBack<float>(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+template <>
+double readBack<double>(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The fewest digits that read back as the same value, cut to `precision` when it needs more.
+template <typename T>
+Decimal shortestDecimal(T magnitude, int precision) {
+    const Decimal exact = exactDecimal(magnitude);
+    for (int keep = 1; keep < precision; ++keep) {
+        Decimal d = exact;
+        roundTo(d, keep);
+        const std::string text = "." + d.digits + "E" + std::to_string(d.point);
+        if (readBack<T>(text) == magnitude) return d;
+    }
+    Decimal d = exact;
+    roundTo(d, precision);
+    return d;
+}
+
+template <typename T>
 std::string freeForm(T value, int precision) {
     if (std::isnan(value)) return " NaN ";
-    const double v = clampInfinity(value);
-    Decimal d = exactDecimal(std::fabs(v));
-    roundTo(d, precision);
+    const T v = static_cast<T>(clampInfinity(value));
+    Decimal d = shortestDecimal(std::fabs(v), precision);
     if (d.digits.empty()) return " 0 ";
     std::string out(1, v < 0 ? '-' : ' ');
     const int count = static_cast<int>(d.digits.size());

@@ -34,6 +34,10 @@ TEST(FreeNumberForm, SinglePrecision) {
         {1e-8f, " 1E-08 "},
         {0.001234567f, " 1.234567E-03 "},
         {0.00123f, " .00123 "},
+        {0.07f, " .07 "},
+        {9.829f, " 9.829 "},
+        {.8715f, " .8715 "},
+        {16777217.0f, " 1.677722E+07 "},
         {FLT_MAX, " 3.402823E+38 "},
         {std::numeric_limits<float>::infinity(), " 3.402823E+38 "},
         {-std::numeric_limits<float>::infinity(), "-3.402823E+38 "},
@@ -61,9 +65,22 @@ TEST(FreeNumberForm, DoublePrecision) {
         {-1e20, "-1E+20 "},
         {1e300, " 1E+300 "},
         {1e-300, " 1E-300 "},
-        {4.9e-324, " 4.940656458412465E-324 "},
+        {4.9e-324, " 5E-324 "},
         {1e-16, " .0000000000000001 "},
         {1e-17, " 1E-17 "},
+        // Shortest text that reads back, not the binary value rounded to 16 digits.
+        {.07, " .07 "},
+        {8.03, " 8.03 "},
+        {9.05, " 9.05 "},
+        {9.829, " 9.829 "},
+        {.8715, " .8715 "},
+        {-9.871, "-9.871 "},
+        {24.83, " 24.83 "},
+        {0.1 + 0.2, " .3 "},  // needs 17 digits, so it is cut to 16
+        {1.0 / 3.0, " .3333333333333333 "},
+        {1e-5, " .00001 "},
+        {123456789012345678.0, " 1.234567890123457E+17 "},
+        {1.7976931348623157e308, " 1.797693134862316E+308 "},
     };
     for (const auto& c : cases) EXPECT_EQ(freeNumberForm(c.value), c.expected) << c.value;
 }
