@@ -1,7 +1,5 @@
 #include "lesson_measuring/deviation_graph.h"
 
-#include <cmath>
-
 #include "display/keys.h"
 #include "display/placed_text.h"
 
@@ -45,7 +43,8 @@ void drawGrid(Display& display) {
 
 void drawBars(Display& display, const MeasuringResults& results) {
     for (int k = 1; k <= kMeasureCount; ++k) {
-        const DeviationBar bar = DeviationBarOf(results.ReferenceSizes[k - 1], results.MeasuredSizes[k - 1]);
+        const DeviationBar bar =
+            DeviationBarOf(results.ReferenceSizes[k - 1], results.MeasuredSizes[k - 1], results.Verdicts[k - 1]);
         const double left = 72 + 20 * k;
         display.fillBox({left, kZeroLine}, {left + 16, kZeroLine + bar.length}, bar.colour);
     }
@@ -85,13 +84,13 @@ void drawLegend(Display& display) {
 
 }  // namespace
 
-DeviationBar DeviationBarOf(float reference, float measured) {
+DeviationBar DeviationBarOf(float reference, float measured, Verdict verdict) {
     // Single precision throughout: at exactly 0.10 mm the product lands just past 50, which
     // decides whether the bar is clipped.
     const float length = (reference - measured) * 500.0f;
     if (length > 50.1f) return {52.0f, kWhite};
     if (length < -50.0f) return {-52.0f, kWhite};
-    return {length, std::fabs(length) > 10.1f ? kMagenta : kCyan};
+    return {length, verdict == Verdict::Right ? kCyan : kMagenta};
 }
 
 void ShowDeviationGraph(Display& display, const MeasuringResults& results) {

@@ -9,9 +9,9 @@ struct DeviationBar {
     int colour;
 };
 
-// 500 pixels per millimetre; cyan within the band, magenta beyond it, white when clipped
-// at 52 pixels.
-DeviationBar DeviationBarOf(float reference, float measured);
+// 500 pixels per millimetre; cyan for a right measure, magenta for a wrong one, white when
+// clipped at 52 pixels.
+DeviationBar DeviationBarOf(float reference, float measured, Verdict verdict);
 
 // DeviationGraph: the bars of the ten measures on a +-0.10 mm grid in the 320x200 mode, with
 // a legend; returns after the space bar.

@@ -2,7 +2,6 @@
 
 #include "display/numeric_value.h"
 #include "lesson_measuring/keypad.h"
-#include "lesson_measuring/tolerance.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
     const double entered = numericValue(entryText);
     const float reference = results.ReferenceSizes[measureIndex - 1];
 
-    if (JudgeMeasure(entered, reference) == Verdict::Right) {
+    if (RecordMeasure(results, measureIndex, entered) == Verdict::Right) {
         display.printAt(16, kColumn, "Dat is inderdaad het goede antwoord.", true);
         display.printAt(18, kColumn, "Voor het meten van de volgende maat, klik je", true);
         display.printAt(20, kColumn, "in verder.", true);
@@ -29,9 +28,7 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
         display.printNumber(entered);
         display.printText(" mm. gemeten.", true);
         display.printAt(24, kColumn, "volgende meer succes. Verder? Klik dan in verder.");
-        results.ErrorCount += 1;
     }
-    results.MeasuredSizes[measureIndex - 1] = static_cast<float>(entered);
 
     arrow.steer(kFineArrowSteps, [&arrow] { return ArrowOnVerderKey(arrow); });
 }

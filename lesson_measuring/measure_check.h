@@ -5,7 +5,7 @@
 #include "lesson_measuring/lesson_arrow.h"
 #include "lesson_measuring/measuring_results.h"
 
-// Judges one entry against its reference size, tells the pupil, counts a wrong one, stores
-// the entry in MeasuredSizes and waits for the space bar on the VERDER key.
+// Judges and records one entry (RecordMeasure), tells the pupil and waits for the space bar
+// on the VERDER key.
 void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& results,
                   int measureIndex, const std::string& entryText);

@@ -2,7 +2,6 @@
 
 #include "display/keys.h"
 #include "display/placed_text.h"
-#include "lesson_measuring/tolerance.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
         const int row = 6 + k;
         printSize(display, row, 8, 11, reference);
         printSize(display, row, 23, 14, measured);
-        switch (JudgeMeasure(measured, reference)) {
+        switch (results.Verdicts[k - 1]) {
         case Verdict::TooLarge:
             printColoured(display, {12, row, 40, "Te groot."});
             break;

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "display/keys.h"
 #include "lesson_measuring/deviation_graph.h"
+#include "lesson_measuring/measuring_results.h"
+#include "lesson_measuring/results_table.h"
 #include "lesson_measuring/tolerance.h"
+#include "tests/display_test_support.h"
+#include "tools/replay/screen_text.h"
 
 namespace {
+
+constexpr int cyan = 1;
+constexpr int magenta = 2;
+constexpr int white = 3;
 
 struct JudgeCase {
     double measured;
@@ -11,47 +20,93 @@ struct JudgeCase {
     Verdict verdict;
 };
 
-// The entry is judged as typed (double) after each measure and as stored (float) in the
-// table: both must agree, also at the edges of the band.
-TEST(MeasureJudgement, AcceptsWithinTheToleranceAsEnteredAndAsStored) {
+// The entry is judged as typed, in double precision, against bounds summed from the two
+// single-precision values.
+TEST(MeasureJudgement, AcceptsWithinTheToleranceAsEntered) {
     const JudgeCase cases[] = {
         {24.83, 24.85f, Verdict::Right},    {24.87, 24.85f, Verdict::Right},
         {24.82, 24.85f, Verdict::TooSmall}, {24.88, 24.85f, Verdict::TooLarge},
         {9.871, 9.85f, Verdict::Right},     {9.8291, 9.85f, Verdict::Right},
+        {9.829, 9.85f, Verdict::TooSmall},  // as a float it would lie inside the band
         {9.8715, 9.85f, Verdict::TooLarge}, {9.8285, 9.85f, Verdict::TooSmall},
         {24.85, 24.85f, Verdict::Right},    {24.8, 24.85f, Verdict::TooSmall},
         {0, 24.85f, Verdict::TooSmall},     {0, 0.02f, Verdict::Right},
         {124.7, 24.85f, Verdict::TooLarge},
     };
-    for (const JudgeCase& c : cases) {
-        EXPECT_EQ(JudgeMeasure(c.measured, c.reference), c.verdict)
-            << c.measured << " against " << c.reference;
-        EXPECT_EQ(JudgeMeasure(static_cast<float>(c.measured), c.reference), c.verdict)
-            << "stored " << c.measured << " against " << c.reference;
-    }
+    for (const JudgeCase& c : cases)
+        EXPECT_EQ(JudgeMeasure(c.measured, c.reference), c.verdict) << c.measured << " against " << c.reference;
 }
 
 struct BarCase {
     float measured;
+    Verdict verdict;
     float length;
     int colour;
 };
 
-TEST(DeviationBars, ColourByTheBandAndClipAtTheUnequalLimits) {
-    constexpr int cyan = 1;
-    constexpr int magenta = 2;
-    constexpr int white = 3;
+TEST(DeviationBars, ColourByTheVerdictAndClipAtTheUnequalLimits) {
     const BarCase cases[] = {
-        {24.85f, 0, cyan},        {24.87f, -10.0f, cyan}, {24.88f, -15.0f, magenta},
-        {24.75f, 50.0f, magenta},                        // 50.0002: not beyond 50.1
-        {24.74f, 52, white},      {24.95f, -52, white},  // -50.0002: beyond -50
-        {0, 52, white},
+        {24.85f, Verdict::Right, 0, cyan},
+        {24.87f, Verdict::Right, -10.0f, cyan},
+        {24.871f, Verdict::Right, -10.5f, cyan},  // beyond 10.1 pixels, yet right
+        {24.88f, Verdict::TooLarge, -15.0f, magenta},
+        {24.75f, Verdict::TooSmall, 50.0f, magenta},  // 50.0002: not beyond 50.1
+        {24.74f, Verdict::TooSmall, 52, white},
+        {24.95f, Verdict::TooLarge, -52, white},  // -50.0002: beyond -50
+        {0, Verdict::TooSmall, 52, white},
     };
     for (const BarCase& c : cases) {
-        const DeviationBar bar = DeviationBarOf(24.85f, c.measured);
+        const DeviationBar bar = DeviationBarOf(24.85f, c.measured, c.verdict);
         EXPECT_NEAR(bar.length, c.length, 0.001) << c.measured;
         EXPECT_EQ(bar.colour, c.colour) << c.measured;
     }
+}
+
+// Entries at the edges of the band, some of which a float or the graph's pixel band would
+// judge otherwise: the table's verdicts, its error count and the bar colours all follow the
+// verdict the pupil was given after the entry.
+TEST(MeasureJudgement, TableGraphAndErrorCountAgreeAtTheToleranceEdges) {
+    const double entries[] = {9.829, 9.871, 9.8291, 9.8709, 9.8715, 9.8285, 9.83, 9.87, 9.88, 0};
+    const Verdict expected[] = {Verdict::TooSmall, Verdict::Right,    Verdict::Right, Verdict::Right,
+                                Verdict::TooLarge, Verdict::TooSmall, Verdict::Right, Verdict::Right,
+                                Verdict::TooLarge, Verdict::TooSmall};
+    MeasuringResults results;
+    results.ReferenceSizes.fill(9.85f);
+    for (int k = 1; k <= kMeasureCount; ++k)
+        EXPECT_EQ(RecordMeasure(results, k, entries[k - 1]), expected[k - 1]) << entries[k - 1];
+    EXPECT_EQ(results.ErrorCount, 5);
+
+    TestDisplay table;
+    table.backend.queueKey(kSpaceKey);
+    ShowResultsTable(table.display, results);
+    TestDisplay graph;
+    graph.backend.queueKey(kSpaceKey);
+    ShowDeviationGraph(graph.display, results);
+
+    int marked = 0;
+    for (int k = 1; k <= kMeasureCount; ++k) {
+        const std::string column = screenText(table.display.screen(), 6 + k, 40, 9);
+        const int colour = graph.at(80 + 20 * k, 60);
+        switch (expected[k - 1]) {
+        case Verdict::Right:
+            EXPECT_EQ(column, "         ") << k;
+            EXPECT_EQ(colour, cyan) << k;
+            break;
+        case Verdict::TooSmall:
+            EXPECT_EQ(column, "Te klein.") << k;
+            EXPECT_NE(colour, cyan) << k;
+            break;
+        case Verdict::TooLarge:
+            EXPECT_EQ(column, "Te groot.") << k;
+            EXPECT_NE(colour, cyan) << k;
+            break;
+        }
+        marked += column != "         ";
+    }
+    EXPECT_EQ(marked, 5);
+    EXPECT_EQ(screenText(table.display.screen(), 20, 5, 21), "Aantal fout(en) :  5 ");
+    EXPECT_EQ(screenText(table.display.screen(), 22, 5, 21), "         Cijfer :  5 ");
+    EXPECT_EQ(graph.at(80 + 20 * 10, 60), white);
 }
 
 }  // namespace

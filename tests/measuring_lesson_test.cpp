@@ -165,7 +165,8 @@ TEST(DeviationGraphPicture, BarsEndAtTheirLimitsAndTheLegendIsRecoloured) {
     TestDisplay t;
     MeasuringResults results;
     results.ReferenceSizes.fill(24.85f);
-    results.MeasuredSizes = {24.83f, 24.87f, 24.82f, 24.88f, 24.85f, 0, 24.74f, 24.95f, 24.75f, 24.85f};
+    const double entries[] = {24.83, 24.87, 24.82, 24.88, 24.85, 0, 24.74, 24.95, 24.75, 24.85};
+    for (int k = 1; k <= kMeasureCount; ++k) RecordMeasure(results, k, entries[k - 1]);
     t.backend.queueKey("x");
     t.backend.queueKey(kSpaceKey);
     ShowDeviationGraph(t.display, results);
