@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "display/numeric_value.h"
 
 namespace {
@@ -75,12 +77,22 @@ MeasureSeries ReadReferenceSizes(std::FILE* file) {
     return sizes;
 }
 
+std::string ReferenceFileSizeFault(std::uintmax_t bytes) {
+    if (bytes <= kReferenceFileMaxBytes) return "";
+    return "File too large: " + std::to_string(bytes) + " bytes, at most " + std::to_string(kReferenceFileMaxBytes);
+}
+
 MeasureSeries LoadReferenceSizes(const std::string& path) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         if (errno == ENOENT) throw ReferenceFileError{"File not found"};
         throw ReferenceFileError{std::strerror(errno)};
+    }
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        const std::string fault = ReferenceFileSizeFault(static_cast<std::uintmax_t>(status.st_size));
+        if (!fault.empty()) throw ReferenceFileError{fault};
     }
     return ReadReferenceSizes(file.get());
 }

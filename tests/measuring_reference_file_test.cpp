@@ -131,4 +131,17 @@ TEST_F(ReferenceFileOpening, ReadsAFileOnDisk) {
     EXPECT_EQ(LoadReferenceSizes(path.string()), kOneToTen);
 }
 
+TEST_F(ReferenceFileOpening, RefusesAFileOverSixtyFourKibibytesByItsSize) {
+    const std::filesystem::path path = folder_ / "meetschr.ves";
+    {
+        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "wb"));
+        std::fputs("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", file.get());
+    }
+    std::filesystem::resize_file(path, kReferenceFileMaxBytes);
+    EXPECT_EQ(LoadReferenceSizes(path.string()), kOneToTen);
+    std::filesystem::resize_file(path, kReferenceFileMaxBytes + 1);
+    EXPECT_EQ(failureOf(path), "File too large: 65537 bytes, at most 65536");
+    EXPECT_EQ(ReferenceFileSizeFault(kReferenceFileMaxBytes), "");
+}
+
 }  // namespace
