@@ -45,12 +45,14 @@ double replaySeconds(const std::string& scriptPath, const std::string& fixtureFo
     Display display(backend);
     ReplaySession session(script, replies, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
+    backend.onIdle = [&session] { session.onIdle(); };
 
     const double start = wallSeconds();
     int status = -1;
     try {
         status = runProgram(display, "KRAAL");
         backend.onEmptyPoll = nullptr;
+        backend.onIdle = nullptr;
         session.finish(status);
     } catch (const QuitReplay&) {
     }

@@ -19,9 +19,11 @@ ReplayRun replay(const std::string& script, bool graphics = true) {
     Display display(backend);
     ReplaySession session(in, out, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
+    backend.onIdle = [&session] { session.onIdle(); };
     try {
         const int status = runProgram(display, "KRAAL");
         backend.onEmptyPoll = nullptr;
+        backend.onIdle = nullptr;
         session.finish(status);
     } catch (const QuitReplay&) {
     }
@@ -67,5 +69,22 @@ TEST(ReplaySession, ScreenDumpsTheMode) {
     EXPECT_EQ(run.output.substr(0, 16), "ready\nmode text\n");
     EXPECT_NE(run.output.find("   Attentie. Uw computer"), std::string::npos);
     EXPECT_EQ(run.output.find("mode text", 10), std::string::npos);  // nothing after quit
+    EXPECT_FALSE(run.failed);
+}
+
+// The reminder of lesson 1's arrow stands only during a timed wait: pause stops there, and
+// where the keys reach no timed wait it stops at the next wait for a key, as keys does.
+TEST(ReplaySession, PauseStopsAtTheFirstTimedWait) {
+    const ReplayRun run = replay(
+        "keys \"1\"\n"
+        "pause SPACE\n"
+        "expect 4 60 \"Pijl beter\"\n"
+        "expect 6 60 \"plaatsen !\"\n"
+        "keys\n"
+        "expect 4 60 \"          \"\n"
+        "pause DOWN\n"
+        "expect 13 3 \"Hierboven is een schroefmaat getekend.\"\n"
+        "keys\n");
+    EXPECT_EQ(run.output, "ready\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");
     EXPECT_FALSE(run.failed);
 }

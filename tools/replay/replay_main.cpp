@@ -63,9 +63,11 @@ int main(int argc, char** argv) {
     Display display(backend);
     ReplaySession session(in, std::cout, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
+    backend.onIdle = [&session] { session.onIdle(); };
     try {
         const int status = runProgram(display, code);
         backend.onEmptyPoll = nullptr;
+        backend.onIdle = nullptr;
         session.finish(status);
     } catch (const QuitReplay&) {
     } catch (const std::exception& e) {

@@ -23,6 +23,17 @@ bool isQuoted(const std::string& word) { return word.size() >= 2 && word.front()
 void ReplaySession::onEmptyPoll() {
     if (waitUntil_ >= 0 && backend_.elapsed() < waitUntil_) return;
     waitUntil_ = -1;
+    stopAtPause_ = false;
+    serve();
+}
+
+void ReplaySession::onIdle() {
+    if (!stopAtPause_) return;
+    stopAtPause_ = false;
+    serve();
+}
+
+void ReplaySession::serve() {
     if (!reply_.empty()) {
         out_ << reply_ << std::endl;
         reply_.clear();
@@ -65,9 +76,9 @@ bool ReplaySession::runCommand(const std::vector<std::string>& words) {
     const Screen& screen = display_.screen();
     long a = 0;
     long b = 0;
-    if (command == "keys" || command == "wait") {
+    if (command == "keys" || command == "pause" || command == "wait") {
         std::vector<std::string> keys;
-        if (command == "keys") {
+        if (command != "wait") {
             for (size_t i = 1; i < words.size(); ++i) {
                 const auto more = keysOfWord(words[i]);
                 if (!more) {
@@ -86,6 +97,7 @@ bool ReplaySession::runCommand(const std::vector<std::string>& words) {
         }
         for (const auto& key : keys) backend_.queueKey(key);
         if (command == "wait") waitUntil_ = backend_.elapsed() + static_cast<double>(a) / 1000;
+        stopAtPause_ = command == "pause";
         reply_ = "ok";
         return true;
     }

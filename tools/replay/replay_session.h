@@ -12,7 +12,8 @@
 struct QuitReplay {};
 
 // The replay protocol over a running program: commands are read whenever the program waits
-// for a key with an empty queue, and the program runs on after `keys` and `wait`.
+// for a key with an empty queue (or, after `pause`, first pauses on the clock), and the
+// program runs on after `keys`, `pause` and `wait`.
 class ReplaySession {
 public:
     ReplaySession(std::istream& in, std::ostream& out, HeadlessBackend& backend, const Display& display)
@@ -20,6 +21,8 @@ public:
 
     // The backend's empty-poll hook.
     void onEmptyPoll();
+    // The backend's idle hook.
+    void onIdle();
 
     // The program has ended with this status: answers what waits, then serves the rest.
     void finish(int status);
@@ -27,6 +30,8 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    // Answers what waits and runs commands until one lets the program run on.
+    void serve();
     // The next command of the script; nothing at its end or at quit.
     std::optional<std::vector<std::string>> nextCommand();
     // Runs one command; true when the program should run on (keys or wait).
@@ -40,6 +45,7 @@ private:
     const Display& display_;
     std::string reply_ = "ready";
     double waitUntil_ = -1;
+    bool stopAtPause_ = false;
     bool ended_ = false;
     int exitStatus_ = 0;
     bool failed_ = false;

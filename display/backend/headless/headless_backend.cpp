@@ -25,6 +25,7 @@ std::optional<std::string> HeadlessBackend::nextKey() {
 }
 
 void HeadlessBackend::idle(double maxSeconds) {
+    if (onIdle) onIdle();
     if (maxSeconds > 0) elapsed_ += maxSeconds;
 }
 

@@ -14,6 +14,8 @@ public:
     // Called when the program polls an empty key queue: the place to look at the screen
     // and queue the next keys. It may throw to stop the program.
     std::function<void()> onEmptyPoll;
+    // Called when the program pauses on the clock (idle), before the time passes.
+    std::function<void()> onIdle;
 
     void queueKey(const std::string& key) { keys_.push_back(key); }
     bool hasKeys() const { return !keys_.empty(); }
