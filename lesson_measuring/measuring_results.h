@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 
 #include "lesson_measuring/tolerance.h"
 
@@ -8,16 +10,23 @@ using MeasureSeries = std::array<float, 10>;
 
 constexpr int kMeasureCount = 10;
 
-// What the lesson knows about the ten measures: the teacher's sizes, the pupil's sizes, the
-// verdict given when each was entered and the number of wrong ones. The table and the graph
-// only read it, so they show the verdicts the pupil was told.
+// What the lesson knows about the ten measures: the teacher's sizes, the pupil's sizes as
+// typed and as numbers, the verdict given when each was entered and the number of wrong
+// ones. The table and the graph only read it, so they show the verdicts the pupil was told.
 struct MeasuringResults {
     MeasureSeries ReferenceSizes{};
     MeasureSeries MeasuredSizes{};
-    std::array<Verdict, 10> Verdicts{};
+    std::array<std::string, kMeasureCount> EntryTexts{};
+    std::array<Verdict, kMeasureCount> Verdicts{};
     float ErrorCount = 0;
 };
 
 // Judges the entry as typed against its reference, then stores it, its verdict and the
 // count; the stored single-precision size is never judged again.
 Verdict RecordMeasure(MeasuringResults& results, int measureIndex, double entered);
+
+// The mark of the table: 10 for no errors, 0 when all ten are wrong.
+inline float MeasuringMark(const MeasuringResults& results) { return 10 - results.ErrorCount; }
+
+// Told once, as the output menu first appears; whoever keeps results listens.
+using MeasuringReport = std::function<void(const MeasuringResults&)>;

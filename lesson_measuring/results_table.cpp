@@ -42,7 +42,7 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
     display.printAt(20, 5, "Aantal fout(en) : ");
     display.printNumber(results.ErrorCount, true);
     display.printAt(22, 5, "         Cijfer : ");
-    display.printNumber(10 - results.ErrorCount, true);
+    display.printNumber(MeasuringMark(results), true);
 
     display.printAt(24, 35, "DRUK OP DE ");
     display.setTextColour(18);

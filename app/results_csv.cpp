@@ -1,0 +1,89 @@
+#include "app/results_csv.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+constexpr char kSeparator = ';';
+constexpr const char* kLineEnd = "\r\n";
+
+std::string withDecimalComma(std::string text) {
+    for (char& ch : text) {
+        if (ch == '.') ch = ',';
+    }
+    return text;
+}
+
+const char* verdictText(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::TooLarge: return "te groot";
+    case Verdict::TooSmall: return "te klein";
+    case Verdict::Right: break;
+    }
+    return "goed";
+}
+
+// The fields every line starts with, up to and including the lesson.
+std::string lineStart(const std::string& dateTime, const std::string& computer, int lesson) {
+    return CsvText(dateTime) + kSeparator + CsvText(computer) + kSeparator + std::to_string(lesson);
+}
+
+std::string emptyFields(int count) { return std::string(static_cast<std::size_t>(count), kSeparator); }
+
+}  // namespace
+
+std::string ResultsHeader() {
+    std::string header = "\xEF\xBB\xBF" "Datum en tijd;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
+    for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
+        for (int k = 1; k <= kMeasureCount; ++k) header += kSeparator + (name + std::to_string(k));
+    }
+    return header + ";Fouten;Cijfer" + kLineEnd;
+}
+
+std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer,
+                               const ReadingScore& score) {
+    // The mark as the results page shows it, to one decimal.
+    char mark[32];
+    std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.ReadingMark));
+    return lineStart(dateTime, computer, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator +
+           CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) +
+           emptyFields(3 * kMeasureCount + 1) + kSeparator + withDecimalComma(mark) + kLineEnd;
+}
+
+std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
+                                 const MeasuringResults& results) {
+    std::string line = lineStart(dateTime, computer, 3) + emptyFields(3);
+    for (float size : results.ReferenceSizes) line += kSeparator + CsvNumber(size);
+    // The keypad's point is the decimal point; as a comma the spreadsheet reads the number.
+    for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(withDecimalComma(entry));
+    for (Verdict verdict : results.Verdicts) line += kSeparator + std::string(verdictText(verdict));
+    return line + kSeparator + CsvNumber(results.ErrorCount) + kSeparator +
+           CsvNumber(MeasuringMark(results)) + kLineEnd;
+}
+
+std::string CsvText(const std::string& text) {
+    std::string field = text;
+    if (!field.empty() && std::string("=+-@\t\r").find(field.front()) != std::string::npos) field.insert(0, "'");
+    const bool quoted = field.find_first_of(";\"\r\n") != std::string::npos ||
+                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!quoted) return field;
+    std::string out = "\"";
+    for (char ch : field) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    return out + '"';
+}
+
+std::string CsvNumber(float value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return withDecimalComma(std::string(text, result.ptr));
+}
+
+std::string IsoDateTime(const std::tm& time) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &time);
+    return text;
+}

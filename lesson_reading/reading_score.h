@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+// What the results page shows: the good answers of the three exercises and the mark.
+struct ReadingScore {
+    float RulerGood = 0;
+    float DrumGood = 0;
+    float SettingGood = 0;
+    float ReadingMark = 0;
+};
+
+// Told once, as the results page first appears; whoever keeps results listens.
+using ReadingReport = std::function<void(const ReadingScore&)>;
