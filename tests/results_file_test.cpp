@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/results_csv.h"
+#include "app/results_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResultsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/schroefmaat-results-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string contentsOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static void write(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    fs::path dir_;
+};
+
+// Runs body in a child process (as an ordinary user when the tests run as root, so that
+// permissions count) and returns its exit status.
+template <typename Body>
+int inChild(bool asOrdinaryUser, Body body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (asOrdinaryUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+const std::string kLine = "2026-09-01T10:00:00;pc;2;10;10;10;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;10,0\r\n";
+
+}  // namespace
+
+TEST_F(ResultsFileTest, TheHeaderGoesOnlyIntoAnEmptyFileAndLinesAreAppended) {
+    std::ostringstream errors;
+    ResultsFile file(path("a/b/resultaten.csv"), true, errors);
+    file.append(kLine);
+    file.append(kLine);
+    EXPECT_EQ(contentsOf(path("a/b/resultaten.csv")), ResultsHeader() + kLine + kLine);
+    EXPECT_EQ(fs::status(path("a")).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    write(path("old.csv"), "kop\r\nregel\r\n");
+    ResultsFile(path("old.csv"), false, errors).append(kLine);
+    EXPECT_EQ(contentsOf(path("old.csv")), "kop\r\nregel\r\n" + kLine);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(ResultsFileTest, ALineCutShortEarlierDoesNotSwallowTheNext) {
+    write(path("r.csv"), "kop\r\n2026-09-01;p");
+    EXPECT_EQ(AppendToResultsFile(path("r.csv"), "kop\r\n", kLine), std::nullopt);
+    EXPECT_EQ(contentsOf(path("r.csv")), "kop\r\n2026-09-01;p\r\n" + kLine);
+}
+
+TEST_F(ResultsFileTest, NoPlaceKeepsNothingAndSaysNothing) {
+    std::ostringstream errors;
+    ResultsFile file("", false, errors);
+    file.append(kLine);
+    EXPECT_EQ(file.problem(), std::nullopt);
+    EXPECT_EQ(errors.str(), "");
+}
+
+// Every bad place: the failure is told once in Dutch, and nothing else changes on disk.
+TEST_F(ResultsFileTest, ABadPlaceIsReportedOnceAndTouchesNothing) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_directory(path("map"));
+    write(path("ander.txt"), "van iemand anders\n");
+    fs::create_symlink(path("ander.txt"), path("koppeling.csv"));
+    fs::create_symlink(path("nieuw.txt"), path("los.csv"));
+    struct Case {
+        std::string place;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {path("map"), "het is een map"},
+        {"/dev/null", "het is geen gewoon bestand"},
+        {"/dev/full", "het is geen gewoon bestand"},
+        {path("fifo"), "het is geen gewoon bestand"},
+        {path("koppeling.csv"), "het is een symbolische koppeling"},
+        {path("los.csv"), "het is een symbolische koppeling"},
+        {path("geen/r.csv"), "de map bestaat niet"},
+        {path("ander.txt/r.csv"), "een deel van de weg ernaartoe is geen map"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream errors;
+        ResultsFile file(c.place, false, errors);
+        EXPECT_EQ(file.problem(), c.reason) << c.place;
+        file.append(kLine);
+        file.append(kLine);
+        EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in " + c.place + ": " + c.reason + ".\n");
+    }
+    EXPECT_EQ(contentsOf(path("ander.txt")), "van iemand anders\n");
+    EXPECT_FALSE(fs::exists(path("nieuw.txt")));
+    EXPECT_TRUE(fs::is_empty(path("map")));
+    EXPECT_FALSE(fs::exists(path("geen")));
+    EXPECT_EQ(fs::status(path("fifo")).type(), fs::file_type::fifo);
+}
+
+TEST_F(ResultsFileTest, AFileOrFolderThatCannotBeWrittenIsRefused) {
+    write(path("alleen-lezen.csv"), "kop\r\n");
+    fs::permissions(path("alleen-lezen.csv"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(path("dicht"));
+    fs::permissions(path("dicht"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    for (const std::string& place : {path("alleen-lezen.csv"), path("dicht/r.csv")}) {
+        const int status = inChild(true, [&] {
+            std::ostringstream errors;
+            ResultsFile file(place, false, errors);
+            const bool seen = file.problem() == "geen toestemming om er te schrijven";
+            file.append(kLine);
+            return seen && errors.str() == "schroefmaat: resultaten niet bewaard in " + place +
+                                               ": geen toestemming om er te schrijven.\n"
+                       ? 0
+                       : 1;
+        });
+        EXPECT_EQ(status, 0) << place;
+    }
+    EXPECT_EQ(contentsOf(path("alleen-lezen.csv")), "kop\r\n");
+    EXPECT_FALSE(fs::exists(path("dicht/r.csv")));
+}
+
+// A full disk, made by a file size limit: the write fails part of the way, the failure is
+// told once, and the next line that fits still starts on a line of its own.
+TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
+    const std::string file = path("vol.csv");
+    write(file, ResultsHeader());
+    const off_t limit = static_cast<off_t>(ResultsHeader().size() + kLine.size() / 2);
+    const int status = inChild(false, [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::ostringstream errors;
+        ResultsFile results(file, false, errors);
+        results.append(kLine);
+        results.append(kLine);
+        return errors.str() == "schroefmaat: resultaten niet bewaard in " + file + ": het bestand is te groot.\n" ? 0
+                                                                                                                 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(limit));
+    std::ostringstream errors;
+    ResultsFile(file, false, errors).append(kLine);
+    const std::string text = contentsOf(file);
+    EXPECT_EQ(text.substr(text.size() - kLine.size() - 2), "\r\n" + kLine);
+}
+
+// Many programs at once on one file, each line as long as a few disk blocks at most: no line
+// lost, none mixed with another, and exactly one header although all start on a missing file.
+TEST_F(ResultsFileTest, FortyWritersAtOnceLoseAndMixNothing) {
+    constexpr int kWriters = 40;
+    constexpr int kLinesEach = 250;
+    const std::string file = path("gedeeld.csv");
+    auto lineOf = [](int writer, int number) {
+        const std::size_t padding = static_cast<std::size_t>((writer * 7919 + number * 104729) % 9000);
+        return std::to_string(writer) + ";" + std::to_string(number) + ";" +
+               std::string(padding, static_cast<char>('a' + writer % 26)) + "\r\n";
+    };
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(gate[1]);
+            char ignored;
+            // Everyone starts when the gate closes.
+            if (::read(gate[0], &ignored, 1) != 0) ::_exit(2);
+            for (int number = 0; number < kLinesEach; ++number) {
+                if (AppendToResultsFile(file, ResultsHeader(), lineOf(writer, number))) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        writers.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (pid_t pid : writers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string text = contentsOf(file);
+    ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u);
+    std::set<std::pair<int, int>> seen;
+    std::size_t at = ResultsHeader().size();
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = text.substr(at, end + 2 - at);
+        const int writer = std::atoi(line.c_str());
+        const int number = std::atoi(line.c_str() + line.find(';') + 1);
+        ASSERT_EQ(line, lineOf(writer, number));
+        EXPECT_TRUE(seen.insert({writer, number}).second) << line.substr(0, 12);
+        at = end + 2;
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kLinesEach));
+}
