@@ -1,7 +1,8 @@
 #include "app/results_csv.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string ReadingResultsLine(const std::string& dateTime, const std::string& c
                                const ReadingScore& score) {
     // The mark as the results page shows it, to one decimal.
     char mark[32];
-    std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.ReadingMark));
+    std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
     return lineStart(dateTime, computer, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator +
            CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) +
            emptyFields(3 * kMeasureCount + 1) + kSeparator + withDecimalComma(mark) + kLineEnd;
@@ -77,9 +78,21 @@ std::string CsvText(const std::string& text) {
 }
 
 std::string CsvNumber(float value) {
+    // The fewest significant digits that read back (nine always do).
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return withDecimalComma(std::string(text, result.ptr));
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    const char* exponentMark = std::strchr(text, 'e');
+    if (exponentMark == nullptr) return text;  // inf or nan
+    // Whole numbers up to nine digits without an exponent: 10, not 1e+01.
+    const int exponent = std::atoi(exponentMark + 1);
+    const int precision = exponent >= digits && exponent < 9 ? exponent + 1 : digits;
+    std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+    return withDecimalComma(text);
 }
 
 std::string IsoDateTime(const std::tm& time) {
