@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "app/program.h"
+#include "app/results_file.h"
+#include "app/results_place.h"
+#include "app/results_reports.h"
 #include "app/settings.h"
 #include "display/backend/sdl/sdl_backend.h"
 
@@ -28,8 +31,11 @@ int main(int, char*[]) {
                   << "schroefmaat: " << error.what() << '\n';
         return 1;
     }
+    ResultsFile results(DefaultResultsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), true, std::cerr);
+    const LessonReports reports = CsvResultsReports(LocalDateTimeNow, ComputerName(),
+                                                    [&results](const std::string& line) { results.append(line); });
     try {
-        return runProgram(*backend, code);
+        return runProgram(*backend, code, reports);
     } catch (const std::exception& error) {
         std::cerr << "schroefmaat: " << error.what() << '\n';
         return 1;

@@ -9,12 +9,13 @@
 namespace {
 
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
-[[noreturn]] void runLesson(Display& display, int choice, const std::string& teacherCode) {
+[[noreturn]] void runLesson(Display& display, int choice, const std::string& teacherCode,
+                            const LessonReports& reports) {
     switch (choice) {
     case 1: NamesLesson(display).run();
-    case 2: ReadingLesson(display, teacherCode).run();
+    case 2: ReadingLesson(display, teacherCode, reports.reading).run();
     default: {
-        MeasuringLesson lesson(display, teacherCode);
+        MeasuringLesson lesson(display, teacherCode, reports.measuring);
         lesson.loadReferenceFile();
         lesson.run();
     }
@@ -23,7 +24,7 @@ namespace {
 
 }  // namespace
 
-int runProgram(Display& display, const std::string& teacherCode) {
+int runProgram(Display& display, const std::string& teacherCode, const LessonReports& reports) {
     try {
         for (;;) {
             if (!GraphicsCheck(display)) {
@@ -33,7 +34,7 @@ int runProgram(Display& display, const std::string& teacherCode) {
             const int choice = MainMenu(display);
             if (choice == 4) return 0;
             try {
-                runLesson(display, choice, teacherCode);
+                runLesson(display, choice, teacherCode, reports);
             } catch (const Restart&) {
                 display.resetGraphicsState();
             }
@@ -44,7 +45,7 @@ int runProgram(Display& display, const std::string& teacherCode) {
     }
 }
 
-int runProgram(Backend& backend, const std::string& teacherCode) {
+int runProgram(Backend& backend, const std::string& teacherCode, const LessonReports& reports) {
     Display display(backend);
-    return runProgram(display, teacherCode);
+    return runProgram(display, teacherCode, reports);
 }

@@ -15,6 +15,7 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
     const double entered = numericValue(entryText);
     const float reference = results.ReferenceSizes[measureIndex - 1];
 
+    results.EntryTexts[measureIndex - 1] = entryText;
     if (RecordMeasure(results, measureIndex, entered) == Verdict::Right) {
         display.printAt(16, kColumn, "Dat is inderdaad het goede antwoord.", true);
         display.printAt(18, kColumn, "Voor het meten van de volgende maat, klik je", true);

@@ -5,9 +5,10 @@
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_file_report.h"
 
-MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode)
+MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, MeasuringReport report)
     : display_(display),
       teacherCode_(std::move(teacherCode)),
+      report_(std::move(report)),
       arrow_(display),
       shaft_(display),
       pages_(display, arrow_),
@@ -39,6 +40,8 @@ void MeasuringLesson::run() {
         CheckMeasure(display_, arrow_, results_, measureIndex, keypad_.entryText());
     }
 
+    // Told before the code, so that a window closed on the menu loses nothing.
+    if (report_) report_(results_);
     outputMenu_.run();
     throw Restart{};
 }

@@ -10,10 +10,11 @@
 #include "lesson_measuring/shaft_figure.h"
 
 // Lesson 3: the measuring lesson. loadReferenceFile runs while the menu is still shown;
-// run never returns: it ends by throwing Restart.
+// run never returns: it ends by throwing Restart. The results go to report as the output
+// menu appears.
 class MeasuringLesson {
 public:
-    MeasuringLesson(Display& display, std::string teacherCode);
+    MeasuringLesson(Display& display, std::string teacherCode, MeasuringReport report = {});
 
     // Reads the ten reference sizes from meetschr.ves in the working directory. A file that
     // cannot give them is reported and ends the program (ProgramExit with status 1).
@@ -24,6 +25,7 @@ public:
 private:
     Display& display_;
     std::string teacherCode_;
+    MeasuringReport report_;
     MeasuringResults results_;
     LessonArrow arrow_;
     ShaftFigure shaft_;

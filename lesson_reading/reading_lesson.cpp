@@ -98,6 +98,8 @@ void ReadingLesson::run() {
     RunDrumSection(display_, state_);
     RunCombinedReadingPages(display_, state_);
     RunSettingSection(display_, state_);
+    // Told before the code, so that a window closed on the results page loses nothing.
+    if (report_) report_({state_.RulerGood, state_.DrumGood, state_.SettingGood, ReadingMark(state_)});
     ShowReadingResults(display_, state_, teacherCode_);
     throw Restart{};
 }

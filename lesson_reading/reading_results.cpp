@@ -7,13 +7,6 @@ namespace {
 
 constexpr std::size_t kMaxCodeLength = 10;
 
-// Wrong drum settings weigh twice and wrong micrometer settings three times a ruler error.
-float ReadingMark(const ReadingState& state) {
-    const float mark =
-        10 - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
-    return mark < 1 ? 1 : mark;
-}
-
 void WriteTotal(Display& display, int row, const char* label, float good) {
     display.setTextColour(14);
     display.printAt(row, 12, label);
@@ -48,6 +41,12 @@ std::string InCapitals(std::string text) {
 }
 
 }  // namespace
+
+float ReadingMark(const ReadingState& state) {
+    const float mark =
+        10 - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
+    return mark < 1 ? 1 : mark;
+}
 
 void ShowReadingResults(Display& display, const ReadingState& state,
                         const std::string& teacherCode) {

@@ -4,6 +4,10 @@
 #include "display/display.h"
 #include "lesson_reading/reading_state.h"
 
+// Wrong drum settings weigh twice and wrong micrometer settings three times a ruler error;
+// never below 1.
+float ReadingMark(const ReadingState& state);
+
 // The lesson's results page in text mode, with the mark. Returns only once the teacher's
 // code has been typed; the tallies are then cleared by the restart that follows.
 void ShowReadingResults(Display& display, const ReadingState& state, const std::string& teacherCode);

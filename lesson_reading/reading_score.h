@@ -6,7 +6,7 @@ struct ReadingScore {
     float RulerGood = 0;
     float DrumGood = 0;
     float SettingGood = 0;
-    float ReadingMark = 0;
+    float Mark = 0;
 };
 
 // Told once, as the results page first appears; whoever keeps results listens.

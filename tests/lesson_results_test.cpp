@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program.h"
+#include "app/results_file.h"
+#include "app/results_reports.h"
+#include "display/keys.h"
+#include "tests/display_test_support.h"
+#include "tests/test_keys.h"
+#include "tools/replay/screen_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lesson 3 from the main menu to its output menu, ten empty entries.
+void queueLessonThree(HeadlessBackend& backend) {
+    std::vector<std::string> keys = {"3"};
+    for (int page = 0; page < 3; ++page) {
+        for (int i = 0; i < 5; ++i) keys.push_back(kUp);
+        keys.push_back(kSpaceKey);
+    }
+    for (int measure = 0; measure < 10; ++measure) keys.insert(keys.end(), {kUp, kSpaceKey, kSpaceKey});
+    for (const auto& key : keys) backend.queueKey(key);
+}
+
+std::string wholeScreen(const Screen& screen) {
+    std::string text;
+    for (int row = 1; row <= Screen::kRows; ++row) text += screenRow(screen, row) + "\n";
+    return text;
+}
+
+// The output menu's screen after lesson 3, twice over, with results going to reports.
+std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
+    TestDisplay test(ScreenMode::Text);
+    PollSteps steps;
+    std::vector<std::string> screens;
+    steps.push_back([&] { queueLessonThree(test.backend); });
+    for (int run = 0; run < 2; ++run) {
+        steps.push_back([&] {
+            screens.push_back(wholeScreen(test.display.screen()));
+            for (const char* key : {"3", "K", "R", "A", "A", "L"}) test.backend.queueKey(key);
+        });
+        if (run == 0) steps.push_back([&] { queueLessonThree(test.backend); });
+    }
+    runStepsAtEmptyPolls(test.backend, steps);
+    try {
+        runProgram(test.display, "KRAAL", reports);
+    } catch (const OutOfSteps&) {
+    }
+    return screens;
+}
+
+class LessonResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::temp_directory_path() /
+                  ("schroefmaat_lesson_results_" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+        std::ofstream("meetschr.ves") << "24.85\n9.85\n1\n2\n3\n4\n5\n6\n7\n8\n";
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    fs::path previous_;
+    fs::path folder_;
+};
+
+}  // namespace
+
+// A results file that cannot be written changes nothing the pupil sees: the lesson runs on,
+// and the failure is one line for whoever reads standard error, once per program run.
+TEST_F(LessonResults, AnUnwritableResultsFileLeavesTheLessonAsItWas) {
+    const auto plain = outputMenusSeen({});
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_NE(plain[0].find("Uw keuze ?"), std::string::npos);
+
+    fs::create_directory("map");
+    std::ostringstream errors;
+    ResultsFile results("map", false, errors);
+    const auto reports = CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { results.append(line); });
+    EXPECT_EQ(outputMenusSeen(reports), plain);
+    EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in map: het is een map.\n");
+    EXPECT_TRUE(fs::is_empty("map"));
+}
+
+TEST_F(LessonResults, EachRunOfTheLessonLeavesOneLine) {
+    std::vector<std::string> lines;
+    const auto reports = CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { lines.push_back(line); });
+    outputMenusSeen(reports);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(lines[0].rfind("nu;pc;3;;;;24,85;9,85;1;2;3;4;5;6;7;8;;;;;;;;;;;te klein;", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 7), ";10;0\r\n");
+}
