@@ -24,3 +24,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${REPLAY} ${args} ${SCRIP
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "replay failed (${rc})\n${out}\n${err}")
 endif()
+# A fixture's expected_results.csv must equal, byte for byte, the results file the run wrote
+# (the scenario names it with "# args: --results resultaten.csv").
+if(EXISTS ${FIXTURE}/expected_results.csv)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+    ${FIXTURE}/expected_results.csv ${WORKDIR}/resultaten.csv RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "the results file differs from ${FIXTURE}/expected_results.csv; see ${WORKDIR}/resultaten.csv")
+  endif()
+endif()

@@ -5,13 +5,16 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "app/results_csv.h"
+#include "app/results_file.h"
+#include "app/results_reports.h"
 #include "app/settings.h"
 #include "tools/replay/replay_session.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n";
     return 2;
 }
 
@@ -24,17 +27,35 @@ bool parseTime(const char* text, double& seconds) {
     return true;
 }
 
+// Results are stamped with a fixed date and the virtual clock's time, so a run always
+// writes the same lines.
+std::string replayDateTime(double secondsSinceMidnight) {
+    const int seconds = static_cast<int>(secondsSinceMidnight);
+    std::tm time{};
+    time.tm_year = 2000 - 1900;
+    time.tm_mday = 1;
+    time.tm_hour = seconds / 3600;
+    time.tm_min = seconds / 60 % 60;
+    time.tm_sec = seconds % 60;
+    return IsoDateTime(time);
+}
+
+constexpr const char* kReplayComputer = "replay";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool graphics = true;
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
+    const char* resultsPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
             graphics = false;
         } else if (std::strcmp(argv[i], "--time") == 0 && i + 1 < argc) {
             if (!parseTime(argv[++i], timeOfDay)) return usage();
+        } else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
+            resultsPath = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
@@ -61,11 +82,18 @@ int main(int argc, char** argv) {
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
     Display display(backend);
+    // Results only where asked for: a test run must not write into the user's data folder.
+    ResultsFile results(resultsPath != nullptr ? resultsPath : "", false, std::cerr);
+    LessonReports reports;
+    if (resultsPath != nullptr) {
+        reports = CsvResultsReports([&backend] { return replayDateTime(backend.secondsSinceMidnight()); },
+                                    kReplayComputer, [&results](const std::string& line) { results.append(line); });
+    }
     ReplaySession session(in, std::cout, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
     backend.onIdle = [&session] { session.onIdle(); };
     try {
-        const int status = runProgram(display, code);
+        const int status = runProgram(display, code, reports);
         backend.onEmptyPoll = nullptr;
         backend.onIdle = nullptr;
         session.finish(status);
