@@ -1,6 +1,7 @@
 #include "app/program.h"
 
-#include "app/restart.h"
+#include <optional>
+
 #include "app/start_up.h"
 #include "lesson_measuring/measuring_lesson.h"
 #include "lesson_names/names_lesson.h"
@@ -9,15 +10,21 @@
 namespace {
 
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
-[[noreturn]] void runLesson(Display& display, int choice, const std::string& teacherCode,
-                            const LessonReports& reports) {
+// Returns the exit status when the lesson cannot be given, nothing when it ended.
+std::optional<int> runLesson(Display& display, int choice, const std::string& teacherCode,
+                             const LessonReports& reports) {
     switch (choice) {
-    case 1: NamesLesson(display).run();
-    case 2: ReadingLesson(display, teacherCode, reports.reading).run();
+    case 1:
+        NamesLesson(display).run();
+        return std::nullopt;
+    case 2:
+        ReadingLesson(display, teacherCode, reports.reading).run();
+        return std::nullopt;
     default: {
         MeasuringLesson lesson(display, teacherCode, reports.measuring);
-        lesson.loadReferenceFile();
+        if (!lesson.loadReferenceFile()) return 1;
         lesson.run();
+        return std::nullopt;
     }
     }
 }
@@ -33,11 +40,11 @@ int runProgram(Display& display, const std::string& teacherCode, const LessonRep
             }
             const int choice = MainMenu(display);
             if (choice == 4) return 0;
-            try {
-                runLesson(display, choice, teacherCode, reports);
-            } catch (const Restart&) {
-                display.resetGraphicsState();
+            if (const std::optional<int> status = runLesson(display, choice, teacherCode, reports)) {
+                display.presentIfChanged();
+                return *status;
             }
+            display.resetGraphicsState();
         }
     } catch (const ProgramExit& exit) {
         display.presentIfChanged();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/restart.h"
-
 void WatchedBackend::present(const Frame& frame) {
     inner_.present(frame);
     if (afterPresent) afterPresent();

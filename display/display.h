@@ -78,7 +78,8 @@ public:
     void waitSeconds(double seconds);  // on the monotonic clock, presenting meanwhile
     void beep();
 
-    // The drawing state that Restart resets: CurrentPoint to the centre, colour to foreground.
+    // The drawing state a new lesson starts from: CurrentPoint to the centre, colour to
+    // foreground.
     void resetGraphicsState();
     Point currentPoint() const { return currentPoint_; }
 

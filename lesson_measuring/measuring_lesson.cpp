@@ -1,6 +1,5 @@
 #include "lesson_measuring/measuring_lesson.h"
 
-#include "app/restart.h"
 #include "lesson_measuring/measure_check.h"
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_file_report.h"
@@ -15,12 +14,13 @@ MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, Meas
       keypad_(display, arrow_, shaft_),
       outputMenu_(display, results_, teacherCode_) {}
 
-void MeasuringLesson::loadReferenceFile() {
+bool MeasuringLesson::loadReferenceFile() {
     try {
         results_.ReferenceSizes = LoadReferenceSizes(kReferenceFileName);
+        return true;
     } catch (const ReferenceFileError& error) {
         ReportReferenceFileFailure(display_, error.reason);
-        throw ProgramExit{1};
+        return false;
     }
 }
 
@@ -43,5 +43,4 @@ void MeasuringLesson::run() {
     // Told before the code, so that a window closed on the menu loses nothing.
     if (report_) report_(results_);
     outputMenu_.run();
-    throw Restart{};
 }

@@ -10,17 +10,16 @@
 #include "lesson_measuring/shaft_figure.h"
 
 // Lesson 3: the measuring lesson. loadReferenceFile runs while the menu is still shown;
-// run never returns: it ends by throwing Restart. The results go to report as the output
-// menu appears.
+// run returns after the output menu. The results go to report as the output menu appears.
 class MeasuringLesson {
 public:
     MeasuringLesson(Display& display, std::string teacherCode, MeasuringReport report = {});
 
     // Reads the ten reference sizes from meetschr.ves in the working directory. A file that
-    // cannot give them is reported and ends the program (ProgramExit with status 1).
-    void loadReferenceFile();
+    // cannot give them is reported and false returned: the lesson cannot be given.
+    bool loadReferenceFile();
 
-    [[noreturn]] void run();
+    void run();
 
 private:
     Display& display_;

@@ -1,6 +1,5 @@
 #include "lesson_names/names_lesson.h"
 
-#include "app/restart.h"
 #include "display/arrow_pointer.h"
 #include "lesson_names/help_pages.h"
 #include "lesson_names/names_screen.h"
@@ -15,7 +14,7 @@ void NamesLesson::run() {
         ArrowImage = BuildNamesScreen(display_);
         quiz_.resetCounters();
         presentParts();
-        if (!quiz_.run()) throw Restart{};
+        if (!quiz_.run()) return;
     }
 }
 

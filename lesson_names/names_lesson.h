@@ -2,12 +2,12 @@
 #include "display/display.h"
 #include "lesson_names/names_quiz.h"
 
-// Lesson 1: the names of the parts. Never returns: ends by throwing Restart, or starts over
-// from its first page after a quiz with too many errors.
+// Lesson 1: the names of the parts. Returns once a quiz is passed; after a quiz with too
+// many errors it starts over from its first page.
 class NamesLesson {
 public:
     explicit NamesLesson(Display& display) : display_(display), quiz_(display) {}
-    [[noreturn]] void run();
+    void run();
 
 private:
     void presentParts();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/restart.h"
 #include "lesson_reading/combined_reading.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_pages.h"
@@ -101,5 +100,4 @@ void ReadingLesson::run() {
     // Told before the code, so that a window closed on the results page loses nothing.
     if (report_) report_({state_.RulerGood, state_.DrumGood, state_.SettingGood, ReadingMark(state_)});
     ShowReadingResults(display_, state_, teacherCode_);
-    throw Restart{};
 }

@@ -5,13 +5,13 @@
 #include "lesson_reading/reading_score.h"
 #include "lesson_reading/reading_state.h"
 
-// Lesson 2: reading to 1/100 mm. Never returns: ends by throwing Restart. The score goes to
-// report as the results page appears.
+// Lesson 2: reading to 1/100 mm. Returns after the results page. The score goes to report
+// as the results page appears.
 class ReadingLesson {
 public:
     ReadingLesson(Display& display, std::string teacherCode, ReadingReport report = {})
         : display_(display), teacherCode_(std::move(teacherCode)), report_(std::move(report)) {}
-    [[noreturn]] void run();
+    void run();
 
 private:
     Display& display_;

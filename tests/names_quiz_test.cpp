@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/restart.h"
 #include "lesson_names/grid_cursor.h"
 #include "lesson_names/names_lesson.h"
 #include "lesson_names/names_screen.h"
@@ -154,7 +153,7 @@ TEST(NamesLesson, TheFirstMarkedCellForEveryAnswerGivesSixErrorsAndAFreshRepetit
                     }));
 }
 
-TEST(NamesLesson, OneErrorEndsInARestart) {
+TEST(NamesLesson, OneErrorEndsTheLesson) {
     TestDisplay t;
     for (int page = 0; page < 11; ++page) {
         for (int i = 0; i < 4; ++i) t.backend.queueKey(kDown);
@@ -176,7 +175,7 @@ TEST(NamesLesson, OneErrorEndsInARestart) {
         t.backend.queueKey(kSpace);
     };
     NamesLesson lesson(t.display);
-    EXPECT_THROW(lesson.run(), Restart);
+    lesson.run();
     EXPECT_EQ(results.substr(0, 48), "In deze les heb je totaal : 1  fout(en) gemaakt.");
     EXPECT_EQ(results.substr(80 + 9, 29), "DAN ZIJN ER TOTAAL : 6  GOED.");
 }

@@ -2,7 +2,7 @@
 # page/index.html with its .js and .wasm (for a web server), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
-# Restart is an exception, and idle suspends the whole call stack (ASYNCIFY).
+# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY).
 target_compile_options(schroefmaat_core PUBLIC -fexceptions)
 target_link_options(schroefmaat_core PUBLIC -fexceptions)
 

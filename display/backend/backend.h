@@ -3,8 +3,11 @@
 #include <string>
 
 #include "display/backend/frame.h"
+#include "display/program_exit.h"
 
 // What the display layer needs from a platform. The core pulls; a backend never calls in.
+// nextKey and idle may throw ProgramExit{0} once the user closed the window (or a watcher
+// ends the run); no other call throws.
 class Backend {
 public:
     virtual ~Backend() = default;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/restart.h"
 #include "display/backend/sdl/sdl_keys.h"
 
 namespace {

@@ -22,7 +22,6 @@ public:
 
     bool supportsGraphics() const override { return true; }
     void present(const Frame& frame) override;
-    // Both throw ProgramExit{0} once the window has been closed.
     std::optional<std::string> nextKey() override;
     void idle(double maxSeconds) override;
     double monotonicSeconds() override;
