@@ -3,22 +3,41 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/program.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
+#include "app/settings_check.h"
+#include "app/settings_error_page.h"
 #include "display/backend/sdl/sdl_backend.h"
 
-// Command-line arguments are ignored: the program takes none.
-int main(int, char*[]) {
-    std::string code;
+namespace {
+
+constexpr const char* kUsage =
+    "Gebruik: schroefmaat [--check | --help | --version]\n"
+    "Zonder argument start het de drie lessen over de schroefmaat.\n"
+    "  --check    laat zien welke instellingen gelden en leest het meetbestand zoals les 3\n"
+    "  --help     deze uitleg\n"
+    "  --version  de versie\n"
+    "Instellingen: ~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf\n"
+    "(leraarscode = ..., meetbestand = ...); SCHROEFMAAT_CODE gaat voor. Meer in man schroefmaat\n"
+    "en in de handleiding.\n";
+
+const char* systemVariable(const char* name) { return std::getenv(name); }
+
+int runLessons() {
+    std::optional<SettingsError> invalid;
+    Settings settings;
     try {
-        code = teacherCodeSetting(std::getenv("SCHROEFMAAT_CODE"));
+        settings = readSettings(systemVariable);
     } catch (const SettingsError& error) {
+        // Said here at once: the window below may never open.
         std::cerr << "schroefmaat: " << error.what() << '\n';
-        return 2;
+        invalid = error;
     }
     std::unique_ptr<SdlBackend> backend;
     try {
@@ -35,9 +54,30 @@ int main(int, char*[]) {
     const LessonReports reports = CsvResultsReports(LocalDateTimeNow, ComputerName(),
                                                     [&results](const std::string& line) { results.append(line); });
     try {
-        return runProgram(*backend, code, reports);
+        Display display(*backend);
+        if (invalid) return ShowSettingsErrorPage(display, *invalid);
+        return runProgram(display, settings, reports);
     } catch (const std::exception& error) {
         std::cerr << "schroefmaat: " << error.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 1) return runLessons();
+    const std::string option = argv[1];
+    if (argc == 2 && option == "--check") return CheckSettings(systemVariable, std::cout);
+    if (argc == 2 && option == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc == 2 && option == "--version") {
+        std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n";
+        return 0;
+    }
+    // The argument is not repeated: it might be a code typed in the wrong place.
+    std::cerr << "schroefmaat: dit argument kent het programma niet.\n" << kUsage;
+    return 2;
 }

@@ -11,17 +11,17 @@ namespace {
 
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // Returns the exit status when the lesson cannot be given, nothing when it ended.
-std::optional<int> runLesson(Display& display, int choice, const std::string& teacherCode,
+std::optional<int> runLesson(Display& display, int choice, const Settings& settings,
                              const LessonReports& reports) {
     switch (choice) {
     case 1:
         NamesLesson(display).run();
         return std::nullopt;
     case 2:
-        ReadingLesson(display, teacherCode, reports.reading).run();
+        ReadingLesson(display, settings.teacherCode.value, reports.reading).run();
         return std::nullopt;
     default: {
-        MeasuringLesson lesson(display, teacherCode, reports.measuring);
+        MeasuringLesson lesson(display, settings.teacherCode.value, settings.referenceFile.value, reports.measuring);
         if (!lesson.loadReferenceFile()) return 1;
         lesson.run();
         return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<int> runLesson(Display& display, int choice, const std::string& te
 
 }  // namespace
 
-int runProgram(Display& display, const std::string& teacherCode, const LessonReports& reports) {
+int runProgram(Display& display, const Settings& settings, const LessonReports& reports) {
     try {
         for (;;) {
             if (!GraphicsCheck(display)) {
@@ -40,7 +40,7 @@ int runProgram(Display& display, const std::string& teacherCode, const LessonRep
             }
             const int choice = MainMenu(display);
             if (choice == 4) return 0;
-            if (const std::optional<int> status = runLesson(display, choice, teacherCode, reports)) {
+            if (const std::optional<int> status = runLesson(display, choice, settings, reports)) {
                 display.presentIfChanged();
                 return *status;
             }
@@ -52,7 +52,7 @@ int runProgram(Display& display, const std::string& teacherCode, const LessonRep
     }
 }
 
-int runProgram(Backend& backend, const std::string& teacherCode, const LessonReports& reports) {
+int runProgram(Backend& backend, const Settings& settings, const LessonReports& reports) {
     Display display(backend);
-    return runProgram(display, teacherCode, reports);
+    return runProgram(display, settings, reports);
 }

@@ -1,11 +1,54 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-struct SettingsError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+#include "lesson_measuring/reference_file.h"
+
+// One setting's value and, in Dutch, where it came from ("standaard", a file and line, or
+// the environment variable), for --check.
+struct Setting {
+    std::string value;
+    std::string origin;
 };
+
+inline constexpr const char* kDefaultTeacherCode = "KRAAL";
+inline constexpr const char* kDefaultOrigin = "standaard";
+
+// What the program runs with. A new setting is a field here and one line in the key table
+// of settings_file.cpp.
+struct Settings {
+    Setting teacherCode{kDefaultTeacherCode, kDefaultOrigin};  // five capitals
+    Setting referenceFile{kReferenceFileName, kDefaultOrigin};  // relative to the start folder
+    std::string file;  // the settings file read, empty when there was none
+};
+
+// An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and
+// how to mend it. what() holds all three for standard error. Never holds a code's value.
+struct SettingsError : std::runtime_error {
+    SettingsError(const std::string& problem, const std::string& place, const std::string& mend);
+    std::string problem;
+    std::string place;
+    std::string mend;
+};
+
+// Looks up an environment variable: nullptr when unset.
+using Environment = std::function<const char*(const char*)>;
 
 // The teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset): five letters
 // A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the rule otherwise.
 std::string teacherCodeSetting(const char* value);
+
+// Where a settings file may be, in order: $XDG_CONFIG_HOME/schroefmaat/schroefmaat.conf (by
+// default under $HOME/.config), then schroefmaat/schroefmaat.conf in each folder of
+// $XDG_CONFIG_DIRS (by default /etc/xdg). Only absolute folders count.
+std::vector<std::string> settingsFileCandidates(const Environment& environment);
+
+// The first candidate with anything at its path (a folder too: that is an invalid setting,
+// not a missing file); empty when there is none.
+std::string findSettingsFile(const Environment& environment);
+
+// The settings file (if any) over the defaults, then SCHROEFMAAT_CODE over that.
+// Throws SettingsError.
+Settings readSettings(const Environment& environment);

@@ -29,7 +29,7 @@ SampleScreens captureSampleScreens() {
         }
     };
     try {
-        runProgram(display, "KRAAL");
+        runProgram(display, Settings{});
     } catch (const Captured&) {
     }
     return screens;

@@ -80,7 +80,7 @@ int runUntilFirstFrame(const std::string& which) {
         SdlBackend window;
         WatchedBackend backend(window);
         backend.afterPresent = reportFirstFrame;
-        return runProgram(backend, "KRAAL");
+        return runProgram(backend, Settings{});
     }
     std::fprintf(stderr, "schroefmaat-bench: --first-frame program|bare\n");
     return 2;

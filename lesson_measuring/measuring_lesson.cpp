@@ -4,9 +4,11 @@
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_file_report.h"
 
-MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, MeasuringReport report)
+MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, std::string referenceFile,
+                                 MeasuringReport report)
     : display_(display),
       teacherCode_(std::move(teacherCode)),
+      referenceFile_(std::move(referenceFile)),
       report_(std::move(report)),
       arrow_(display),
       shaft_(display),
@@ -16,10 +18,10 @@ MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, Meas
 
 bool MeasuringLesson::loadReferenceFile() {
     try {
-        results_.ReferenceSizes = LoadReferenceSizes(kReferenceFileName);
+        results_.ReferenceSizes = LoadReferenceSizes(referenceFile_);
         return true;
     } catch (const ReferenceFileError& error) {
-        ReportReferenceFileFailure(display_, error.reason);
+        ReportReferenceFileFailure(display_, error.reason, referenceFile_);
         return false;
     }
 }

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "lesson_measuring/reference_file.h"
 
-void ReportReferenceFileFailure(Display& display, const std::string& reason) {
+void ReportReferenceFileFailure(Display& display, const std::string& reason, const std::string& path) {
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    const std::string what = reason + ": " + kReferenceFileName;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
+    const std::string what = reason + ": " + std::filesystem::path(path).filename().string();
     const std::string where = error ? std::string(".") : folder.string();
     std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
 

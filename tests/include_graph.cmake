@@ -1,6 +1,6 @@
 # Fails when an include points the wrong way: display/ includes only display/, a lesson only
 # display/ and its own folder, SDL only the window backend, app/main.cpp and bench/, and app/
-# only app/, tools/, web/, bench/ and tests/.
+# only app/, tools/, web/, bench/, tests/ and fuzz/.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
   ${ROOT}/web/*.[ch]* ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
@@ -23,7 +23,7 @@ foreach(source ${sources})
       string(APPEND wrong "${source}: ${target}\n")
     elseif(folder MATCHES "^lesson_" AND NOT target MATCHES "^(display|${folder})/")
       string(APPEND wrong "${source}: ${target}\n")
-    elseif(target MATCHES "^app/" AND NOT folder MATCHES "^(app|tools|web|bench|tests)$")
+    elseif(target MATCHES "^app/" AND NOT folder MATCHES "^(app|tools|web|bench|tests|fuzz)$")
       string(APPEND wrong "${source}: ${target}\n")
     endif()
   endforeach()

@@ -1,5 +1,7 @@
 # Runs one replay scenario in a fresh folder; fails on any mismatch or bad command.
 # A line "# args: ..." passes options to the driver, "# env: NAME=VALUE" sets a variable.
+# The settings files are looked for only in the folder's config/ and config-dirs/, so the
+# machine's own never count; a fixture brings one there.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(IS_DIRECTORY ${FIXTURE})
@@ -13,7 +15,7 @@ foreach(line ${arg_lines})
   separate_arguments(more UNIX_COMMAND "${line}")
   list(APPEND args ${more})
 endforeach()
-set(env "")
+set(env "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
 foreach(line ${env_lines})
   string(REGEX REPLACE "^# env: " "" line "${line}")
   list(APPEND env "${line}")

@@ -1,6 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "app/settings.h"
+#include "app/settings_check.h"
+#include "app/settings_file.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(TeacherCodeSetting, FiveLettersTakenInCapitals) {
     EXPECT_EQ(teacherCodeSetting(nullptr), "KRAAL");
@@ -16,9 +32,200 @@ TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
         teacherCodeSetting("GEHEIMWOORD");
         FAIL();
     } catch (const SettingsError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("SCHROEFMAAT_CODE"), std::string::npos);
-        EXPECT_NE(message.find("five letters"), std::string::npos);
-        EXPECT_EQ(message.find("GEHEIM"), std::string::npos);
+        EXPECT_TRUE(contains(e.place, "SCHROEFMAAT_CODE"));
+        EXPECT_TRUE(contains(e.problem, "vijf letters"));
+        EXPECT_FALSE(contains(e.what(), "GEHEIM"));
     }
 }
+
+Settings applied(const std::string& text) {
+    Settings settings;
+    applySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
+    return settings;
+}
+
+TEST(SettingsText, KeysCommentsAndLineEnds) {
+    const Settings settings = applied(
+        "\xEF\xBB\xBF# Instellingen van het lokaal\r\n"
+        "\r\n"
+        "  leraarscode=motor  \r\n"
+        "meetbestand = /srv/les 3/maten=school.ves\t\n");
+    EXPECT_EQ(settings.teacherCode.value, "MOTOR");
+    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
+    EXPECT_EQ(settings.referenceFile.value, "/srv/les 3/maten=school.ves");
+    EXPECT_EQ(settings.referenceFile.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
+}
+
+TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
+    const Settings settings = applied("# alleen een opmerking\nmeetbestand = maten.ves");
+    EXPECT_EQ(settings.teacherCode.value, "KRAAL");
+    EXPECT_EQ(settings.teacherCode.origin, "standaard");
+    EXPECT_EQ(settings.referenceFile.value, "maten.ves");
+}
+
+struct BadText {
+    const char* what;
+    std::string text;
+    const char* problem;  // part of the problem
+    const char* place;    // the end of the place
+};
+
+void PrintTo(const BadText& c, std::ostream* out) { *out << c.what; }
+
+class InvalidSettingsText : public testing::TestWithParam<BadText> {};
+
+TEST_P(InvalidSettingsText, NamesTheProblemAndTheLineButNoCode) {
+    try {
+        applied(GetParam().text);
+        FAIL() << "accepted";
+    } catch (const SettingsError& e) {
+        EXPECT_TRUE(contains(e.problem, GetParam().problem)) << e.problem;
+        const std::string place = GetParam().place;
+        EXPECT_EQ(e.place.substr(e.place.size() - std::min(place.size(), e.place.size())), place) << e.place;
+        EXPECT_FALSE(e.mend.empty());
+        EXPECT_FALSE(contains(e.what(), "GEHEIM"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InvalidSettingsText,
+    testing::Values(BadText{"empty", "", "leeg", "schroefmaat.conf"},
+                    BadText{"only_blanks", " \r\n\t\n", "leeg", "schroefmaat.conf"},
+                    BadText{"binary", "# ok\nleraarscode = MO\0OR\n"s, "geen tekst", "regel 2"},
+                    BadText{"no_equals", "leraarscode MOTOR\n", "geen \"=\"", "regel 1"},
+                    BadText{"unknown_key", "\nGEHEIM = wachtwoord\n", "onbekende instelling", "regel 2"},
+                    BadText{"misspelled_key", "Leraarscode = MOTOR\n", "onbekende", "regel 1"},
+                    BadText{"key_twice", "leraarscode = MOTOR\n#\nleraarscode = GEHEIM\n", "ook op regel 1", "regel 3"},
+                    BadText{"code_too_long", "leraarscode = GEHEIMPJE\n", "vijf letters", "regel 1"},
+                    BadText{"code_with_comment", "leraarscode = GEHEI # de code\n", "vijf letters", "regel 1"},
+                    BadText{"no_file_name", "meetbestand =\n", "geen bestand", "regel 1"}));
+
+// A folder of its own per test, removed afterwards.
+class SettingsFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("settings_"s + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path(const std::string& relative) const { return (folder_ / relative).string(); }
+
+    std::string write(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
+        std::ofstream(path(relative), std::ios::binary) << text;
+        return path(relative);
+    }
+
+    std::string problemOfFile(const std::string& file) const {
+        try {
+            Settings settings;
+            applySettingsFile(file, settings);
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.place, file);
+            return e.problem;
+        }
+        return "accepted";
+    }
+
+    Environment environment() const {
+        return [this](const char* name) -> const char* {
+            const auto found = variables_.find(name);
+            return found == variables_.end() ? nullptr : found->second.c_str();
+        };
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::string> variables_;
+};
+
+TEST_F(SettingsFolder, FilesThatAreNoSettingsFile) {
+    std::filesystem::create_directories(path("map.conf"));
+    EXPECT_TRUE(contains(problemOfFile(path("map.conf")), "een map"));
+    EXPECT_TRUE(contains(problemOfFile(write("huge.conf", std::string(kMaxSettingsFileSize + 1, '#'))), "64 KiB"));
+    EXPECT_EQ(problemOfFile(write("just_fits.conf", std::string(kMaxSettingsFileSize, '#'))), "accepted");
+    ASSERT_EQ(mkfifo(path("pipe.conf").c_str(), 0600), 0);
+    EXPECT_TRUE(contains(problemOfFile(path("pipe.conf")), "geen gewoon bestand"));
+    if (geteuid() != 0) {  // root reads every file
+        const std::string locked = write("locked.conf", "leraarscode = MOTOR\n");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        EXPECT_TRUE(contains(problemOfFile(locked), "geen leesrecht"));
+    }
+}
+
+TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne) {
+    const std::string system = write("etc2/schroefmaat/schroefmaat.conf", "leraarscode = BOUTS\n");
+    variables_ = {{"HOME", path("home")}, {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
+    write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
+    EXPECT_EQ(findSettingsFile(environment()), system);
+    EXPECT_EQ(readSettings(environment()).teacherCode.value, "BOUTS");
+
+    const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
+    EXPECT_EQ(findSettingsFile(environment()), user);
+    const Settings settings = readSettings(environment());
+    EXPECT_EQ(settings.file, user);
+    EXPECT_EQ(settings.teacherCode.value, "KRAAL") << "the files are not merged";
+    EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
+
+    variables_["XDG_CONFIG_HOME"] = path("config");
+    EXPECT_EQ(findSettingsFile(environment()), system);
+}
+
+TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
+    const Settings settings = readSettings(environment());
+    EXPECT_EQ(settings.file, "");
+    EXPECT_EQ(settings.teacherCode.value, "KRAAL");
+    EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
+}
+
+TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
+    const Settings settings = readSettings(environment());
+    EXPECT_EQ(settings.teacherCode.value, "BOUTS");
+    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
+
+    write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
+    EXPECT_THROW(readSettings(environment()), SettingsError);
+}
+
+TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
+    const std::string sizes = write("maten.ves", "24.85\r\n25.1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n.5\r\n");
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEI\nmeetbestand = " + sizes + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(CheckSettings(environment(), out), 0);
+    const std::string report = out.str();
+    EXPECT_TRUE(contains(report, "Leraarscode: eigen code (uit " + path("config") + "/schroefmaat/schroefmaat.conf, regel 1)")) << report;
+    EXPECT_FALSE(contains(report, "GEHEI")) << report;
+    EXPECT_TRUE(contains(report, "Meetbestand: " + sizes)) << report;
+    EXPECT_TRUE(contains(report, "   1: 24.85\n   2: 25.1\n")) << report;
+    EXPECT_TRUE(contains(report, "  10: .5\n")) << report;
+
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("weg.ves") + "\n");
+    out.str("");
+    EXPECT_EQ(CheckSettings(environment(), out), 1);
+    EXPECT_TRUE(contains(out.str(), "Leraarscode: standaardcode (standaard)")) << out.str();
+    EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found")) << out.str();
+
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEIMPJE\n");
+    out.str("");
+    EXPECT_EQ(CheckSettings(environment(), out), 2);
+    EXPECT_TRUE(contains(out.str(), "regel 1")) << out.str();
+    EXPECT_FALSE(contains(out.str(), "GEHEI")) << out.str();
+}
+
+TEST_F(SettingsFolder, CheckListsWhereItLookedWhenThereIsNoFile) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
+    std::ostringstream out;
+    CheckSettings(environment(), out);
+    EXPECT_TRUE(contains(out.str(), "Instellingenbestand: geen; gezocht:\n  " + path("config") +
+                                        "/schroefmaat/schroefmaat.conf\n  " + path("etc") +
+                                        "/schroefmaat/schroefmaat.conf\n"))
+        << out.str();
+}
+
+}  // namespace

@@ -178,7 +178,7 @@ TEST(Soak, RandomKeysThroughAllLessonsKeepMemoryFlat) {
     };
 
     try {
-        const int status = runProgram(display, kCode);
+        const int status = runProgram(display, Settings{});
         ADD_FAILURE() << "the program ended with status " << status;
     } catch (const SoakOver&) {
     }

@@ -8,9 +8,9 @@
 #include "display/backend/web/web_backend.h"
 
 int main() {
-    std::string code;
+    Settings settings;
     try {
-        code = teacherCodeSetting(std::getenv("SCHROEFMAAT_CODE"));
+        settings = readSettings([](const char* name) { return std::getenv(name); });
     } catch (const SettingsError& error) {
         std::cerr << "schroefmaat: " << error.what() << '\n';
         announceProgramEnd(2, error.what());
@@ -18,7 +18,7 @@ int main() {
     }
     WebBackend backend;
     try {
-        const int status = runProgram(backend, code);
+        const int status = runProgram(backend, settings);
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {

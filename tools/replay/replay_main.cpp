@@ -3,12 +3,14 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/program.h"
 #include "app/results_csv.h"
 #include "app/results_file.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
+#include "app/settings_error_page.h"
 #include "tools/replay/replay_session.h"
 
 namespace {
@@ -62,12 +64,14 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    std::string code;
+    // The program's own settings; an invalid one is shown on its page, as the program does.
+    std::optional<SettingsError> invalid;
+    Settings settings;
     try {
-        code = teacherCodeSetting(std::getenv("SCHROEFMAAT_CODE"));
+        settings = readSettings([](const char* name) { return std::getenv(name); });
     } catch (const SettingsError& e) {
         std::cerr << "schroefmaat-replay: " << e.what() << '\n';
-        return 2;
+        invalid = e;
     }
     std::ifstream script;
     if (scriptPath != nullptr) {
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
     backend.onIdle = [&session] { session.onIdle(); };
     try {
-        const int status = runProgram(display, code, reports);
+        const int status = invalid ? ShowSettingsErrorPage(display, *invalid) : runProgram(display, settings, reports);
         backend.onEmptyPoll = nullptr;
         backend.onIdle = nullptr;
         session.finish(status);

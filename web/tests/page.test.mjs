@@ -163,7 +163,7 @@ test('an invalid teacher code in the settings stops the program at the start', a
     await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
     assert.equal(await exitStatus(page), '2');
     const note = await page.textContent('#status');
-    assert.match(note, /SCHROEFMAAT_CODE must be exactly five letters/);
+    assert.match(note, /SCHROEFMAAT_CODE moet precies vijf letters/);
     assert.doesNotMatch(note, /KRAALTJE/);
   } finally {
     await page.close();

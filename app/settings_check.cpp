@@ -1,0 +1,70 @@
+#include "app/settings_check.h"
+
+#include <filesystem>
+
+#include "display/number_forms.h"
+#include "lesson_measuring/reference_file.h"
+
+namespace {
+
+std::string trimmedNumber(float value) {
+    std::string text = freeNumberForm(value);
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The lesson's own report names, with what they mean for the teacher.
+std::string explained(const std::string& reason) {
+    if (reason == "File not found") return reason + " (het meetbestand staat er niet)";
+    if (reason == "Input past end of file") return reason + " (het meetbestand houdt op voor de tiende maat)";
+    return reason;
+}
+
+std::string from(const Setting& setting) {
+    return setting.origin == kDefaultOrigin ? " (standaard)" : " (uit " + setting.origin + ")";
+}
+
+void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {
+    if (!settings.file.empty()) {
+        out << "Instellingenbestand: " << settings.file << '\n';
+        return;
+    }
+    out << "Instellingenbestand: geen; gezocht:\n";
+    for (const std::string& candidate : settingsFileCandidates(environment)) out << "  " << candidate << '\n';
+}
+
+}  // namespace
+
+int CheckSettings(const Environment& environment, std::ostream& out) {
+    Settings settings;
+    try {
+        settings = readSettings(environment);
+    } catch (const SettingsError& error) {
+        out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << error.place
+            << "\nZo lost u het op: " << error.mend << '\n';
+        return 2;
+    }
+    printSettingsFile(environment, settings, out);
+    // The published default is no secret; any other code is never shown.
+    const bool ownCode = settings.teacherCode.value != kDefaultTeacherCode;
+    out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCode) << '\n';
+
+    const std::string& path = settings.referenceFile.value;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    out << "Meetbestand: " << (error ? path : full.string()) << from(settings.referenceFile) << '\n';
+    if (std::filesystem::path(path).is_relative())
+        out << "  Een pad zonder / vooraan telt vanaf de map waarin het programma start;\n"
+               "  vanuit het menu van het bureaublad is dat de thuismap.\n";
+    try {
+        const MeasureSeries sizes = LoadReferenceSizes(path);
+        out << "De tien maten zoals les 3 ze leest (mm):\n";
+        for (int k = 0; k < kMeasureCount; ++k) out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << trimmedNumber(sizes[k]) << '\n';
+        out << "In orde: les 3 kan beginnen.\n";
+        return 0;
+    } catch (const ReferenceFileError& failure) {
+        out << "Les 3 kan niet beginnen: " << explained(failure.reason) << ".\n";
+        return 1;
+    }
+}

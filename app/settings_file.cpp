@@ -1,0 +1,144 @@
+#include "app/settings_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "app/teacher_code.h"
+
+namespace {
+
+// A key's rule: turns the written value into the one kept, or gives the problem and how to
+// mend it (both Dutch) by throwing.
+using ValueRule = std::string (*)(const std::string& value, const std::string& place);
+
+std::string codeValue(const std::string& value, const std::string& place) {
+    std::string code = value;
+    // The value is never repeated in the message: it is meant to be a secret.
+    if (!takeTeacherCode(code))
+        throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
+                            "Schrijf vijf letters achter \"leraarscode =\", bijvoorbeeld: leraarscode = MOTOR");
+    return code;
+}
+
+std::string pathValue(const std::string& value, const std::string& place) {
+    if (value.empty())
+        throw SettingsError("Achter \"meetbestand =\" staat geen bestand.", place,
+                            "Schrijf de naam of het pad van het meetbestand erachter, of haal de regel weg: "
+                            "dan geldt meetschr.ves in de startmap.");
+    return value;
+}
+
+struct SettingKey {
+    const char* name;
+    Setting Settings::*setting;
+    ValueRule rule;
+};
+
+// Every key of the settings file: one line each.
+constexpr SettingKey kKeys[] = {
+    {"leraarscode", &Settings::teacherCode, codeValue},
+    {"meetbestand", &Settings::referenceFile, pathValue},
+};
+
+std::string keyList() {
+    std::string list;
+    for (const SettingKey& key : kKeys) list += (list.empty() ? "" : ", ") + std::string(key.name);
+    return list;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Text is printable characters, blanks, tabs and line ends; bytes from 128 on are letters
+// of UTF-8 (a folder may be called "Leerlingen Bèta").
+bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch == '\r' || ch == '\n'; }
+
+std::string placeOf(const std::string& fileName, int line) {
+    return fileName + ", regel " + std::to_string(line);
+}
+
+}  // namespace
+
+void applySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw SettingsError("Het instellingenbestand is leeg.", fileName,
+                            "Zet er een instelling in (zie de handleiding) of verwijder het bestand.");
+    std::map<std::string, int> seen;
+    std::size_t start = 0;
+    // Windows' Notepad may begin a file with a byte order mark.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+    for (int line = 1; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string content = text.substr(start, end - start);
+        start = end + 1;
+        const std::string place = placeOf(fileName, line);
+        for (char ch : content) {
+            if (!isText(static_cast<unsigned char>(ch)))
+                throw SettingsError("Op deze regel staan tekens die geen tekst zijn.", place,
+                                    "Het bestand moet platte tekst zijn: maak het met een teksteditor opnieuw.");
+        }
+        if (!content.empty() && content.back() == '\r') content.pop_back();
+        content = trimmed(content);
+        if (content.empty() || content.front() == '#') continue;
+
+        const std::size_t equals = content.find('=');
+        if (equals == std::string::npos)
+            throw SettingsError("Deze regel is geen instelling: er staat geen \"=\" in.", place,
+                                "Schrijf de regel als: naam = waarde, of zet er een # voor als opmerking.");
+        const std::string name = trimmed(content.substr(0, equals));
+        const SettingKey* key = nullptr;
+        for (const SettingKey& candidate : kKeys) {
+            if (name == candidate.name) key = &candidate;
+        }
+        if (key == nullptr)
+            // The name is not repeated: a code written in the wrong place would be shown.
+            throw SettingsError("Op deze regel staat een onbekende instelling.", place,
+                                "Bekende instellingen zijn: " + keyList() + ". Let op de spelling.");
+        const auto [earlier, first] = seen.emplace(name, line);
+        if (!first)
+            throw SettingsError("De instelling \"" + name + "\" staat er twee keer in (ook op regel " +
+                                    std::to_string(earlier->second) + ").",
+                                place, "Laat er een van de twee staan.");
+        settings.*(key->setting) = {key->rule(trimmed(content.substr(equals + 1)), place), place};
+    }
+}
+
+void applySettingsFile(const std::string& path, Settings& settings) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::directory)
+        throw SettingsError("Het instellingenbestand is een map.", path,
+                            "Haal de map weg of geef haar een andere naam; zet hier een tekstbestand neer.");
+    // A pipe or a device could keep the program waiting at its start for ever.
+    if (status.type() != std::filesystem::file_type::regular && status.type() != std::filesystem::file_type::not_found &&
+        status.type() != std::filesystem::file_type::none)
+        throw SettingsError("Het instellingenbestand is geen gewoon bestand.", path,
+                            "Zet hier een tekstbestand neer.");
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const bool denied = errno == EACCES || errno == EPERM;
+        throw SettingsError(denied ? "Het instellingenbestand mag niet gelezen worden (geen leesrecht)."
+                                   : "Het instellingenbestand kan niet gelezen worden.",
+                            path, "Geef iedereen leesrecht op het bestand (chmod a+r), of haal het weg.");
+    }
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxSettingsFileSize)
+            throw SettingsError("Het instellingenbestand is groter dan 64 KiB.", path,
+                                "Een instellingenbestand heeft maar een paar regels: maak het opnieuw.");
+    }
+    if (in.bad())
+        throw SettingsError("Het instellingenbestand kan niet gelezen worden.", path,
+                            "Kijk of het bestand in orde is, of haal het weg.");
+    applySettingsText(text, path, settings);
+}
