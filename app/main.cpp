@@ -1,4 +1,5 @@
 // schroefmaat: the lessons in a window of their own.
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -66,6 +67,9 @@ int runLessons() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A closed standard error (a pipe whose reader is gone) must not end the program: its
+    // writes fail quietly instead.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc == 1) return runLessons();
     const std::string option = argv[1];
     if (argc == 2 && option == "--check") return CheckSettings(systemVariable, std::cout);

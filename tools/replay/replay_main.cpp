@@ -1,4 +1,5 @@
 // schroefmaat-replay: the program on the headless backend, driven by a line protocol.
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -47,6 +48,8 @@ constexpr const char* kReplayComputer = "replay";
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that has gone away makes writes fail, not the driver end mid-script.
+    std::signal(SIGPIPE, SIG_IGN);
     bool graphics = true;
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
