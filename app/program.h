@@ -5,7 +5,7 @@
 #include "display/display.h"
 
 // Runs the whole program from the start-up check to its end and returns the exit status:
-// 0 for the menu's choice 4, 1 when the graphics check fails or a lesson cannot go on.
+// 0 for the menu's choice 4, 1 when the graphics check fails.
 // Lessons 2 and 3 tell reports what they measured.
 int runProgram(Display& display, const Settings& settings, const LessonReports& reports = {});
 

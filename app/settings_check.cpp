@@ -57,14 +57,15 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     if (std::filesystem::path(path).is_relative())
         out << "  Een pad zonder / vooraan telt vanaf de map waarin het programma start;\n"
                "  vanuit het menu van het bureaublad is dat de thuismap.\n";
-    try {
-        const MeasureSeries sizes = LoadReferenceSizes(path);
-        out << "De tien maten zoals les 3 ze leest (mm):\n";
-        for (int k = 0; k < kMeasureCount; ++k) out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << trimmedNumber(sizes[k]) << '\n';
-        out << "In orde: les 3 kan beginnen.\n";
-        return 0;
-    } catch (const ReferenceFileError& failure) {
-        out << "Les 3 kan niet beginnen: " << explained(failure.reason) << ".\n";
+    const ReferenceReading reading = ReadReferenceFile(path);
+    if (reading.refused()) {
+        out << "Les 3 kan niet beginnen: " << explained(reading.refusal) << ".\n";
+        if (!reading.advice.empty()) out << reading.advice << '\n';
         return 1;
     }
+    out << "De tien maten zoals les 3 ze leest (mm):\n";
+    for (int k = 0; k < kMeasureCount; ++k)
+        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << trimmedNumber(reading.sizes[k]) << '\n';
+    out << "In orde: les 3 kan beginnen.\n";
+    return 0;
 }

@@ -17,13 +17,13 @@ MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, std:
       outputMenu_(display, results_, teacherCode_) {}
 
 bool MeasuringLesson::loadReferenceFile() {
-    try {
-        results_.ReferenceSizes = LoadReferenceSizes(referenceFile_);
-        return true;
-    } catch (const ReferenceFileError& error) {
-        ReportReferenceFileFailure(display_, error.reason, referenceFile_);
+    const ReferenceReading reading = ReadReferenceFile(referenceFile_);
+    if (reading.refused()) {
+        ReportReferenceFileFailure(display_, reading, referenceFile_);
         return false;
     }
+    results_.ReferenceSizes = reading.sizes;
+    return true;
 }
 
 void MeasuringLesson::run() {

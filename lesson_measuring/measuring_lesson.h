@@ -19,7 +19,7 @@ public:
 
     // Reads the ten reference sizes from the reference file (a path relative to the working
     // directory; by default meetschr.ves). A file that cannot give them is reported and false
-    // returned: the lesson cannot be given.
+    // returned: the lesson cannot be given, and the main menu returns.
     bool loadReferenceFile();
 
     void run();

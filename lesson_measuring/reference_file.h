@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "lesson_measuring/measuring_results.h"
+#include "lesson_measuring/reference_reading.h"
 
 // The teacher's file, opened by this bare name in the working directory.
 inline constexpr const char* kReferenceFileName = "meetschr.ves";
@@ -15,17 +14,7 @@ inline constexpr std::uintmax_t kReferenceFileMaxBytes = 64 * 1024;
 // The web page refuses a picked or served file with the same words.
 std::string ReferenceFileSizeFault(std::uintmax_t bytes);
 
-// Why the file gave no ten numbers: "File not found", "Input past end of file", or the
-// system's reason for an open or read that failed.
-struct ReferenceFileError {
-    std::string reason;
-};
-
-// Opens the file, refuses it by its size, reads ten numbers and closes it again. Throws
-// ReferenceFileError.
-MeasureSeries LoadReferenceSizes(const std::string& path);
-
-// Reads ten numbers from an open file, where it stands. Items are separated by a comma,
-// blanks or a line end (carriage return, line feed, or both); an empty item is 0. Each item
-// costs at most a short buffer, whatever the file holds. Throws ReferenceFileError.
-MeasureSeries ReadReferenceSizes(std::FILE* file);
+// Reads the reference file at this path as lesson 3 does: the ten sizes (ReadReferenceText)
+// or why not. Only a regular file of at most kReferenceFileMaxBytes is read; a FIFO, a
+// device or a folder is refused at once, without waiting in open. Never throws, never blocks.
+ReferenceReading ReadReferenceFile(const std::string& path);

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <iostream>
 
-
-void ReportReferenceFileFailure(Display& display, const std::string& reason, const std::string& path) {
+void ReportReferenceFileFailure(Display& display, const ReferenceReading& reading, const std::string& path) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
-    const std::string what = reason + ": " + std::filesystem::path(path).filename().string();
+    const std::string what = reading.refusal + ": " + std::filesystem::path(path).filename().string();
     const std::string where = error ? std::string(".") : folder.string();
     std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
+    if (!reading.advice.empty()) std::cerr << reading.advice << '\n';
 
     display.setTextColour(14, 0);
     display.clearScreen();
@@ -17,6 +17,10 @@ void ReportReferenceFileFailure(Display& display, const std::string& reason, con
     display.printText("Gezocht in de map:", true);
     // A long folder runs on over the next rows; the prompt keeps its own row.
     display.printText(where, true);
+    if (!reading.advice.empty()) {
+        display.printText("", true);
+        display.printText(reading.advice, true);
+    }
     display.printAt(24, 1, "Druk op een toets.");
     display.waitForAnyKey();
 }

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "display/display.h"
+#include "lesson_measuring/reference_reading.h"
 
-// Tells the teacher why the reference file at path (relative to the working directory)
-// could not be read, which file and in which folder it was looked for: on the text screen
-// and on standard error. Waits for a key.
-void ReportReferenceFileFailure(Display& display, const std::string& reason, const std::string& path);
+// Tells the teacher why the reference file at path (relative to the working directory) was
+// refused, which file and in which folder it was looked for, and how to write it where that
+// helps: on the text screen and on standard error. Waits for a key.
+void ReportReferenceFileFailure(Display& display, const ReferenceReading& reading, const std::string& path);

@@ -88,18 +88,24 @@ private:
     std::size_t next_ = 0;
 };
 
-TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorAndEndsWithStatusOne) {
+TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorThenTheMenuReturns) {
     struct Failure {
         std::function<void()> prepare;
         std::string reason;
+        std::string advice;
     };
     const Failure failures[] = {
-        {[] {}, "File not found"},
+        {[] {}, "File not found", ""},
         {[this] { writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"); },
-         "Input past end of file"},
-        {[] { std::filesystem::create_directory("meetschr.ves"); }, "Is a directory"},
+         "Input past end of file", ""},
+        {[] { std::filesystem::create_directory("meetschr.ves"); }, "Is a directory", ""},
+        {[this] { writeReferenceFile("24,85\r\n25.10\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"); },
+         "Regel 2 heeft een punt of lijst, eerdere een decimale komma",
+         "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85)."},
     };
     const std::string folder = std::filesystem::current_path().string();
+    // The folder runs on over as many rows as it needs; an empty row, then the advice.
+    const int adviceRow = 4 + static_cast<int>((folder.size() + 79) / 80) + 1;
     for (const Failure& failure : failures) {
         std::filesystem::remove_all("meetschr.ves");
         failure.prepare();
@@ -107,19 +113,34 @@ TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorAndEn
         step([this] { keys({"3"}); });
         step([&] {
             EXPECT_EQ(display_.mode(), ScreenMode::Text);
-            EXPECT_EQ(text(2, 1, static_cast<int>(what.size())), what);
+            EXPECT_EQ(text(2, 1, what.size()), what);
             EXPECT_EQ(text(3, 1, 18), "Gezocht in de map:");
-            const int shown = std::min(80, static_cast<int>(folder.size()));  // a longer one runs on
-            EXPECT_EQ(text(4, 1, shown), folder.substr(0, static_cast<size_t>(shown)));
+            EXPECT_EQ(text(4, 1, std::min<std::size_t>(80, folder.size())), folder.substr(0, 80));
+            EXPECT_EQ(text(adviceRow, 1, 80), failure.advice + std::string(80 - failure.advice.size(), ' '));
             EXPECT_EQ(text(24, 1, 18), "Druk op een toets.");
             keys({"x"});
         });
+        step([this] {
+            EXPECT_EQ(text(10, 5, 15), "Maak Uw keuze !");
+            keys({"4"});
+        });
         testing::internal::CaptureStderr();
-        EXPECT_EQ(run(), 1) << failure.reason;
+        EXPECT_EQ(run(), 0) << failure.reason;
         const std::string report = testing::internal::GetCapturedStderr();
         EXPECT_NE(report.find(what), std::string::npos) << report;
         EXPECT_NE(report.find(folder), std::string::npos) << report;
+        EXPECT_NE(report.find(failure.advice), std::string::npos) << report;
     }
+}
+
+TEST_F(MeasuringLessonRun, AfterAFileFailureTheOtherLessonsStillRun) {
+    step([this] { keys({"3"}); });
+    step([this] { keys({"x"}); });
+    step([this] { keys({"1"}); });
+    step([this] { EXPECT_EQ(text(13, 3, 38), "Hierboven is een schroefmaat getekend."); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), -1);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
