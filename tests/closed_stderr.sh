@@ -20,10 +20,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" </dev/null >/dev
 status=$?
 if [ $status -eq 1 ]; then echo "PASS: the program without a display"; else echo "FAIL: the program gave $status"; failures=1; fi
 
-# No reference file: the report goes to standard error, the lesson ends with status 1.
-(cd "$work" && printf 'keys "3"\nkeys "x"\n' | "$replay" >"$work/out" 2>&5)
+# No reference file: the report goes to standard error, a key leads back to the menu, and
+# choice 4 ends with status 0.
+(cd "$work" && printf 'keys "3"\nkeys "x"\nkeys "4"\n' | "$replay" >"$work/out" 2>&5)
 status=$?
-if [ $status -eq 0 ] && grep -qx "exit 1" "$work/out"; then
+if [ $status -eq 0 ] && grep -qx "exit 0" "$work/out"; then
   echo "PASS: the replay driver through the file report"
 else
   echo "FAIL: the replay driver gave $status:"; cat "$work/out"; failures=1
