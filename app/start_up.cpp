@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
@@ -7,14 +8,14 @@
 namespace {
 
 constexpr ColouredText kMenu[] = {
-    {14, 2, 10, "Disk No:2    DE SCHROEFMAAT."},
-    {14, 4, 10, "3 lessen over en met de schroefmaat door Lesmaker."},
-    {14, 10, 5, "Maak Uw keuze !"},
-    {11, 13, 5, "1. Benamingen van de schroefmaat."},
-    {11, 15, 5, "2. Leren aflezen op 1/100 mm."},
-    {11, 17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat."},
-    {11, 19, 5, "4. Stoppen en terug naar dos."},
-    {26, 23, 50, "Druk 1, 2, 3 of 4."},
+    {kYellow, 2, 10, "Disk No:2    DE SCHROEFMAAT."},
+    {kYellow, 4, 10, "3 lessen over en met de schroefmaat door Lesmaker."},
+    {kYellow, 10, 5, "Maak Uw keuze !"},
+    {kLightCyan, 13, 5, "1. Benamingen van de schroefmaat."},
+    {kLightCyan, 15, 5, "2. Leren aflezen op 1/100 mm."},
+    {kLightCyan, 17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat."},
+    {kLightCyan, 19, 5, "4. Stoppen en terug naar dos."},
+    {kLightGreen + kBlink, 23, 50, "Druk 1, 2, 3 of 4."},
 };
 
 constexpr PlacedText kErrorPage[] = {
@@ -44,7 +45,7 @@ void ShowGraphicsErrorPage(Display& display) {
 
 int MainMenu(Display& display) {
     display.enterTextMode();
-    display.setTextColour(14, 0);
+    display.setTextColour(kYellow, kBlack);
     display.hideKeyLine();
     display.setTextWindow(1, 25);
     display.clearScreen();
@@ -52,7 +53,7 @@ int MainMenu(Display& display) {
         display.setTextColour(line.colour);
         display.printAt(line.row, line.column, line.text, true);
     }
-    display.setTextColour(14);
+    display.setTextColour(kYellow);
     for (;;) {
         const double choice = numericValue(display.pollKey());
         if (choice >= 1 && choice <= 4) return static_cast<int>(choice);

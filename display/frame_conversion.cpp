@@ -35,7 +35,7 @@ void drawTextCell(Frame& frame, const Screen& screen, int row, int column, bool 
 void redrawBlinkingCells(Frame& frame, const Screen& screen, bool blinkVisible) {
     if (screen.mode() != ScreenMode::Text) return;
     for (int row = 1; row <= Screen::kRows; ++row)
-        for (int column = 1; column <= 80; ++column)
+        for (int column = 1; column <= Screen::kColumns; ++column)
             if (screen.cell(row, column).fg >= 16) drawTextCell(frame, screen, row, column, blinkVisible);
 }
 
@@ -44,7 +44,7 @@ std::uint32_t paletteColour(int index) { return kPalette[index & 15]; }
 bool hasBlinkingText(const Screen& screen) {
     if (screen.mode() != ScreenMode::Text) return false;
     for (int row = 1; row <= Screen::kRows; ++row)
-        for (int column = 1; column <= 80; ++column)
+        for (int column = 1; column <= Screen::kColumns; ++column)
             if (screen.cell(row, column).fg >= 16) return true;
     return false;
 }
@@ -57,7 +57,7 @@ Frame convertToFrame(const Screen& screen, bool blinkVisible) {
     switch (screen.mode()) {
     case ScreenMode::Text:
         for (int row = 1; row <= Screen::kRows; ++row)
-            for (int column = 1; column <= 80; ++column) drawTextCell(frame, screen, row, column, blinkVisible);
+            for (int column = 1; column <= Screen::kColumns; ++column) drawTextCell(frame, screen, row, column, blinkVisible);
         break;
     case ScreenMode::HiRes:
         for (int y = 0; y < frame.height; ++y)

@@ -4,11 +4,11 @@
 
 void Screen::reset(ScreenMode mode) {
     mode_ = mode;
-    width_ = mode == ScreenMode::MediumRes ? 320 : 640;
-    height_ = 200;
+    width_ = mode == ScreenMode::MediumRes ? kMediumResWidth : kHiResWidth;
+    height_ = kHeight;
     if (mode == ScreenMode::Text) {
         pixels_.clear();
-        cells_.assign(kRows * 80, TextCell{});
+        cells_.assign(kRows * kColumns, TextCell{});
     } else {
         cells_.clear();
         pixels_.assign(static_cast<size_t>(width_) * height_, 0);
@@ -44,12 +44,12 @@ void Screen::span(int x0, int x1, int y, std::uint8_t colour) {
 }
 
 const TextCell& Screen::cell(int row, int column) const {
-    return cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)];
+    return cells_[static_cast<size_t>(row - 1) * kColumns + (column - 1)];
 }
 
 void Screen::setCell(int row, int column, const TextCell& cell) {
-    if (row < 1 || row > kRows || column < 1 || column > 80 || mode_ != ScreenMode::Text) return;
-    TextCell& here = cells_[static_cast<size_t>(row - 1) * 80 + (column - 1)];
+    if (row < 1 || row > kRows || column < 1 || column > kColumns || mode_ != ScreenMode::Text) return;
+    TextCell& here = cells_[static_cast<size_t>(row - 1) * kColumns + (column - 1)];
     if (here.ch == cell.ch && here.fg == cell.fg && here.bg == cell.bg) return;
     here = cell;
     changed = true;

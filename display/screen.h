@@ -16,6 +16,11 @@ struct TextCell {
 class Screen {
 public:
     static constexpr int kRows = 25;
+    static constexpr int kColumns = 80;            // text mode and 640x200
+    static constexpr int kMediumResColumns = 40;
+    static constexpr int kHiResWidth = 640;
+    static constexpr int kMediumResWidth = 320;
+    static constexpr int kHeight = 200;            // every mode
 
     void reset(ScreenMode mode);
 
@@ -23,7 +28,7 @@ public:
     bool isGraphics() const { return mode_ != ScreenMode::Text; }
     int width() const { return width_; }    // pixels (text mode: 640, the cells' picture)
     int height() const { return height_; }  // pixels (always 200)
-    int columns() const { return mode_ == ScreenMode::MediumRes ? 40 : 80; }
+    int columns() const { return mode_ == ScreenMode::MediumRes ? kMediumResColumns : kColumns; }
     int maxColour() const { return mode_ == ScreenMode::MediumRes ? 3 : 1; }
 
     bool onScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -49,8 +54,8 @@ public:
 
 private:
     ScreenMode mode_ = ScreenMode::Text;
-    int width_ = 640;
-    int height_ = 200;
+    int width_ = kHiResWidth;
+    int height_ = kHeight;
     std::vector<std::uint8_t> pixels_;
     std::vector<TextCell> cells_;
 };

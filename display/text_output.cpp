@@ -9,7 +9,7 @@ void Display::clearScreen() {
         screen_.reset(screen_.mode());
     } else {
         for (int row = windowTop_; row <= windowBottom_; ++row)
-            for (int column = 1; column <= 80; ++column) screen_.setCell(row, column, TextCell{' ', textFg_, textBg_});
+            for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(row, column, TextCell{' ', textFg_, textBg_});
     }
     cursorRow_ = windowTop_;
     cursorColumn_ = 1;
@@ -61,7 +61,7 @@ void Display::scrollWindow() {
         std::fill(rowStart(windowBottom_), rowStart(windowBottom_ + 1), 0);
     } else {
         for (int row = windowTop_; row < windowBottom_; ++row)
-            for (int column = 1; column <= 80; ++column) screen_.setCell(row, column, screen_.cell(row + 1, column));
-        for (int column = 1; column <= 80; ++column) screen_.setCell(windowBottom_, column, TextCell{' ', textFg_, textBg_});
+            for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(row, column, screen_.cell(row + 1, column));
+        for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(windowBottom_, column, TextCell{' ', textFg_, textBg_});
     }
 }

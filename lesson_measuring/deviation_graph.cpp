@@ -1,13 +1,10 @@
 #include "lesson_measuring/deviation_graph.h"
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 
 namespace {
-
-constexpr int kCyan = 1;
-constexpr int kMagenta = 2;
-constexpr int kWhite = 3;
 
 constexpr double kZeroLine = 60;
 
@@ -19,21 +16,21 @@ void drawGrid(Display& display) {
     for (int y = 10; y <= 110; y += 5) {
         double extendLeft = 0;
         double extendRight = 0;
-        int colour = kCyan;
+        int colour = kPaletteCyan;
         if (y == 10 || y == 35 || y == 85 || y == 110) {
             extendLeft = 5;
-            colour = kWhite;
+            colour = kPaletteWhite;
         } else if (y == 50 || y == 70) {
-            colour = kMagenta;
+            colour = kPaletteMagenta;
         } else if (y == kZeroLine) {
             extendLeft = 15;
             extendRight = 15;
-            colour = kWhite;
+            colour = kPaletteWhite;
         }
         display.drawLine({87 - extendLeft, double(y)}, {290 + extendRight, double(y)}, colour);
     }
     display.printAt(15, 13, "1    3    5    7    9", true);
-    for (int x = 90; x <= 290; x += 20) display.drawLine({double(x), 10}, {double(x), 118}, kWhite);
+    for (int x = 90; x <= 290; x += 20) display.drawLine({double(x), 10}, {double(x), 118}, kPaletteWhite);
     for (const PlacedText& label : kScaleLabels)
         display.printAt(label.row, label.column, label.text, true);
     display.runDrawCommands("BM10,20NM-4,+10NM+4,+10BD3D40");
@@ -65,18 +62,18 @@ void drawLegend(Display& display) {
         double y;
         double outlineRight;
     };
-    constexpr Sample kSamples[] = {{kCyan, 150, 150}, {kMagenta, 166, 150}, {kWhite, 182, 265}};
+    constexpr Sample kSamples[] = {{kPaletteCyan, 150, 150}, {kPaletteMagenta, 166, 150}, {kPaletteWhite, 182, 265}};
     for (const Sample& s : kSamples) {
         display.fillBox({10, s.y}, {30, s.y + 10}, s.colour);
         display.drawBox({10, s.y}, {s.outlineRight, s.y + 10}, s.colour);
     }
     display.printAt(20, 6, "MAAT IS GOED.", true);
-    recolourLegendText(display, kCyan, {33, 151});
+    recolourLegendText(display, kPaletteCyan, {33, 151});
     display.printAt(22, 6, "MAAT IS FOUT.", true);
-    recolourLegendText(display, kMagenta, {33, 168});
+    recolourLegendText(display, kPaletteMagenta, {33, 168});
     display.printAt(24, 6, "FOUT TE GROOT VOOR GRAFIEK !", true);
 
-    display.fillBox({185, 150}, {286, 177}, kMagenta);
+    display.fillBox({185, 150}, {286, 177}, kPaletteMagenta);
     display.printAt(20, 25, "DRUK SPATIE", true);
     display.printAt(21, 28, "VOOR", true);
     display.printAt(22, 26, "HOOFMENU.", true);
@@ -88,19 +85,19 @@ DeviationBar DeviationBarOf(float reference, float measured, Verdict verdict) {
     // Single precision throughout: at exactly 0.10 mm the product lands just past 50, which
     // decides whether the bar is clipped.
     const float length = (reference - measured) * 500.0f;
-    if (length > 50.1f) return {52.0f, kWhite};
-    if (length < -50.0f) return {-52.0f, kWhite};
-    return {length, verdict == Verdict::Right ? kCyan : kMagenta};
+    if (length > 50.1f) return {52.0f, kPaletteWhite};
+    if (length < -50.0f) return {-52.0f, kPaletteWhite};
+    return {length, verdict == Verdict::Right ? kPaletteCyan : kPaletteMagenta};
 }
 
 void ShowDeviationGraph(Display& display, const MeasuringResults& results) {
     display.enterMediumResMode();
     display.clearScreen();
     display.hideKeyLine();
-    display.setTextColour(0, 1);
+    display.setTextColour(kBlack, kBlue);
     display.setTextWindow(1, 25);
 
-    display.drawBox({0, 0}, {319, 199}, kCyan);
+    display.drawBox({0, 0}, {319, 199}, kPaletteCyan);
     drawGrid(display);
     drawBars(display, results);
     drawLegend(display);

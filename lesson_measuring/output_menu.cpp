@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "display/colours.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
 #include "lesson_measuring/deviation_graph.h"
@@ -51,21 +52,21 @@ void OutputMenu::drawMenu() {
     display_.hideKeyLine();
     display_.setTextWindow(1, 24);
     display_.clearScreen();
-    display_.setTextColour(11, 0, 0);
+    display_.setTextColour(kLightCyan, kBlack, kBlack);
 
     constexpr ColouredText kLines[] = {
-        {11, 4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S."},
-        {12, 7, 2, "Maak een keuze door op het gewenste cijfer te drukken."},
-        {14, 10, 5, "1. Bekijken van de meetgegevens."},
-        {14, 12, 5, "2. Grafische weergave van de meetgegevens."},
-        {14, 14, 5, "3. Beeindigen van het programma. (wachtwoord nodig)."},
-        {19, 19, 8, "Uw keuze ?"},
+        {kLightCyan, 4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S."},
+        {kLightRed, 7, 2, "Maak een keuze door op het gewenste cijfer te drukken."},
+        {kYellow, 10, 5, "1. Bekijken van de meetgegevens."},
+        {kYellow, 12, 5, "2. Grafische weergave van de meetgegevens."},
+        {kYellow, 14, 5, "3. Beeindigen van het programma. (wachtwoord nodig)."},
+        {kCyan + kBlink, 19, 8, "Uw keuze ?"},
     };
     for (const ColouredText& line : kLines) printColoured(display_, line);
 }
 
 int OutputMenu::waitForChoice() {
-    display_.setTextColour(11);
+    display_.setTextColour(kLightCyan);
     std::string key;
     while (numericValue(key) < 1 || numericValue(key) > 3) {
         display_.printAt(1, 70, display_.timeText(), true);
@@ -75,7 +76,7 @@ int OutputMenu::waitForChoice() {
 }
 
 void OutputMenu::readCode() {
-    display_.setTextColour(13);
+    display_.setTextColour(kLightMagenta);
     display_.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
     // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
     TypedCode.clear();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "display/colours.h"
+
 void ReportReferenceFileFailure(Display& display, const ReferenceReading& reading, const std::string& path) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
@@ -11,7 +13,7 @@ void ReportReferenceFileFailure(Display& display, const ReferenceReading& readin
     std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
     if (!reading.advice.empty()) std::cerr << reading.advice << '\n';
 
-    display.setTextColour(14, 0);
+    display.setTextColour(kYellow, kBlack);
     display.clearScreen();
     display.printAt(2, 1, what, true);
     display.printText("Gezocht in de map:", true);

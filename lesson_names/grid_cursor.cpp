@@ -1,5 +1,7 @@
 #include "lesson_names/grid_cursor.h"
 
+#include "display/keys.h"
+
 void GridCursor::start(int row, int column) {
     row_ = row;
     column_ = column;
@@ -8,16 +10,16 @@ void GridCursor::start(int row, int column) {
 
 void GridCursor::move(char scan) {
     switch (scan) {
-        case 'H':
+        case kScanUp:
             if (row_ > 1) --row_;
             break;
-        case 'P':
+        case kScanDown:
             if (row_ < kGridRows) ++row_;
             break;
-        case 'M':
+        case kScanRight:
             column_ = 2;
             break;
-        case 'K':
+        case kScanLeft:
             column_ = 1;
             break;
         default:

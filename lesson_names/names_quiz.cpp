@@ -68,8 +68,8 @@ void NamesQuiz::selectCell() {
         if (key == kSpaceKey) return;
         if (key == kReturnKey && QuestionNumber == 0) {
             showTrialLabel();
-        } else if (key.size() >= 2) {
-            GridCursor_.move(key[1]);
+        } else if (const char scan = scanOf(key)) {
+            GridCursor_.move(scan);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "display/keys.h"
 #include "lesson_reading/drum_window.h"
 #include "lesson_reading/reading_page.h"
 
@@ -20,10 +21,11 @@ void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string
     for (;;) {
         const std::string key = display.pollKey();
         if (key == endKey) return;
-        if (key.size() != 2) continue;
-        if (key[1] == 'H') {
+        const char scan = scanOf(key);
+        if (!scan) continue;
+        if (scan == kScanUp) {
             state.DrumTop += 2;
-        } else if (key[1] == 'P') {
+        } else if (scan == kScanDown) {
             state.DrumTop -= 2;
         }
         if (state.DrumTop > 150) {

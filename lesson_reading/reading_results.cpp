@@ -1,5 +1,6 @@
 #include "lesson_reading/reading_results.h"
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 
@@ -8,7 +9,7 @@ namespace {
 constexpr std::size_t kMaxCodeLength = 10;
 
 void WriteTotal(Display& display, int row, const char* label, float good) {
-    display.setTextColour(14);
+    display.setTextColour(kYellow);
     display.printAt(row, 12, label);
     display.printNumber(good);
     display.printText(" goed.", true);
@@ -19,18 +20,18 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
     display.hideKeyLine();
     display.clearScreen();
     display.setTextWindow(1, 25);
-    printColoured(display, {3, 1, 5, "De schroefmaat."});
-    printColoured(display, {14, 4, 2, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal."});
+    printColoured(display, {kCyan, 1, 5, "De schroefmaat."});
+    printColoured(display, {kYellow, 4, 2, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal."});
     WriteTotal(display, 6, " Totaal : ", state.RulerGood);
-    printColoured(display, {14, 9, 2, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm."});
+    printColoured(display, {kYellow, 9, 2, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm."});
     WriteTotal(display, 11, "Totaal : ", state.DrumGood);
-    printColoured(display, {14, 14, 2, "DEEL 3  Leren aflezen van de trommel en de liniaal."});
+    printColoured(display, {kYellow, 14, 2, "DEEL 3  Leren aflezen van de trommel en de liniaal."});
     WriteTotal(display, 16, "Totaal : ", state.SettingGood);
-    display.setTextColour(14);
+    display.setTextColour(kYellow);
     display.printAt(20, 2, "Cijfer : ");
     display.printFormatted("##.#", ReadingMark(state));
     display.printText("", true);
-    printColoured(display, {13, 23, 40, "Type de code voor het menu."});
+    printColoured(display, {kLightMagenta, 23, 40, "Type de code voor het menu."});
 }
 
 std::string InCapitals(std::string text) {

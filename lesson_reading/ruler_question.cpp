@@ -46,10 +46,11 @@ void MoveArrowUntilSpace(Display& display, ReadingState& state) {
     for (;;) {
         const std::string key = display.pollKey();
         if (key == kSpaceKey) return;
-        if (key.size() != 2) continue;
-        if (key[1] == 'M' && state.ArrowX < kArrowAtTwentyFive) {
+        const char scan = scanOf(key);
+        if (!scan) continue;
+        if (scan == kScanRight && state.ArrowX < kArrowAtTwentyFive) {
             state.ArrowX += 10;
-        } else if (key[1] == 'K' && state.ArrowX > kArrowAtZero) {
+        } else if (scan == kScanLeft && state.ArrowX > kArrowAtZero) {
             state.ArrowX -= 10;
         }
         PlaceRulerArrow(display, state, state.ArrowX);

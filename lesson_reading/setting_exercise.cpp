@@ -116,12 +116,11 @@ void RunSettingControl(Display& display, ReadingState& state) {
     for (;;) {
         const std::string key = display.pollKey();
         if (key == kSpaceKey) return;
-        if (key.size() < 2) continue;
-        switch (key[1]) {
-            case 'H': TurnUp(state); break;
-            case 'P': TurnDown(state); break;
-            case 'M': MoveRight(state); break;
-            case 'K': MoveLeft(state); break;
+        switch (scanOf(key)) {
+            case kScanUp: TurnUp(state); break;
+            case kScanDown: TurnDown(state); break;
+            case kScanRight: MoveRight(state); break;
+            case kScanLeft: MoveLeft(state); break;
             default: continue;
         }
         RedrawSetting(display, state);

@@ -6,11 +6,10 @@
 #include "display/arrow_pointer.h"
 #include "display/backend/headless/headless_backend.h"
 #include "tools/replay/screen_text.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 
 namespace {
 
-const std::string kSpace = " ";
 const std::string kReturn = "\r";
 
 std::vector<std::string> times(const std::string& key, int n) { return std::vector<std::string>(static_cast<size_t>(n), key); }
@@ -106,15 +105,15 @@ TEST(ArrowPointer, StepsStopAtTheLimits) {
     };
     const std::vector<Case> cases{
         {"start", {}, 596, 95},
-        {"up at the start", {kUp}, 596, 95},
-        {"right once", {kRight}, 606, 95},
-        {"right twice", times(kRight, 2), 606, 95},
-        {"left to the edge", times(kLeft, 8), 516, 95},
-        {"left past the edge", times(kLeft, 9), 516, 95},
-        {"down to the edge", times(kDown, 17), 596, 180},
-        {"down past the edge", times(kDown, 18), 596, 180},
-        {"down and up", {kDown, kDown, kUp}, 596, 100},
-        {"letters, RETURN and other extended keys", {"H", "P", "K", "M", kReturn, kF1, "a"}, 596, 95},
+        {"up at the start", {kUpKey}, 596, 95},
+        {"right once", {kRightKey}, 606, 95},
+        {"right twice", times(kRightKey, 2), 606, 95},
+        {"left to the edge", times(kLeftKey, 8), 516, 95},
+        {"left past the edge", times(kLeftKey, 9), 516, 95},
+        {"down to the edge", times(kDownKey, 17), 596, 180},
+        {"down past the edge", times(kDownKey, 18), 596, 180},
+        {"down and up", {kDownKey, kDownKey, kUpKey}, 596, 100},
+        {"letters, RETURN and other extended keys", {"H", "P", "K", "M", kReturn, kF1Key, "a"}, 596, 95},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,22 +132,22 @@ TEST(ArrowPointer, SpaceChoosesOnlyStrictlyInsideAButton) {
     };
     const std::vector<Case> cases{
         {"start position", {}, Reminder},
-        {"VERDER top outline", times(kDown, 3), Reminder},
-        {"VERDER first row inside", times(kDown, 4), Verder},
-        {"VERDER last row inside", times(kDown, 6), Verder},
-        {"VERDER bottom outline", times(kDown, 7), Reminder},
-        {"VERDER rightmost tip", std::vector<std::string>{kRight} + times(kDown, 4), Verder},
-        {"left of VERDER", times(kLeft, 8) + times(kDown, 4), Reminder},
-        {"VERDER leftmost tip", times(kLeft, 7) + times(kDown, 4), Verder},
-        {"HELP top outline", times(kDown, 11), Reminder},
-        {"HELP first row inside", times(kDown, 12), Help},
-        {"HELP last row inside", times(kDown, 14), Help},
-        {"HELP bottom outline", times(kDown, 15), Reminder},
+        {"VERDER top outline", times(kDownKey, 3), Reminder},
+        {"VERDER first row inside", times(kDownKey, 4), Verder},
+        {"VERDER last row inside", times(kDownKey, 6), Verder},
+        {"VERDER bottom outline", times(kDownKey, 7), Reminder},
+        {"VERDER rightmost tip", std::vector<std::string>{kRightKey} + times(kDownKey, 4), Verder},
+        {"left of VERDER", times(kLeftKey, 8) + times(kDownKey, 4), Reminder},
+        {"VERDER leftmost tip", times(kLeftKey, 7) + times(kDownKey, 4), Verder},
+        {"HELP top outline", times(kDownKey, 11), Reminder},
+        {"HELP first row inside", times(kDownKey, 12), Help},
+        {"HELP last row inside", times(kDownKey, 14), Help},
+        {"HELP bottom outline", times(kDownKey, 15), Reminder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointerRun p;
-        const bool returned = p.run(c.keys + std::vector<std::string>{kSpace});
+        const bool returned = p.run(c.keys + std::vector<std::string>{kSpaceKey});
         EXPECT_EQ(returned, c.outcome == Verder);
         EXPECT_EQ(p.helpPages, c.outcome == Help ? std::vector<int>{5} : std::vector<int>{});
         EXPECT_EQ(p.backend.reminderShown(), c.outcome == Reminder);
@@ -161,23 +160,23 @@ TEST(ArrowPointer, HelpSwallowsKeysUntilSpaceThenTheArrowMovesOn) {
     const auto queue = [&](const std::vector<std::string>& keys) {
         for (const auto& key : keys) p.backend.queueKey(key);
     };
-    queue(times(kDown, 12) + std::vector<std::string>{kSpace, kDown, "a", kReturn, kUp});
+    queue(times(kDownKey, 12) + std::vector<std::string>{kSpaceKey, kDownKey, "a", kReturn, kUpKey});
     p.backend.onEmptyPoll = [&] {
         switch (pause++) {
             case 0:  // help on show; the keys typed meanwhile did nothing
                 EXPECT_EQ(p.helpPages, std::vector<int>{7});
                 EXPECT_EQ(screenRow(p.display.screen(), 2).substr(51, 4), "HELP");
                 EXPECT_EQ(p.tip(), std::make_pair(596, 155));
-                queue({kSpace, kUp});
+                queue({kSpaceKey, kUpKey});
                 break;
             case 1:  // help gone, the arrow still answers
                 EXPECT_TRUE(p.helpAreaBlack());
                 EXPECT_EQ(p.tip(), std::make_pair(596, 150));
-                queue({kDown, kSpace, kSpace});
+                queue({kDownKey, kSpaceKey, kSpaceKey});
                 break;
             case 2:  // help again
                 EXPECT_EQ(p.helpPages, (std::vector<int>{7, 7}));
-                queue(times(kUp, 8) + std::vector<std::string>{kSpace});
+                queue(times(kUpKey, 8) + std::vector<std::string>{kSpaceKey});
                 break;
             default:
                 FAIL() << "VERDER did not return";
@@ -198,7 +197,7 @@ TEST(ArrowPointer, ReminderPausesAFifthOfASecondAlsoAcrossMidnightAndKeepsTypedK
         PointerRun p;
         p.backend.setTimeOfDay(timeOfDay);
         // Everything typed at once: the keys after the first space wait out the reminder.
-        EXPECT_TRUE(p.run(std::vector<std::string>{kSpace} + times(kDown, 4) + std::vector<std::string>{kSpace}));
+        EXPECT_TRUE(p.run(std::vector<std::string>{kSpaceKey} + times(kDownKey, 4) + std::vector<std::string>{kSpaceKey}));
         // A fifth of a second, less the few clock reads before the first idle.
         EXPECT_GE(p.backend.reminderSeconds(), 0.199);
         EXPECT_LT(p.backend.reminderSeconds(), 0.3);
@@ -208,9 +207,9 @@ TEST(ArrowPointer, ReminderPausesAFifthOfASecondAlsoAcrossMidnightAndKeepsTypedK
 TEST(ArrowPointer, LeavesTheScreenAsItFoundItWithTheHelpAreaBlack) {
     PointerRun p;
     // Help, a walk to every edge, the reminder, then VERDER.
-    const auto keys = times(kDown, 12) + std::vector<std::string>{kSpace, kSpace} + times(kLeft, 9) +
-                      times(kRight, 12) + times(kUp, 40) + std::vector<std::string>{kSpace} + times(kDown, 5) +
-                      std::vector<std::string>{kSpace};
+    const auto keys = times(kDownKey, 12) + std::vector<std::string>{kSpaceKey, kSpaceKey} + times(kLeftKey, 9) +
+                      times(kRightKey, 12) + times(kUpKey, 40) + std::vector<std::string>{kSpaceKey} + times(kDownKey, 5) +
+                      std::vector<std::string>{kSpaceKey};
     EXPECT_TRUE(p.run(keys));
     EXPECT_EQ(p.display.screen().pixels(), p.background);
 }

@@ -9,7 +9,7 @@
 #include "app/results_reports.h"
 #include "display/keys.h"
 #include "tests/display_test_support.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 #include "tools/replay/screen_text.h"
 
 namespace fs = std::filesystem;
@@ -20,10 +20,10 @@ namespace {
 void queueLessonThree(HeadlessBackend& backend) {
     std::vector<std::string> keys = {"3"};
     for (int page = 0; page < 3; ++page) {
-        for (int i = 0; i < 5; ++i) keys.push_back(kUp);
+        for (int i = 0; i < 5; ++i) keys.push_back(kUpKey);
         keys.push_back(kSpaceKey);
     }
-    for (int measure = 0; measure < 10; ++measure) keys.insert(keys.end(), {kUp, kSpaceKey, kSpaceKey});
+    for (int measure = 0; measure < 10; ++measure) keys.insert(keys.end(), {kUpKey, kSpaceKey, kSpaceKey});
     for (const auto& key : keys) backend.queueKey(key);
 }
 

@@ -12,7 +12,7 @@
 #include "display/keys.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "tests/display_test_support.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 #include "tools/replay/screen_text.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST_F(MeasuringLessonRun, AfterAFileFailureTheOtherLessonsStillRun) {
 TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
     writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
     step([this] { keys({"3"}); });
-    step([this] { keys(times(kUp, 4)); });
+    step([this] { keys(times(kUpKey, 4)); });
     step([this] {
         keys({kSpaceKey});
         EXPECT_FALSE(backend_.hintSeen);
@@ -155,7 +155,7 @@ TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
         EXPECT_TRUE(backend_.hintSeen);
         EXPECT_EQ(text(15, 2, 33), "Je ziet hier een meetas getekend.");
         EXPECT_EQ(text(16, 17, 31), std::string(31, ' '));
-        keys({kUp, kSpaceKey});
+        keys({kUpKey, kSpaceKey});
     });
     step([this] { EXPECT_EQ(text(15, 2, 23), "Het is natuurlijk de be"); });
     EXPECT_EQ(run(), -1);
@@ -163,12 +163,12 @@ TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
 
 TEST_F(MeasuringLessonRun, EachMeasureShowsOnlyItsOwnMark) {
     writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
-    step([this] { keys({"3", kUp, kUp, kUp, kUp, kUp, kSpaceKey, kUp, kUp, kUp, kUp, kUp, kSpaceKey}); });
-    step([this] { keys({kUp, kUp, kUp, kUp, kUp, kSpaceKey}); });
+    step([this] { keys({"3", kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey, kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey}); });
+    step([this] { keys({kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey}); });
     step([this] {
         EXPECT_EQ(pixel(50, 20), 1);
         EXPECT_EQ(pixel(50, 80), 1);
-        keys({kUp, kSpaceKey, kSpaceKey});
+        keys({kUpKey, kSpaceKey, kSpaceKey});
     });
     step([this] {
         EXPECT_EQ(pixel(50, 20), 0);

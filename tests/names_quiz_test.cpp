@@ -9,11 +9,9 @@
 #include "lesson_names/part_grid.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 
 namespace {
-
-const std::string kSpace = " ";
 
 struct Rect {
     int x0, y0, x1, y1;
@@ -83,10 +81,10 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
     };
     // Every cell, every edge, and keys that leave the cell where it is.
     const std::vector<Step> steps{
-        {kUp, 2, 1},    {kUp, 1, 1},    {kUp, 1, 1},   {kRight, 1, 2}, {kDown, 2, 2}, {kRight, 2, 2},
-        {kDown, 3, 2},  {kDown, 4, 2},  {kLeft, 4, 1}, {kUp, 3, 1},    {kUp, 2, 1},   {kLeft, 2, 1},
-        {kDown, 3, 1},  {kDown, 4, 1},  {kDown, 5, 1}, {kDown, 5, 1},  {kRight, 5, 2}, {kUp, 4, 2},
-        {kF1, 4, 2},  {kUp, 3, 2},
+        {kUpKey, 2, 1},    {kUpKey, 1, 1},    {kUpKey, 1, 1},   {kRightKey, 1, 2}, {kDownKey, 2, 2}, {kRightKey, 2, 2},
+        {kDownKey, 3, 2},  {kDownKey, 4, 2},  {kLeftKey, 4, 1}, {kUpKey, 3, 1},    {kUpKey, 2, 1},   {kLeftKey, 2, 1},
+        {kDownKey, 3, 1},  {kDownKey, 4, 1},  {kDownKey, 5, 1}, {kDownKey, 5, 1},  {kRightKey, 5, 2}, {kUpKey, 4, 2},
+        {kF1Key, 4, 2},  {kUpKey, 3, 2},
     };
     for (const Step& step : steps) {
         cursor.move(step.key[1]);
@@ -99,8 +97,8 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
 TEST(NamesLesson, TheFirstMarkedCellForEveryAnswerGivesSixErrorsAndAFreshRepetition) {
     TestDisplay t;
     const auto verder = [&] {
-        for (int i = 0; i < 4; ++i) t.backend.queueKey(kDown);
-        t.backend.queueKey(kSpace);
+        for (int i = 0; i < 4; ++i) t.backend.queueKey(kDownKey);
+        t.backend.queueKey(kSpaceKey);
     };
     const auto allPages = [&] {
         for (int page = 0; page < 11; ++page) verder();
@@ -112,28 +110,28 @@ TEST(NamesLesson, TheFirstMarkedCellForEveryAnswerGivesSixErrorsAndAFreshRepetit
         switch (pause++) {
             case 0:  // first page
                 allPages();
-                t.backend.queueKey(kSpace);  // end the trial
+                t.backend.queueKey(kSpaceKey);  // end the trial
                 for (int question = 0; question < 7; ++question) {
-                    t.backend.queueKey(kSpace);
-                    if (question < 6) t.backend.queueKey(kSpace);
+                    t.backend.queueKey(kSpaceKey);
+                    if (question < 6) t.backend.queueKey(kSpaceKey);
                 }
                 break;
             case 1:  // the last question is judged: right only there
                 seen.push_back(screenRow(screen, 8).substr(29, 16));
                 seen.push_back(screenRow(screen, 10).substr(29, 16));
-                t.backend.queueKey(kSpace);
+                t.backend.queueKey(kSpaceKey);
                 break;
             case 2:
                 seen.push_back(screenRow(screen, 1).substr(0, 48));
                 seen.push_back(screenRow(screen, 4).substr(9, 25));
-                t.backend.queueKey(kSpace);
+                t.backend.queueKey(kSpaceKey);
                 break;
             case 3:  // the lesson again, from its first page, with its totals gone
                 seen.push_back(screenRow(screen, 13).substr(2, 38));
                 seen.push_back(screenRow(screen, 8).substr(29, 16));
                 allPages();
-                t.backend.queueKey(kSpace);
-                for (const auto& key : {kRight, kSpace, kSpace}) t.backend.queueKey(key);
+                t.backend.queueKey(kSpaceKey);
+                for (const auto& key : {kRightKey, kSpaceKey, kSpaceKey}) t.backend.queueKey(key);
                 break;
             case 4:  // the first question of the repetition is counted from zero
                 seen.push_back(screenRow(screen, 10).substr(29, 16));
@@ -156,23 +154,23 @@ TEST(NamesLesson, TheFirstMarkedCellForEveryAnswerGivesSixErrorsAndAFreshRepetit
 TEST(NamesLesson, OneErrorEndsTheLesson) {
     TestDisplay t;
     for (int page = 0; page < 11; ++page) {
-        for (int i = 0; i < 4; ++i) t.backend.queueKey(kDown);
-        t.backend.queueKey(kSpace);
+        for (int i = 0; i < 4; ++i) t.backend.queueKey(kDownKey);
+        t.backend.queueKey(kSpaceKey);
     }
-    t.backend.queueKey(kSpace);
+    t.backend.queueKey(kSpaceKey);
     // Question 1 wrong (row 3, column 1), then the cells of questions 2 to 7.
     const std::vector<std::vector<std::string>> answers{
-        {}, {kUp}, {kDown, kDown}, {kDown}, {kUp, kUp, kUp, kUp}, {kRight, kDown}, {kDown, kLeft}};
+        {}, {kUpKey}, {kDownKey, kDownKey}, {kDownKey}, {kUpKey, kUpKey, kUpKey, kUpKey}, {kRightKey, kDownKey}, {kDownKey, kLeftKey}};
     for (const auto& moves : answers) {
         for (const auto& key : moves) t.backend.queueKey(key);
-        t.backend.queueKey(kSpace);
-        t.backend.queueKey(kSpace);
+        t.backend.queueKey(kSpaceKey);
+        t.backend.queueKey(kSpaceKey);
     }
     std::string results;
     t.backend.onEmptyPoll = [&] {
         if (!results.empty()) throw Stop{};
         results = screenRow(t.display.screen(), 1) + screenRow(t.display.screen(), 4);
-        t.backend.queueKey(kSpace);
+        t.backend.queueKey(kSpaceKey);
     };
     NamesLesson lesson(t.display);
     lesson.run();

@@ -44,7 +44,7 @@ TEST(CombinedReading, PagesEndOnlyOnTheirOwnKeyAndLeaveTheMastersStanding) {
             EXPECT_EQ(rig.text(15, 2, std::string(kWaits[i].row15).size()), kWaits[i].row15);
             if (i == 0) sleeve = Region(rig, 375, 0, 639, 40);
             const std::string other = kWaits[i].key == " " ? "\r" : " ";
-            rig.queue({other, "a", kUp, kHome, kWaits[i].key});
+            rig.queue({other, "a", kUpKey, kHomeKey, kWaits[i].key});
         });
     }
     RunCombinedReadingPages(rig.t.display, rig.state);

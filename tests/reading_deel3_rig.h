@@ -9,7 +9,7 @@
 #include "lesson_reading/sleeve_scale.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 
 // Thrown when the routine under test waits for a key that the test never gives.
 

@@ -14,7 +14,7 @@
 #include "lesson_reading/reading_state.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct DrumTest : ::testing::Test {
     // Turns the drum on (down key) until it reads the asked hundredths plus `offset`, mod 50.
     void turnTo(int offset) {
         const int reading = static_cast<int>(DrumReading(state));
-        press(kDown, ((asked() + offset - reading) % 50 + 50) % 50);
+        press(kDownKey, ((asked() + offset - reading) % 50 + 50) % 50);
     }
     // How long the strip's mark at row 20 of the drum window is, read off the drum drawing.
     int markOnReadingLine() const {
@@ -106,8 +106,8 @@ TEST_F(DrumTest, TurningLoopWrapsAndShowsTheReading) {
         float top;
         const char* shown;
     };
-    const Step steps[] = {{kUp, 146, ".02"}, {kUp, 148, ".01"}, {kUp, 150, ".00"}, {kUp, 52, ".49"},
-                          {kLeft, 52, ".49"}, {kDown, 150, ".00"}, {kDown, 148, ".01"}};
+    const Step steps[] = {{kUpKey, 146, ".02"}, {kUpKey, 148, ".01"}, {kUpKey, 150, ".00"}, {kUpKey, 52, ".49"},
+                          {kLeftKey, 52, ".49"}, {kDownKey, 150, ".00"}, {kDownKey, 148, ".01"}};
     for (const Step& step : steps) {
         polls.push_back([&] { press(step.key); });
         polls.push_back([&] {

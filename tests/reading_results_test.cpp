@@ -92,7 +92,7 @@ TEST(ReadingResults, OnlyTheCodeEndsThePage) {
         {"RETURN alone", {"\r"}, true},
         {"ten characters", {"K", "R", "A", "A", "L", "K", "R", "A", "A", "L"}, false},
         {"an eleventh character", {"K", "R", "A", "A", "L", "K", "R", "A", "A", "L", "K"}, true},
-        {"cursor keys count twice", {kLeft, kLeft, kRight, kUp, kDown, "K"}, true},
+        {"cursor keys count twice", {kLeftKey, kLeftKey, kRightKey, kUpKey, kDownKey, "K"}, true},
     };
     for (const CodeCase& c : cases) {
         SCOPED_TRACE(c.name);

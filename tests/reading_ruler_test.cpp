@@ -13,7 +13,7 @@
 #include "lesson_reading/ruler_question.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "tests/test_keys.h"
+#include "display/keys.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct RulerTest : ::testing::Test {
         int target = static_cast<int>(20 * measure()) + 33 + 10 * offset;
         if (target < 33) target += 20;
         const int from = static_cast<int>(state.ArrowX);
-        press(target > from ? kRight : kLeft, std::abs(target - from) / 10);
+        press(target > from ? kRightKey : kLeftKey, std::abs(target - from) / 10);
     }
     bool arrowTipAt(int x) const {
         return t.at(x, 44) == 1 && t.at(x - 1, 44) == 0 && t.at(x + 1, 44) == 0;
@@ -116,7 +116,7 @@ TEST_F(RulerTest, QuestionJudgesTheArrowAndCountsTheAnswer) {
         std::string verdict, wrongShown, placeShown;
         float wrongArrowX = 0;
         polls = {[&] {
-                     keys({kUp, kDown, "a", "\r"});  // none of them moves the arrow
+                     keys({kUpKey, kDownKey, "a", "\r"});  // none of them moves the arrow
                      moveArrowTo(c.offset);
                      keys({" "});
                  },
@@ -164,11 +164,11 @@ TEST_F(RulerTest, QuestionJudgesTheArrowAndCountsTheAnswer) {
 }
 
 TEST_F(RulerTest, ArrowStopsAtBothEndsOfTheRuler) {
-    polls = {[&] { press(kLeft, 60); },
+    polls = {[&] { press(kLeftKey, 60); },
              [&] {
                  EXPECT_EQ(state.ArrowX, 33);
                  EXPECT_TRUE(arrowTipAt(60));
-                 press(kRight, 60);
+                 press(kRightKey, 60);
              },
              [&] {
                  EXPECT_EQ(state.ArrowX, 533);

@@ -58,10 +58,10 @@ TEST(SettingControl, SlowKeysStepOneHundredthOverTheWholeRange) {
     SettingRig rig;
     for (int size = 0; size <= 2500; ++size) {
         SetSize(rig.state, size);
-        rig.press({kUp});
+        rig.press({kUpKey});
         ASSERT_EQ(Of(rig.state), SettingFor(std::max(size - 1, 0))) << "up from " << size;
         SetSize(rig.state, size);
-        rig.press({kDown});
+        rig.press({kDownKey});
         ASSERT_EQ(Of(rig.state), SettingFor(std::min(size + 1, 2500))) << "down from " << size;
     }
 }
@@ -74,11 +74,11 @@ struct KeyCase {
 
 TEST(SettingControl, KeysStopAtTheEndsAndFastKeysJumpToThem) {
     const std::vector<KeyCase> cases = {
-        {1750, kDown, 1751}, {1750, kRight, 1800}, {1750, kLeft, 1700}, {1000, kUp, 999},
-        {999, kDown, 1000},  {49, kDown, 50},      {50, kUp, 49},       {0, kUp, 0},
-        {2500, kDown, 2500}, {2499, kDown, 2500},  {2439, kRight, 2489}, {2440, kRight, 2500},
-        {2499, kRight, 2500}, {2500, kRight, 2500}, {51, kLeft, 1},     {50, kLeft, 0},
-        {49, kLeft, 0},      {0, kLeft, 0},
+        {1750, kDownKey, 1751}, {1750, kRightKey, 1800}, {1750, kLeftKey, 1700}, {1000, kUpKey, 999},
+        {999, kDownKey, 1000},  {49, kDownKey, 50},      {50, kUpKey, 49},       {0, kUpKey, 0},
+        {2500, kDownKey, 2500}, {2499, kDownKey, 2500},  {2439, kRightKey, 2489}, {2440, kRightKey, 2500},
+        {2499, kRightKey, 2500}, {2500, kRightKey, 2500}, {51, kLeftKey, 1},     {50, kLeftKey, 0},
+        {49, kLeftKey, 0},      {0, kLeftKey, 0},
     };
     SettingRig rig;
     for (const KeyCase& c : cases) {
@@ -91,7 +91,7 @@ TEST(SettingControl, KeysStopAtTheEndsAndFastKeysJumpToThem) {
 TEST(SettingControl, OtherKeysChangeNothingAndSpaceEndsAtOnce) {
     SettingRig rig;
     const auto before = rig.picture();
-    rig.press({"\r", "a", "H", std::string(1, '\0'), kHome, kF1});
+    rig.press({"\r", "a", "H", std::string(1, '\0'), kHomeKey, kF1Key});
     EXPECT_EQ(Of(rig.state), SettingFor(1750));
     EXPECT_EQ(rig.picture(), before);  // not even redrawn: the XOR seam on the line stays
     EXPECT_EQ(rig.at(326, 75), 0);
@@ -102,8 +102,8 @@ TEST(SettingControl, OtherKeysChangeNothingAndSpaceEndsAtOnce) {
 TEST(SettingControl, PictureStaysWholeAfterEveryKey) {
     std::vector<std::string> walk;
     for (const auto& [key, times] : std::vector<std::pair<std::string, int>>{
-             {kUp, 3}, {kRight, 16}, {kDown, 3}, {kLeft, 52}, {kUp, 2}, {kDown, 120},
-             {kRight, 7}, {kUp, 60}, {kLeft, 3}, {kRight, 48}, {kDown, 2}}) {
+             {kUpKey, 3}, {kRightKey, 16}, {kDownKey, 3}, {kLeftKey, 52}, {kUpKey, 2}, {kDownKey, 120},
+             {kRightKey, 7}, {kUpKey, 60}, {kLeftKey, 3}, {kRightKey, 48}, {kDownKey, 2}}) {
         const auto keys = Repeat(key, times);
         walk.insert(walk.end(), keys.begin(), keys.end());
     }
@@ -121,11 +121,11 @@ TEST(SettingControl, PictureStaysWholeAfterEveryKey) {
 
 TEST(SettingControl, TurningBackPastZeroAtTenMillimetres) {
     SettingRig rig;
-    rig.press(Repeat(kLeft, 35));
-    rig.press(Repeat(kRight, 20));
+    rig.press(Repeat(kLeftKey, 35));
+    rig.press(Repeat(kRightKey, 20));
     ASSERT_EQ(Of(rig.state), SettingFor(1000));
     EXPECT_EQ(rig.at(251, 74), 1);  // the drum edge, just right of the 10 mm tick
-    rig.press({kUp});
+    rig.press({kUpKey});
     EXPECT_EQ(Of(rig.state), SettingFor(999));
     EXPECT_EQ(rig.at(251, 74), 0);  // the edge moved one pixel left, over the 10 mm tick
     for (int y = 69; y <= 74; ++y) EXPECT_EQ(rig.at(240, y), 1) << "9 mm tick";
@@ -139,9 +139,9 @@ std::string Masked(float size) { return maskedNumberForm("##.##", size); }
 
 // From wherever the micrometer stands: to 0.00, then the half millimetres, then the drum.
 std::vector<std::string> KeysToSet(int hundredths) {
-    auto keys = Repeat(kLeft, 51);
-    const auto halves = Repeat(kRight, hundredths / 50);
-    const auto turns = Repeat(kDown, hundredths % 50);
+    auto keys = Repeat(kLeftKey, 51);
+    const auto halves = Repeat(kRightKey, hundredths / 50);
+    const auto turns = Repeat(kDownKey, hundredths % 50);
     keys.insert(keys.end(), halves.begin(), halves.end());
     keys.insert(keys.end(), turns.begin(), turns.end());
     return keys;
@@ -190,7 +190,7 @@ TEST(SettingQuestion, AsksAndJudgesOnlyTheExactHundredth) {
                 EXPECT_EQ(rig.text(3, 10, 10), " 1  FOUT. ");
                 EXPECT_EQ(rig.text(5, 10, 10), "          ");
             }
-            rig.queue({" ", kUp, "\r"});  // only RETURN goes on; the cursor key is no setting
+            rig.queue({" ", kUpKey, "\r"});  // only RETURN goes on; the cursor key is no setting
         });
         RunSettingQuestion(rig.t.display, rig.state);
         EXPECT_FALSE(rig.t.backend.hasKeys());
@@ -217,7 +217,7 @@ TEST(SettingQuestion, TenQuestionsAskTenSizesAndCountTenWrong) {
     for (int q = 1; q <= 10; ++q) {
         rig.state.SettingQuestion = static_cast<float>(q);
         // 25.00 mm is never asked: the whole millimetres are at most 24.
-        rig.queue(Repeat(kRight, 50));
+        rig.queue(Repeat(kRightKey, 50));
         rig.queue({" ", "\r"});
         RunSettingQuestion(rig.t.display, rig.state);
         const std::string counter = "Maat : " + freeNumberForm(static_cast<float>(q));

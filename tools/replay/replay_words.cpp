@@ -2,21 +2,36 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
+
+#include "display/keys.h"
 
 namespace {
 
-std::string extended(char scan) { return std::string(1, '\0') + scan; }
+std::map<std::string, std::string> makeKeyNames() {
+    std::map<std::string, std::string> names = {
+        {"SPACE", kSpaceKey},
+        {"RETURN", kReturnKey},
+        {"BACKSPACE", kBackspaceKey},
+        {"ESC", kEscapeKey},
+        {"TAB", kTabKey},
+        {"UP", kUpKey},
+        {"DOWN", kDownKey},
+        {"LEFT", kLeftKey},
+        {"RIGHT", kRightKey},
+        {"HOME", kHomeKey},
+        {"END", extendedKey(kScanEnd)},
+        {"PGUP", extendedKey(kScanPageUp)},
+        {"PGDN", extendedKey(kScanPageDown)},
+        {"INS", extendedKey(kScanInsert)},
+        {"DEL", extendedKey(kScanDelete)},
+    };
+    for (int n = 1; n <= 10; ++n) names["F" + std::to_string(n)] = extendedKey(static_cast<char>(kScanF1 + n - 1));
+    return names;
+}
 
 const std::map<std::string, std::string>& keyNames() {
-    static const std::map<std::string, std::string> names = {
-        {"SPACE", " "}, {"RETURN", "\r"}, {"BACKSPACE", "\b"}, {"ESC", "\x1b"}, {"TAB", "\t"},
-        {"UP", extended('H')}, {"DOWN", extended('P')}, {"LEFT", extended('K')}, {"RIGHT", extended('M')},
-        {"HOME", extended('G')}, {"END", extended('O')}, {"PGUP", extended('I')}, {"PGDN", extended('Q')},
-        {"INS", extended('R')}, {"DEL", extended('S')},
-        {"F1", extended(';')}, {"F2", extended('<')}, {"F3", extended('=')}, {"F4", extended('>')},
-        {"F5", extended('?')}, {"F6", extended('@')}, {"F7", extended('A')}, {"F8", extended('B')},
-        {"F9", extended('C')}, {"F10", extended('D')},
-    };
+    static const std::map<std::string, std::string> names = makeKeyNames();
     return names;
 }
 

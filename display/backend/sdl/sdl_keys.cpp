@@ -1,36 +1,38 @@
 #include "display/backend/sdl/sdl_keys.h"
 
+#include "display/keys.h"
+
 namespace {
 
 // The scan character of an extended key, 0 for any other key.
 char scanCharacter(const SDL_Keysym& key) {
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return static_cast<char>(';' + (key.sym - SDLK_F1));
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return static_cast<char>(kScanF1 + (key.sym - SDLK_F1));
     switch (key.sym) {
-    case SDLK_UP: return 'H';
-    case SDLK_DOWN: return 'P';
-    case SDLK_LEFT: return 'K';
-    case SDLK_RIGHT: return 'M';
-    case SDLK_HOME: return 'G';
-    case SDLK_END: return 'O';
-    case SDLK_PAGEUP: return 'I';
-    case SDLK_PAGEDOWN: return 'Q';
-    case SDLK_INSERT: return 'R';
-    case SDLK_DELETE: return 'S';
+    case SDLK_UP: return kScanUp;
+    case SDLK_DOWN: return kScanDown;
+    case SDLK_LEFT: return kScanLeft;
+    case SDLK_RIGHT: return kScanRight;
+    case SDLK_HOME: return kScanHome;
+    case SDLK_END: return kScanEnd;
+    case SDLK_PAGEUP: return kScanPageUp;
+    case SDLK_PAGEDOWN: return kScanPageDown;
+    case SDLK_INSERT: return kScanInsert;
+    case SDLK_DELETE: return kScanDelete;
     default: break;
     }
     // Without Num Lock the keypad is a second set of cursor keys, as on the PC keyboard.
     if (key.mod & KMOD_NUM) return 0;
     switch (key.sym) {
-    case SDLK_KP_8: return 'H';
-    case SDLK_KP_2: return 'P';
-    case SDLK_KP_4: return 'K';
-    case SDLK_KP_6: return 'M';
-    case SDLK_KP_7: return 'G';
-    case SDLK_KP_1: return 'O';
-    case SDLK_KP_9: return 'I';
-    case SDLK_KP_3: return 'Q';
-    case SDLK_KP_0: return 'R';
-    case SDLK_KP_PERIOD: return 'S';
+    case SDLK_KP_8: return kScanUp;
+    case SDLK_KP_2: return kScanDown;
+    case SDLK_KP_4: return kScanLeft;
+    case SDLK_KP_6: return kScanRight;
+    case SDLK_KP_7: return kScanHome;
+    case SDLK_KP_1: return kScanEnd;
+    case SDLK_KP_9: return kScanPageUp;
+    case SDLK_KP_3: return kScanPageDown;
+    case SDLK_KP_0: return kScanInsert;
+    case SDLK_KP_PERIOD: return kScanDelete;
     default: return 0;
     }
 }
@@ -40,13 +42,13 @@ char scanCharacter(const SDL_Keysym& key) {
 std::optional<std::string> pressedKeyText(const SDL_Keysym& key) {
     switch (key.sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return std::string("\r");
-    case SDLK_BACKSPACE: return std::string("\b");
-    case SDLK_TAB: return std::string("\t");
-    case SDLK_ESCAPE: return std::string("\x1b");
+    case SDLK_KP_ENTER: return kReturnKey;
+    case SDLK_BACKSPACE: return kBackspaceKey;
+    case SDLK_TAB: return kTabKey;
+    case SDLK_ESCAPE: return kEscapeKey;
     default: break;
     }
-    if (const char scan = scanCharacter(key)) return std::string{'\0', scan};
+    if (const char scan = scanCharacter(key)) return extendedKey(scan);
     return std::nullopt;
 }
 
