@@ -3,9 +3,21 @@
 #include <exception>
 #include <iostream>
 
+#include <emscripten.h>
+
 #include "app/program.h"
+#include "app/results_csv.h"
+#include "app/results_reports.h"
 #include "app/settings.h"
 #include "display/backend/web/web_backend.h"
+
+// The page keeps results in the browser's storage (results_store.js).
+EM_JS(void, webKeepResultsLine, (const char* header, const char* line), {
+    resultsStore.append(UTF8ToString(header), UTF8ToString(line));
+});
+
+// A page has no computer name of its own; the browser's storage is one computer's anyway.
+constexpr const char* kBrowserComputer = "browser";
 
 int main() {
     Settings settings;
@@ -18,7 +30,11 @@ int main() {
     }
     WebBackend backend;
     try {
-        const int status = runProgram(backend, settings);
+        const std::string header = ResultsHeader();
+        const LessonReports reports = CsvResultsReports(LocalDateTimeNow, kBrowserComputer, [&header](const std::string& line) {
+            webKeepResultsLine(header.c_str(), line.c_str());
+        });
+        const int status = runProgram(backend, settings, reports);
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {

@@ -14,7 +14,8 @@ set(WEB_PAGE_FILES
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_DIR}/page_settings.js
-  ${WEB_DIR}/reference_file.js)
+  ${WEB_DIR}/reference_file.js
+  ${WEB_DIR}/results_store.js)
 set(WEB_LINK_OPTIONS
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=32768

@@ -6,7 +6,8 @@ import { after, before, test } from 'node:test';
 import { join } from 'node:path';
 import { launchBrowser, openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
-import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
+import assert from 'node:assert/strict';
+import { expectedResults, playScenario, readScenario, replayScenario, servedFiles, withoutStampsAndNames } from './support/scenario.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const scenarioPaths = [
@@ -34,6 +35,9 @@ for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
     try {
       const page = await openPage(browser, server.url + 'index.html');
       await playScenario(page, scenario, replayed, { lastStepOnly });
+      // The lines the page keeps are the lines the desktop program writes.
+      const results = expectedResults(scenario);
+      if (results !== null) assert.equal(withoutStampsAndNames(await page.evaluate(() => resultsStore.text())), results);
       if (page.problems.length) throw new Error(page.problems.join('\n'));
       await page.close();
     } finally {

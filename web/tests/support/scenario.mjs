@@ -46,7 +46,8 @@ export function readScenario(path) {
   for (const line of readFileSync(path, 'utf8').split('\n')) {
     const env = /^# env: ([A-Z_]+)=(.*)$/.exec(line);
     if (env) scenario.env[env[1]] = env[2];
-    if (line.startsWith('# args:')) throw new Error(`${path}: driver options have no counterpart on the page`);
+    // The page keeps results in the browser's storage, where the driver writes a file.
+    if (line.startsWith('# args:') && !/^# args: --results \S+$/.test(line)) throw new Error(`${path}: driver options have no counterpart on the page`);
     if (line.startsWith('#')) continue;
     const words = splitWords(line);
     if (words[0] === 'quit') break;
@@ -86,6 +87,18 @@ export function replayScenario(replay, scenarioPath, scenario) {
     pictures: scenario.steps.map((_, k) => readPng(join(work, `step-${k}.png`))),
     exitStatus: exits.length ? Number(exits.at(-1)[1]) : null,
   };
+}
+
+// The results the scenario expects (its folder's expected_results.csv), or null; each line
+// without its date and time and computer name, which the page has of its own.
+export function expectedResults(scenario) {
+  const path = join(scenario.folder, 'expected_results.csv');
+  return existsSync(path) ? withoutStampsAndNames(readFileSync(path, 'utf8')) : null;
+}
+
+export function withoutStampsAndNames(csv) {
+  const [header, ...lines] = csv.split('\r\n');
+  return [header, ...lines.map((line) => line.replace(/^[^;]*;[^;]*;/, ''))].join('\r\n');
 }
 
 // The files the page is served with: the scenario's folder (its meetschr.ves) and its

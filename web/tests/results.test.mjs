@@ -1,0 +1,40 @@
+// The results the page keeps in the browser: downloaded as the desktop program's file, byte
+// for byte, and cleared by the teacher.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { launchBrowser, openPage } from './support/browser.mjs';
+import { pageFolder } from './support/paths.mjs';
+import { serveFolder } from './support/static_server.mjs';
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await serveFolder(pageFolder);
+});
+after(async () => {
+  await server?.close();
+  await browser?.close();
+});
+
+test('the kept lines download as a UTF-8 CSV with its byte-order mark, and clear', async () => {
+  const page = await openPage(browser, server.url + 'index.html');
+  const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
+  const lines = ['2026-09-01T10:00:00;browser;2\r\n', '2026-09-01T10:05:00;browser;3;é\r\n'];
+  await page.evaluate(({ header, lines }) => {
+    resultsStore.clear();
+    for (const line of lines) resultsStore.append(header, line);
+  }, { header, lines });
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => resultsStore.download())]);
+  assert.equal(download.suggestedFilename(), 'resultaten.csv');
+  const bytes = readFileSync(await download.path());
+  assert.deepEqual(bytes, Buffer.from(header + lines.join(''), 'utf8'));
+  assert.deepEqual(bytes.subarray(0, 3), Buffer.from([0xef, 0xbb, 0xbf]));
+
+  await page.evaluate(() => resultsStore.clear());
+  assert.equal(await page.evaluate(() => resultsStore.text()), '');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
