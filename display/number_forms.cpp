@@ -59,6 +59,17 @@ std::string fractionPart(const Decimal& d) {
     return std::string(-d.point, '0') + d.digits;
 }
 
+// d1.d2d3...E+XX; at least two exponent digits.
+std::string exponentForm(const Decimal& d) {
+    if (d.digits.empty()) return "0";
+    std::string out = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    const int exponent = d.point - 1;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out + buf;
+}
+
 // Infinities print as the largest finite value, as numericValue gives on overflow.
 template <typename T>
 double clampInfinity(T value) {
@@ -102,14 +113,51 @@ std::string freeForm(T value, int precision) {
         const std::string fraction = fractionPart(d);
         out += wholePart(d) + (fraction.empty() ? "" : "." + fraction);
     } else {
-        out += d.digits.substr(0, 1);
-        if (count > 1) out += "." + d.digits.substr(1);
-        const int exponent = d.point - 1;
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += buf;
+        out += exponentForm(d);
     }
     return out + " ";
+}
+
+// The magnitude rounded to `decimals` places: its whole digits ("" below 1) and, with a
+// point, its fraction.
+struct FixedForm {
+    std::string whole;
+    std::string fraction;
+    bool zero;
+};
+
+FixedForm fixedForm(double magnitude, int decimals, bool point) {
+    Decimal d = exactDecimal(magnitude);
+    roundTo(d, d.point + decimals);
+    FixedForm form{wholePart(d), "", d.digits.empty()};
+    if (point) {
+        form.fraction = "." + fractionPart(d);
+        form.fraction.append(decimals + 1 - form.fraction.size(), '0');
+    }
+    return form;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return std::string(width - text.size(), ' ') + text;
+}
+
+// A number too wide for its field keeps the field's width: "%" and the number with fewer
+// decimals, or else in exponent form with fewer digits; the field full of "%" when not even
+// that fits.
+std::string tooWideForm(double magnitude, bool negative, int decimals, std::size_t width) {
+    const std::string sign = negative ? "-" : "";
+    for (int shown = decimals - 1; shown >= 0; --shown) {
+        const FixedForm form = fixedForm(magnitude, shown, shown > 0);
+        const std::string text = "%" + sign + (form.whole.empty() ? "0" : form.whole) + form.fraction;
+        if (text.size() <= width) return rightAligned(text, width);
+    }
+    for (int digits = static_cast<int>(width); digits >= 1; --digits) {
+        Decimal d = exactDecimal(magnitude);
+        roundTo(d, digits);
+        const std::string text = "%" + sign + exponentForm(d);
+        if (text.size() <= width) return rightAligned(text, width);
+    }
+    return std::string(width, '%');
 }
 
 }  // namespace
@@ -134,22 +182,14 @@ std::string maskedNumberForm(const std::string& mask, double value) {
     }
     const std::string prefix = mask.substr(0, start);
     const std::string suffix = mask.substr(end);
-    if (std::isnan(value)) return prefix + "%NaN" + suffix;
+    const std::size_t width = end - start;
+    if (std::isnan(value)) return prefix + (width >= 4 ? rightAligned("%NaN", width) : std::string(width, '%')) + suffix;
 
     const double v = clampInfinity(value);
-    Decimal d = exactDecimal(std::fabs(v));
-    roundTo(d, d.point + decimals);
-    const std::string sign = v < 0 && !d.digits.empty() ? "-" : "";
-    std::string whole = wholePart(d);
-    std::string fraction;
-    if (hasPoint) {
-        fraction = "." + fractionPart(d);
-        fraction.append(decimals + 1 - fraction.size(), '0');
-    }
-
-    const int needed = static_cast<int>(sign.size() + whole.size());
-    if (needed > intPlaces) return prefix + "%" + sign + (whole.empty() ? "0" : whole) + fraction + suffix;
-    if (whole.empty() && needed < intPlaces) whole = "0";
-    const std::string number = sign + whole;
-    return prefix + std::string(intPlaces - number.size(), ' ') + number + fraction + suffix;
+    const FixedForm form = fixedForm(std::fabs(v), decimals, hasPoint);
+    const std::string sign = v < 0 && !form.zero ? "-" : "";
+    const int needed = static_cast<int>(sign.size() + form.whole.size());
+    if (needed > intPlaces) return prefix + tooWideForm(std::fabs(v), v < 0, decimals, width) + suffix;
+    const std::string whole = form.whole.empty() && needed < intPlaces ? "0" : form.whole;
+    return prefix + rightAligned(sign + whole, static_cast<std::size_t>(intPlaces)) + form.fraction + suffix;
 }

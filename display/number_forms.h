@@ -6,5 +6,6 @@
 std::string freeNumberForm(float value);
 std::string freeNumberForm(double value);
 
-// Masks "##.##", " #.##", "###.##", "##.#": right-aligned, rounded; "%" + number when too wide.
+// Masks "##.##", " #.##", "###.##", "##.#": right-aligned, rounded. Too wide: "%" and the
+// number with fewer decimals, or in exponent form, never longer than the field.
 std::string maskedNumberForm(const std::string& mask, double value);

@@ -109,4 +109,26 @@ TEST(MeasureJudgement, TableGraphAndErrorCountAgreeAtTheToleranceEdges) {
     EXPECT_EQ(graph.at(80 + 20 * 10, 60), white);
 }
 
+// Sizes too wide for "###.##" (a file item beyond single precision, six whole digits, the
+// keypad's widest entry) stay in their six places: nothing runs into the next column.
+TEST(ResultsTable, SizesThatDoNotFitKeepTheRow) {
+    MeasuringResults results;
+    results.ReferenceSizes.fill(24.85f);
+    results.ReferenceSizes[0] = static_cast<float>(1e39);
+    results.ReferenceSizes[1] = 123456;
+    const double entries[] = {24.85, 99999, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85};
+    for (int k = 1; k <= kMeasureCount; ++k) RecordMeasure(results, k, entries[k - 1]);
+
+    TestDisplay table;
+    table.backend.queueKey(kSpaceKey);
+    ShowResultsTable(table.display, results);
+    const auto text = [&table](int row, int column, std::size_t length) {
+        return screenText(table.display.screen(), row, column, length);
+    };
+    EXPECT_EQ(text(7, 1, 48), "       %%%%%% mm.      24.85 mm.       Te klein.");
+    EXPECT_EQ(text(8, 1, 48), "       %1E+05 mm.     %99999 mm.       Te klein.");
+    EXPECT_EQ(text(7, 49, 32), std::string(32, ' '));
+    EXPECT_EQ(text(9, 1, 48), "        24.85 mm.      24.85 mm.                ");
+}
+
 }  // namespace
