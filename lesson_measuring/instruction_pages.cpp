@@ -27,9 +27,9 @@ const std::vector<PlacedText> kPages[] = {
      {21, 2, "invoeren en drukt dan op de spatiebalk."}},
 };
 
-// The VerderBlock takes the space bar only while the tip is in its rows.
-constexpr float kBlockTop = 120;
-constexpr float kBlockBottom = 150;
+// The VerderBlock takes the space bar only while the tip is in its rows 120-150; every
+// column the arrow reaches lies inside.
+const ArrowField kBlockField{kFineArrowSteps, SteeringKeys::LastCharacter, {{499, 119, 635, 151}}};
 
 }  // namespace
 
@@ -57,10 +57,9 @@ void InstructionPages::run() {
 }
 
 void InstructionPages::waitForVerder() {
-    arrow_.x = 580;
-    arrow_.y = 174;
-    arrow_.steer(kFineArrowSteps, [this] {
-        if (arrow_.y >= kBlockTop && arrow_.y <= kBlockBottom) return true;
+    arrow_.tip = {580, 174};
+    arrow_.steer(kBlockField, [this](int box) {
+        if (box == 0) return true;
         showHint();
         return false;
     });

@@ -9,32 +9,29 @@ constexpr ArrowSteps kKeySteps{50, 20, 125, 155, 567, 450};
 
 constexpr std::size_t kMaxEntryLength = 5;
 
-// The tip counts for a key only strictly inside these bounds (its frame).
-struct KeyHitBox {
+// A key of the panel; the tip counts for it only strictly inside its frame.
+struct PanelKey {
     std::string_view label;
-    float x1, y1, x2, y2;
+    HitBox frame;
 };
 
-constexpr KeyHitBox kKeys[] = {
-    {"7", 420, 107, 460, 122}, {"8", 470, 107, 510, 122}, {"9", 520, 107, 560, 122},
-    {"4", 420, 127, 460, 142}, {"5", 470, 127, 510, 142}, {"6", 520, 127, 560, 142},
-    {"1", 420, 147, 460, 162}, {"2", 470, 147, 510, 162}, {"3", 520, 147, 560, 162},
-    {"0", 420, 167, 460, 182}, {",", 470, 167, 510, 182}, {"WIS", 520, 167, 610, 182},
+constexpr PanelKey kKeys[] = {
+    {"7", {420, 107, 460, 122}}, {"8", {470, 107, 510, 122}}, {"9", {520, 107, 560, 122}},
+    {"4", {420, 127, 460, 142}}, {"5", {470, 127, 510, 142}}, {"6", {520, 127, 560, 142}},
+    {"1", {420, 147, 460, 162}}, {"2", {470, 147, 510, 162}}, {"3", {520, 147, 560, 162}},
+    {"0", {420, 167, 460, 182}}, {",", {470, 167, 510, 182}}, {"WIS", {520, 167, 610, 182}},
 };
 
-const KeyHitBox* keyUnder(const LessonArrow& arrow) {
-    for (const KeyHitBox& key : kKeys) {
-        if (arrow.x > key.x1 && arrow.x < key.x2 && arrow.y > key.y1 && arrow.y < key.y2)
-            return &key;
-    }
-    return nullptr;
+// Box 0 is the VERDER key, box k + 1 is kKeys[k].
+ArrowField makeKeypadField() {
+    ArrowField field{kKeySteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
+    for (const PanelKey& key : kKeys) field.boxes.push_back(key.frame);
+    return field;
 }
+
+const ArrowField kKeypadField = makeKeypadField();
 
 }  // namespace
-
-bool ArrowOnVerderKey(const LessonArrow& arrow) {
-    return arrow.y >= 107 && arrow.y <= 162 && arrow.x >= 570 && arrow.x <= 608;
-}
 
 void Keypad::drawPanel() {
     display_.fillBox({1, 101}, {638, 198}, 0);
@@ -87,22 +84,23 @@ void Keypad::enterMeasure() {
 
     clearEntry();
 
-    arrow_.x = 580;
-    arrow_.y = 174;
-    arrow_.steer(kKeySteps, [this] {
-        if (ArrowOnVerderKey(arrow_)) return true;
-        pressKeyUnderArrow();
+    arrow_.tip = {580, 174};
+    arrow_.steer(kKeypadField, [this](int box) {
+        if (box == 0) return true;
+        pressKey(box > 0 ? box - 1 : -1);
         return false;
     });
 }
 
-void Keypad::pressKeyUnderArrow() {
+// key: the index in kKeys, or -1 for the space bar beside every key.
+void Keypad::pressKey(int key) {
     std::string typed;
-    if (const KeyHitBox* key = keyUnder(arrow_)) {
-        if (key->label == "WIS") {
+    if (key >= 0) {
+        const std::string_view label = kKeys[key].label;
+        if (label == "WIS") {
             clearEntry();
-        } else if (key->label != ",") {
-            typed = std::string(key->label);
+        } else if (label != ",") {
+            typed = std::string(label);
         } else if (CommaEntered == 0) {
             typed = ".";
             CommaEntered = 1;

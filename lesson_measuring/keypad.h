@@ -23,7 +23,7 @@ public:
     const std::string& entryText() const { return EntryText; }
 
 private:
-    void pressKeyUnderArrow();
+    void pressKey(int key);
     void clearEntry();
     void showEntry();
 
@@ -34,5 +34,6 @@ private:
     int CommaEntered = 0;
 };
 
-// The space bar ends an entry, and the feedback after it, only with the tip on this key.
-bool ArrowOnVerderKey(const LessonArrow& arrow);
+// The space bar ends an entry, and the feedback after it, only with the tip on this key: the
+// tip stands on whole pixels, so these bounds are its columns 570-608 and rows 107-162.
+inline constexpr HitBox kVerderKeyBox{569, 106, 609, 163};

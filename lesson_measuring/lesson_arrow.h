@@ -1,25 +1,13 @@
 #pragma once
-#include <functional>
-
+#include "display/arrow_loop.h"
 #include "display/display.h"
 
-// How one arrow loop moves the arrow: the steps, and the limits each tested on the position
-// before the step.
-struct ArrowSteps {
-    float stepX;
-    float stepY;
-    float upWhileAbove;     // "H" moves up only while Y is above this
-    float downWhileBelow;   // "P"
-    float rightWhileBelow;  // "M"
-    float leftWhileAbove;   // "K"
-};
-
-// Small steps over the lower right corner, for the VERDER block and the VERDER key.
+// Small steps over the lower right corner, for the VERDER block and the VERDER key. Every
+// key steers by its last character, so typed H, P, K and M steer like the cursor keys.
 inline constexpr ArrowSteps kFineArrowSteps{10, 5, 105, 170, 595, 500};
 
-// The arrow sprite of this lesson, drawn and erased by XOR so it passes over any drawing.
-// x, y is its tip, the sprite's top-left corner; every loop starts where the last one left
-// it unless it sets its own start.
+// The arrow sprite of this lesson. tip is its top-left corner; every loop starts where the
+// last one left it unless it sets its own start.
 class LessonArrow {
 public:
     explicit LessonArrow(Display& display) : display_(display) {}
@@ -27,18 +15,14 @@ public:
     // Draws the sprite on the cleared graphics screen, captures it and clears the screen.
     void build();
 
-    // Shows the arrow and moves it by the last character of each key text (so typed H, P,
-    // K, M move it like the cursor keys) until onSpace returns true for a space bar press;
-    // then erases it.
-    void steer(const ArrowSteps& steps, const std::function<bool()>& onSpace);
+    // Steers the arrow over field from tip until onPress returns true.
+    void steer(const ArrowField& field, const ArrowPress& onPress) {
+        steerArrow(display_, sprite_, tip, field, onPress);
+    }
 
-    float x = 0;
-    float y = 0;
+    Point tip;
 
 private:
-    void move(char direction, const ArrowSteps& steps);
-    void xorAt(float atX, float atY);
-
     Display& display_;
     Image sprite_;
 };

@@ -31,5 +31,6 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
         display.printAt(24, kColumn, "volgende meer succes. Verder? Klik dan in verder.");
     }
 
-    arrow.steer(kFineArrowSteps, [&arrow] { return ArrowOnVerderKey(arrow); });
+    const ArrowField verderOnly{kFineArrowSteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
+    arrow.steer(verderOnly, [](int box) { return box == 0; });
 }

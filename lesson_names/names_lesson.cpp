@@ -1,6 +1,6 @@
 #include "lesson_names/names_lesson.h"
 
-#include "display/arrow_pointer.h"
+#include "lesson_names/verder_pointer.h"
 #include "lesson_names/help_pages.h"
 #include "lesson_names/names_screen.h"
 #include "lesson_names/presentation_pages.h"

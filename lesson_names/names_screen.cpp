@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/arrow_pointer.h"
+#include "lesson_names/verder_pointer.h"
 #include "display/placed_text.h"
 
 namespace {
@@ -40,7 +40,7 @@ constexpr std::array<const char*, 4> kFigureCommands{{
 }};
 
 struct Button {
-    ClickBox outline;
+    HitBox outline;
     Point fillStart;
     Point fieldTopLeft;
     Point fieldBottomRight;
@@ -75,8 +75,6 @@ const std::vector<FigureFill> kFigureFills{
     {{340, 22}, kKnurl},    // ratchet knob
     {{280, 22}, kKnurl},    // knurled part of the thimble
 };
-
-Point corner(int x, int y) { return Point{static_cast<double>(x), static_cast<double>(y)}; }
 
 Image drawArrowImage(Display& display) {
     // Drawn on a black screen, or the capture would take in whatever was there.
@@ -116,8 +114,7 @@ void drawButtonPanel(Display& display) {
     display.fillBox({500, 90}, {639, 199}, 1);
     display.fillBox({504, 92}, {634, 197}, 0);
     for (const Button& button : kButtons)
-        display.drawBox(corner(button.outline.left, button.outline.top),
-                        corner(button.outline.right, button.outline.bottom), 1);
+        display.drawBox({button.outline.left, button.outline.top}, {button.outline.right, button.outline.bottom}, 1);
     display.drawLine({0, 186}, {500, 186}, 1);
     for (const Button& button : kButtons) {
         display.floodFill(button.fillStart, 1, 1);

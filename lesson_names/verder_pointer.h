@@ -1,21 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "display/arrow_loop.h"
 #include "display/display.h"
 
-// An on-screen button. Only points strictly inside its drawn outline hit it.
-struct ClickBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    bool contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
-};
-
 // The two buttons the arrow can choose, drawn by whoever builds the screen.
-inline constexpr ClickBox kVerderBox{525, 110, 614, 130};
-inline constexpr ClickBox kHelpBox{525, 150, 614, 170};
+inline constexpr HitBox kVerderBox{525, 110, 614, 130};
+inline constexpr HitBox kHelpBox{525, 150, 614, 170};
 
 // Prints help page n in the help area and returns at once (nothing for an unknown n).
 using HelpPagePrinter = std::function<void(int helpNumber)>;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "display/arrow_pointer.h"
+#include "lesson_names/verder_pointer.h"
 #include "display/backend/headless/headless_backend.h"
 #include "tools/replay/screen_text.h"
 #include "display/keys.h"

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "display/display.h"
+
+// A button the arrow can choose. Only points strictly inside its outline hit it.
+struct HitBox {
+    double left;
+    double top;
+    double right;
+    double bottom;
+
+    bool contains(Point p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
+};
+
+// How the cursor keys move the tip: the steps, and the limits each tested on the tip before
+// the step, so the tip can end one step past a limit.
+struct ArrowSteps {
+    double stepX;
+    double stepY;
+    double upWhileBelow;     // up moves only while y is greater than this
+    double downWhileAbove;   // down, while y is less
+    double rightWhileLeftOf; // right, while x is less
+    double leftWhileRightOf; // left, while x is greater
+};
+
+// Which keys steer: the cursor keys only, or every key by its last character (so typed H, P,
+// K and M steer like the cursor keys).
+enum class SteeringKeys { CursorKeys, LastCharacter };
+
+// One arrow loop: how the arrow moves and the boxes the space bar can choose, first match
+// first. Everything a press needs is here, so the place a box is reached from can be found.
+struct ArrowField {
+    ArrowSteps steps;
+    SteeringKeys keys;
+    std::vector<HitBox> boxes;
+};
+
+// The index of the first box holding the point, or -1.
+int boxAt(const std::vector<HitBox>& boxes, Point p);
+
+// Called on every space bar with the box under the tip (-1 for none); true ends the loop.
+using ArrowPress = std::function<bool(int box)>;
+
+// Shows arrow with its top-left pixel at tip, drawn and erased by XOR so it passes over any
+// drawing, and steers it until onPress returns true; then erases it. tip is left where the
+// arrow stood.
+void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field,
+                const ArrowPress& onPress);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/arrow_loop.h"
+#include "display/keys.h"
+#include "tests/display_test_support.h"
+
+namespace {
+
+// Steps of 10 and 5 between x 100-130 and y 50-70; two overlapping boxes at the start.
+const ArrowSteps kSteps{10, 5, 50, 70, 130, 100};
+
+struct Steered {
+    Point tip;
+    std::vector<int> presses;
+    bool erased;
+};
+
+// Steers a one-pixel arrow from (110, 60) over the keys, then presses the space bar until
+// the loop ends (it ends on any box).
+Steered steer(SteeringKeys keys, const std::vector<std::string>& typed) {
+    TestDisplay t;
+    const Image arrow{1, 1, {1}};
+    const ArrowField field{kSteps, keys, {{105, 55, 125, 65}, {100, 50, 130, 70}}};
+    for (const std::string& key : typed) t.backend.queueKey(key);
+    t.backend.queueKey(kSpaceKey);
+    Steered out{{110, 60}, {}, false};
+    steerArrow(t.display, arrow, out.tip, field, [&](int box) {
+        out.presses.push_back(box);
+        return true;
+    });
+    out.erased = t.display.screen().pixel(static_cast<int>(out.tip.x), static_cast<int>(out.tip.y)) == 0;
+    return out;
+}
+
+}  // namespace
+
+TEST(ArrowLoop, StepsWithinTheLimitsAndReportsTheFirstBoxUnderTheTip) {
+    struct Case {
+        const char* name;
+        SteeringKeys keys;
+        std::vector<std::string> typed;
+        double x, y;
+        int box;
+    };
+    const std::vector<Case> cases{
+        {"start, inside both boxes", SteeringKeys::CursorKeys, {}, 110, 60, 0},
+        {"right up to the limit", SteeringKeys::CursorKeys, {kRightKey, kRightKey, kRightKey, kRightKey}, 130, 60, -1},
+        {"left to the limit", SteeringKeys::CursorKeys, {kLeftKey, kLeftKey, kLeftKey}, 100, 60, -1},
+        {"down into the outer box only", SteeringKeys::CursorKeys, {kDownKey}, 110, 65, 1},
+        {"up twice", SteeringKeys::CursorKeys, {kUpKey, kUpKey}, 110, 50, -1},
+        {"letters do not steer by cursor keys", SteeringKeys::CursorKeys, {"P", "M"}, 110, 60, 0},
+        {"letters steer by last character", SteeringKeys::LastCharacter, {"P", "M"}, 120, 65, 1},
+        {"cursor keys steer by last character", SteeringKeys::LastCharacter, {kUpKey}, 110, 55, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Steered s = steer(c.keys, c.typed);
+        EXPECT_EQ(s.tip.x, c.x);
+        EXPECT_EQ(s.tip.y, c.y);
+        EXPECT_EQ(s.presses, std::vector<int>{c.box});
+        EXPECT_TRUE(s.erased);
+    }
+}
