@@ -2,6 +2,7 @@
 
 #include "display/colours.h"
 #include "display/keys.h"
+#include "display/menu_choice.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
 
@@ -55,7 +56,7 @@ int MainMenu(Display& display) {
     }
     display.setTextColour(kYellow);
     for (;;) {
-        const double choice = numericValue(display.pollKey());
+        const double choice = numericValue(menuKey(display.pollInput(), {13, 15, 17, 19}));
         if (choice >= 1 && choice <= 4) return static_cast<int>(choice);
     }
 }

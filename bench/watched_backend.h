@@ -20,6 +20,7 @@ public:
     bool supportsGraphics() const override { return inner_.supportsGraphics(); }
     void present(const Frame& frame) override;
     std::optional<std::string> nextKey() override;
+    std::optional<PointerEvent> nextPointer() override { return inner_.nextPointer(); }
     void idle(double maxSeconds) override;
     double monotonicSeconds() override { return inner_.monotonicSeconds(); }
     double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }

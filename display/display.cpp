@@ -15,6 +15,20 @@ constexpr double kBusyPollIdle = 0.005;
 constexpr double kQuietPollIdle = 0.25;
 constexpr int kPollsBeforeQuiet = 20;
 constexpr double kBlinkHalfPeriod = 1.0 / (2 * 1.9);
+
+// A pointer event as the lessons see it; a press off the screen (a frame of the mode before
+// the last switch) or a wheel event without steps is nothing.
+std::optional<Input> inputOf(const PointerEvent& event, const Screen& screen) {
+    Input input;
+    if (event.kind == PointerEvent::Kind::Wheel) {
+        if (event.steps == 0) return std::nullopt;
+        input.wheel = event.steps;
+        return input;
+    }
+    if (!screen.onScreen(event.x, event.y)) return std::nullopt;
+    input.press = Press{event.x, event.y};
+    return input;
+}
 }  // namespace
 
 Display::Display(Backend& backend) : backend_(backend) { screen_.reset(ScreenMode::Text); }
@@ -106,10 +120,16 @@ void Display::presentIfChanged() {
     lastPresent_ = now;
 }
 
-std::string Display::pollKey() {
+Input Display::pollInput() {
     if (auto key = backend_.nextKey()) {
         quietPolls_ = 0;
-        return *key;
+        return Input{*key, std::nullopt, 0};
+    }
+    if (auto event = backend_.nextPointer()) {
+        if (auto input = inputOf(*event, screen_)) {
+            quietPolls_ = 0;
+            return *input;
+        }
     }
     if (screen_.changed) quietPolls_ = 0;
     presentIfChanged();
@@ -123,8 +143,10 @@ std::string Display::pollKey() {
         }
     }
     backend_.idle(idle);
-    return "";
+    return {};
 }
+
+std::string Display::pollKey() { return pollInput().key; }
 
 void Display::waitSeconds(double seconds) {
     const double deadline = backend_.monotonicSeconds() + seconds;

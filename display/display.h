@@ -4,6 +4,7 @@
 #include "display/backend/backend.h"
 #include "display/display_error.h"
 #include "display/image.h"
+#include "display/input.h"
 #include "display/screen.h"
 
 // A screen point; fractional coordinates are rounded to the nearest pixel when drawn.
@@ -64,11 +65,15 @@ public:
     Image grabImage(Point a, Point b);
     void putImage(Point topLeft, const Image& image, PutAction action);
 
-    // Keyboard: a queued key at once, or "" after presenting and a short idle.
+    // Keyboard and pointer: a queued key at once, else a queued press or wheel turn, else
+    // nothing after presenting and a short idle.
+    Input pollInput();
+    // The key text of pollInput; presses and wheel turns read meanwhile are dropped.
     std::string pollKey();
-    // Polls (idling as pollKey does) until exactly this key text comes; other keys are dropped.
+    // Polls (idling as pollKey does) until exactly this key text comes or the picture is
+    // pressed anywhere; other keys are dropped.
     void waitForKey(const std::string& key);
-    // Polls until any key comes and returns it.
+    // Polls until any key comes or the picture is pressed; returns the key ("" for a press).
     std::string waitForAnyKey();
 
     // Clock.

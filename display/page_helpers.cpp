@@ -6,13 +6,15 @@ void Display::printAt(int row, int column, const std::string& text, bool endLine
 }
 
 void Display::waitForKey(const std::string& key) {
-    while (pollKey() != key) {
+    for (;;) {
+        const Input input = pollInput();
+        if (input.key == key || input.press) return;
     }
 }
 
 std::string Display::waitForAnyKey() {
     for (;;) {
-        std::string key = pollKey();
-        if (!key.empty()) return key;
+        Input input = pollInput();
+        if (!input.key.empty() || input.press) return input.key;
     }
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "display/colours.h"
+#include "display/menu_choice.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
 #include "lesson_measuring/deviation_graph.h"
@@ -70,7 +71,7 @@ int OutputMenu::waitForChoice() {
     std::string key;
     while (numericValue(key) < 1 || numericValue(key) > 3) {
         display_.printAt(1, 70, display_.timeText(), true);
-        key = display_.pollKey();
+        key = menuKey(display_.pollInput(), {10, 12, 14});
     }
     return static_cast<int>(numericValue(key));
 }

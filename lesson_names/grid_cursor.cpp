@@ -25,6 +25,27 @@ void GridCursor::move(char scan) {
         default:
             break;
     }
+    remark();
+}
+
+GridCursor::Pressed GridCursor::press(const Press& at) {
+    for (int row = 1; row <= kGridRows; ++row) {
+        for (int column : {column_, 3 - column_}) {
+            const GridCell& pressed = gridCell(row, column);
+            const bool inside = pressed.markTopLeft.x <= at.x && at.x <= pressed.markBottomRight.x &&
+                                pressed.markTopLeft.y <= at.y && at.y <= pressed.markBottomRight.y;
+            if (!inside) continue;
+            if (&pressed == &cell()) return Pressed::MarkedCell;
+            row_ = row;
+            column_ = column;
+            remark();
+            return Pressed::OtherCell;
+        }
+    }
+    return Pressed::Nothing;
+}
+
+void GridCursor::remark() {
     const GridCell& marked = gridCell(markedRow_, markedColumn_);
     display_.putImage(marked.markTopLeft, saved_, PutAction::Copy);
     mark();

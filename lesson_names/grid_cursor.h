@@ -15,9 +15,15 @@ public:
     // unmarks and marks again, also when the cell did not change.
     void move(char scan);
 
+    // A press on a cell's marked rectangle moves the cursor there, as the keys would
+    // (rows 1, 4 and 5 keep the column); a press on the marked cell leaves the picture.
+    enum class Pressed { Nothing, OtherCell, MarkedCell };
+    Pressed press(const Press& at);
+
     const GridCell& cell() const { return gridCell(row_, column_); }
 
 private:
+    void remark();
     void mark();
 
     Display& display_;

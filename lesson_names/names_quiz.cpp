@@ -18,6 +18,8 @@ constexpr int kGoodTotalRow = 10;
 constexpr int kLabelRow = 22;
 constexpr int kLabelColumn = 10;
 constexpr int kRepeatFrom = 2;  // this many wrong answers and the lesson is done again
+// The prompt row left of the grid.
+constexpr PressArea kPromptCells = textCells(kPromptRow, 1, kPromptRow, 50);
 
 constexpr std::array<PlacedText, 5> kTrialTexts{{
     {13, kTextColumn, "Je mag nu even proberen hoe het werkt."},
@@ -62,9 +64,17 @@ void NamesQuiz::clearQuizText() {
     display_.fillBox({1, 187}, {399, 199}, 0);
 }
 
+// A press on a cell marks it; a second press on the marked cell chooses it as RETURN (the
+// trial) or the space bar (a question) would, and so does a press on the prompt row.
 void NamesQuiz::selectCell() {
     for (;;) {
-        const std::string key = display_.pollKey();
+        const Input input = display_.pollInput();
+        std::string key = input.key;
+        if (input.pressedIn(kPromptCells)) {
+            key = kSpaceKey;
+        } else if (input.press && GridCursor_.press(*input.press) == GridCursor::Pressed::MarkedCell) {
+            key = QuestionNumber == 0 ? kReturnKey : kSpaceKey;
+        }
         if (key == kSpaceKey) return;
         if (key == kReturnKey && QuestionNumber == 0) {
             showTrialLabel();

@@ -23,13 +23,19 @@ void SweepArrow(Display& display, const ReadingState& state, double fromX, doubl
     }
 }
 
-// The arrow sways until the space bar; a key is read only between two sweeps.
+// Whether the next key is the space bar, or the next input a press anywhere.
+bool SpaceOrPress(Display& display) {
+    const Input input = display.pollInput();
+    return input.key == kSpaceKey || input.press;
+}
+
+// The arrow sways until the space bar or a press; input is read only between two sweeps.
 void PointAtReadingLine(Display& display, const ReadingState& state) {
     for (;;) {
         SweepArrow(display, state, 140, 125);
-        if (display.pollKey() == kSpaceKey) return;
+        if (SpaceOrPress(display)) return;
         SweepArrow(display, state, 125, 140);
-        if (display.pollKey() == kSpaceKey) return;
+        if (SpaceOrPress(display)) return;
     }
 }
 
@@ -109,5 +115,5 @@ void RunDrumPage7(Display& display, ReadingState& state) {
     display.printAt(22, 40, "Trommel staat op : 0.03 mm.");
     display.printAt(24, 2, "Geprobeerd ? Druk dan op de spatiebalk.");
     state.DrumTop = 144;
-    RunDrumTurningLoop(display, state, kSpaceKey, true);
+    RunDrumTurningLoop(display, state, kSpaceKey, textCells(24, 1, 24, 70), true);
 }

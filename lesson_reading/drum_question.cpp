@@ -70,7 +70,7 @@ void RunDrumQuestion(Display& display, ReadingState& state) {
     const float measure = DrawDrumMeasure(display, state, index);
     state.MeasureList[index] = measure;
     ShowQuestion(display, state, measure);
-    RunDrumTurningLoop(display, state, kReturnKey, false);
+    RunDrumTurningLoop(display, state, kReturnKey, textCells(20, 1, 20, 70), false);
     ClearDrumTextArea(display);
     const float set = DrumReading(state) / 100;
     if (measure - kTolerance < set && set < measure + kTolerance) {

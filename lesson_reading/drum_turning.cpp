@@ -16,24 +16,42 @@ void TurnDrum(Display& display, ReadingState& state, int fromTop, int toTop) {
     }
 }
 
+namespace {
+
+// The drum drawing, and the reading line across it.
+constexpr PressArea kDrumPressArea{150, 10, 265, 70};
+constexpr int kReadingLineY = 40;
+
+// The key a pointer input stands for: the wheel turns the drum as the up key (away from the
+// user) or the down key, and so does a press on the drum above or below the reading line.
+std::string DrumKeyOf(const Input& input) {
+    if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
+    if (!input.pressedIn(kDrumPressArea) || input.press->y == kReadingLineY) return input.key;
+    return input.press->y < kReadingLineY ? kUpKey : kDownKey;
+}
+
+}  // namespace
+
 void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string& endKey,
-                        bool showReading) {
+                        const PressArea& endPrompt, bool showReading) {
     for (;;) {
-        const std::string key = display.pollKey();
-        if (key == endKey) return;
-        const char scan = scanOf(key);
+        const Input input = display.pollInput();
+        if (input.key == endKey || input.pressedIn(endPrompt)) return;
+        const char scan = scanOf(DrumKeyOf(input));
         if (!scan) continue;
-        if (scan == kScanUp) {
-            state.DrumTop += 2;
-        } else if (scan == kScanDown) {
-            state.DrumTop -= 2;
+        for (int turn = 0; turn < input.repeats(); ++turn) {
+            if (scan == kScanUp) {
+                state.DrumTop += 2;
+            } else if (scan == kScanDown) {
+                state.DrumTop -= 2;
+            }
+            if (state.DrumTop > 150) {
+                state.DrumTop = 52;
+            } else if (state.DrumTop < 52) {
+                state.DrumTop = 150;
+            }
+            ShowDrumSetting(display, state);
         }
-        if (state.DrumTop > 150) {
-            state.DrumTop = 52;
-        } else if (state.DrumTop < 52) {
-            state.DrumTop = 150;
-        }
-        ShowDrumSetting(display, state);
         if (showReading) display.printAt(22, 60, DrumReadingText(DrumReading(state)));
     }
 }

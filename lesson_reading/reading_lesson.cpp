@@ -75,7 +75,8 @@ void RunSettingSection(Display& display, ReadingState& state) {
     display.putImage({326, 55}, state.DrumWindow, PutAction::Xor);
     state.DrumEdgeX = 556;
     state.DrumTop = 150;
-    RunSettingControl(display, state);
+    // Left by the announcement's "SPATIE = verder." as well.
+    RunSettingControl(display, state, textCells(23, 1, 23, 72));
 
     display.printAt(3, 11, "0  FOUT.");
     display.printAt(5, 11, "0  GOED.");

@@ -11,6 +11,20 @@
 
 namespace {
 
+// A press on the ruler or its arrow strip puts the arrow on the nearest mark; a press on
+// the question's prompt answers as the space bar.
+constexpr PressArea kRulerPressArea{40, 16, 580, 60};
+constexpr PressArea kAnswerPrompt = textCells(18, 1, 20, 54);
+// After a wrong answer: the lines naming return, and the one naming the space bar.
+constexpr PressArea kShowPlacePrompt = textCells(18, 1, 20, 54);
+constexpr PressArea kNextPrompt = textCells(22, 1, 22, 54);
+
+// The arrow position whose tip is nearest to x (marks 10 pixels apart, tip 27 right of it).
+float NearestArrowX(int x) {
+    const float arrowX = 33 + 10 * std::round(static_cast<float>(x - 60) / 10);
+    return std::clamp(arrowX, kArrowAtZero, kArrowAtTwentyFive);
+}
+
 // A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before. A repeat
 // comes back until the time of day moves on, so the loop waits a clock step before drawing again.
 float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
@@ -41,12 +55,17 @@ void ShowQuestion(Display& display, const ReadingState& state, float measure) {
 }
 
 // Left and right move the arrow half a millimetre, not past 0 or 25 mm; every extended key
-// places the arrow again.
+// and every press on the ruler places the arrow again.
 void MoveArrowUntilSpace(Display& display, ReadingState& state) {
     for (;;) {
-        const std::string key = display.pollKey();
-        if (key == kSpaceKey) return;
-        const char scan = scanOf(key);
+        const Input input = display.pollInput();
+        if (input.key == kSpaceKey || input.pressedIn(kAnswerPrompt)) return;
+        if (input.pressedIn(kRulerPressArea)) {
+            state.ArrowX = NearestArrowX(input.press->x);
+            PlaceRulerArrow(display, state, state.ArrowX);
+            continue;
+        }
+        const char scan = scanOf(input.key);
         if (!scan) continue;
         if (scan == kScanRight && state.ArrowX < kArrowAtTwentyFive) {
             state.ArrowX += 10;
@@ -89,9 +108,9 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
                 {20, "return drukt, laat ik zien waar de pijl wel"},
                 {22, "moest staan. Spatie=volgende maat."}});
     for (;;) {
-        const std::string key = display.pollKey();
-        if (key == kSpaceKey) return;
-        if (key == kReturnKey) {
+        const Input input = display.pollInput();
+        if (input.key == kSpaceKey || input.pressedIn(kNextPrompt)) return;
+        if (input.key == kReturnKey || input.pressedIn(kShowPlacePrompt)) {
             ShowRightPlace(display, state, measure);
             return;
         }

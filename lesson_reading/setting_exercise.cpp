@@ -28,6 +28,9 @@ constexpr float kTopReadingLast = 52;
 constexpr float kSleeveToPicture = kSleeveCopyLeft - kPictureLeft;
 constexpr float kDrumWidth = 40;
 
+// "Staat de schroefmaat goed ? Druk dan op SPATIE."
+constexpr PressArea kSettingPrompt = textCells(24, 1, 24, 72);
+
 // The units digit of the drum's reading: passing between 9 and 0 moves the edge a tenth.
 int DrumUnits(const ReadingState& state) { return static_cast<int>(DrumReading(state)) % 10; }
 
@@ -109,21 +112,40 @@ float SizeSet(const ReadingState& state) {
 
 void WriteSize(Display& display, float size) { display.printFormatted("##.##", size); }
 
+// The key a pointer input stands for. Slow, a hundredth: the wheel, and a press on the drum
+// above (up key) or below (down key) the reading line. Fast, half a millimetre: a press on
+// the picture left of the drum (left key) or right of it (right key).
+std::string SettingKeyOf(const Input& input, const ReadingState& state) {
+    constexpr PressArea kPicture{static_cast<int>(kPictureLeft), static_cast<int>(kPictureTop), 500, 95};
+    constexpr int kReadingLineY = static_cast<int>(kPictureTop) + 20;
+    if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
+    if (!input.pressedIn(kPicture)) return input.key;
+    const float x = static_cast<float>(input.press->x);
+    const float drumLeft = state.DrumEdgeX - kSleeveToPicture;
+    if (x < drumLeft) return kLeftKey;
+    if (x > drumLeft + kDrumWidth) return kRightKey;
+    if (input.press->y == kReadingLineY) return "";
+    return input.press->y < kReadingLineY ? kUpKey : kDownKey;
+}
 
 }  // namespace
 
-void RunSettingControl(Display& display, ReadingState& state) {
+void RunSettingControl(Display& display, ReadingState& state, const PressArea& endPrompt) {
     for (;;) {
-        const std::string key = display.pollKey();
-        if (key == kSpaceKey) return;
-        switch (scanOf(key)) {
-            case kScanUp: TurnUp(state); break;
-            case kScanDown: TurnDown(state); break;
-            case kScanRight: MoveRight(state); break;
-            case kScanLeft: MoveLeft(state); break;
-            default: continue;
+        const Input input = display.pollInput();
+        if (input.key == kSpaceKey || input.pressedIn(endPrompt)) return;
+        const char scan = scanOf(SettingKeyOf(input, state));
+        if (!scan) continue;
+        for (int step = 0; step < input.repeats(); ++step) {
+            switch (scan) {
+                case kScanUp: TurnUp(state); break;
+                case kScanDown: TurnDown(state); break;
+                case kScanRight: MoveRight(state); break;
+                case kScanLeft: MoveLeft(state); break;
+                default: continue;
+            }
+            RedrawSetting(display, state);
         }
-        RedrawSetting(display, state);
     }
 }
 
@@ -148,7 +170,7 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
     display.printAt(1, 10, "Maat : ");
     display.printNumber(state.SettingQuestion, true);
 
-    RunSettingControl(display, state);
+    RunSettingControl(display, state, kSettingPrompt);
 
     ClearLowerPane(display);
     const float set = SizeSet(state);

@@ -119,7 +119,7 @@ TEST_F(DrumTest, TurningLoopWrapsAndShowsTheReading) {
         });
     }
     polls.push_back([&] { press(" "); });
-    RunDrumTurningLoop(t.display, state, " ", true);
+    RunDrumTurningLoop(t.display, state, " ", PressArea{}, true);
     EXPECT_TRUE(polls.empty());
 }
 

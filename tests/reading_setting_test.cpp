@@ -41,7 +41,7 @@ struct SettingRig : ReadingRig {
     void press(const std::vector<std::string>& keys) {
         queue(keys);
         queue({" "});
-        RunSettingControl(t.display, state);
+        RunSettingControl(t.display, state, PressArea{});
     }
     std::vector<std::string> picture() const {
         std::vector<std::string> rows;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/backend/frame.h"
+#include "display/backend/pointer_event.h"
 #include "display/program_exit.h"
 
 // What the display layer needs from a platform. The core pulls; a backend never calls in.
@@ -24,8 +25,12 @@ public:
     // followed by the scan character for an extended key ("\0H" up, "\0P" down, ...).
     virtual std::optional<std::string> nextKey() = 0;
 
-    // Sleep until input arrives or maxSeconds have passed, whichever is first. The only
-    // place where the program gives up the CPU.
+    // The next press or wheel turn, or nothing. Never blocks. Called after nextKey found no
+    // key; a backend keeps only a few, so a storm of clicks cannot pile up behind the program.
+    virtual std::optional<PointerEvent> nextPointer() = 0;
+
+    // Sleep until a key or pointer event arrives or maxSeconds have passed, whichever is
+    // first. The only place where the program gives up the CPU.
     virtual void idle(double maxSeconds) = 0;
 
     // A clock that never goes back and ignores midnight, in seconds.

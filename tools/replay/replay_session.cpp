@@ -101,6 +101,7 @@ bool ReplaySession::runCommand(const std::vector<std::string>& words) {
         reply_ = "ok";
         return true;
     }
+    if (command == "click" || command == "wheel") return queuePointer(words);
     if (command == "screen" && words.size() == 1) {
         out_ << "mode " << modeName(screen.mode()) << '\n';
         for (int row = 1; row <= Screen::kRows; ++row) out_ << screenRow(screen, row) << '\n';
@@ -130,6 +131,30 @@ bool ReplaySession::runCommand(const std::vector<std::string>& words) {
         commandFailed("bad command: " + line);
     }
     return false;
+}
+
+bool ReplaySession::queuePointer(const std::vector<std::string>& words) {
+    const bool click = words.front() == "click";
+    long a = 0;
+    long b = 0;
+    const bool valid = click ? words.size() == 3 && parseInt(words[1], a) && parseInt(words[2], b) &&
+                                   display_.screen().onScreen(static_cast<int>(a), static_cast<int>(b))
+                             : words.size() == 2 && parseInt(words[1], a) && a != 0 && a >= -1000 && a <= 1000;
+    if (!valid) {
+        commandFailed(click ? "usage: click X Y (a pixel of the picture)" : "usage: wheel N (not 0)");
+        return false;
+    }
+    if (ended_) {
+        out_ << "exit " << exitStatus_ << std::endl;
+        return false;
+    }
+    if (click) {
+        backend_.queuePress(static_cast<int>(a), static_cast<int>(b));
+    } else {
+        backend_.queueWheel(static_cast<int>(a));
+    }
+    reply_ = "ok";
+    return true;
 }
 
 void ReplaySession::expect(const std::vector<std::string>& words) {

@@ -12,8 +12,8 @@
 struct QuitReplay {};
 
 // The replay protocol over a running program: commands are read whenever the program waits
-// for a key with an empty queue (or, after `pause`, first pauses on the clock), and the
-// program runs on after `keys`, `pause` and `wait`.
+// for input with an empty queue (or, after `pause`, first pauses on the clock), and the
+// program runs on after `keys`, `click`, `wheel`, `pause` and `wait`.
 class ReplaySession {
 public:
     ReplaySession(std::istream& in, std::ostream& out, HeadlessBackend& backend, const Display& display)
@@ -38,6 +38,8 @@ private:
     bool runCommand(const std::vector<std::string>& words);
     void commandFailed(const std::string& message);
     void expect(const std::vector<std::string>& words);
+    // click X Y or wheel N: queues it; true when the program should run on.
+    bool queuePointer(const std::vector<std::string>& words);
 
     std::istream& in_;
     std::ostream& out_;

@@ -13,8 +13,16 @@ void HeadlessBackend::present(const Frame& frame) {
     lastFrame_ = frame;
 }
 
+void HeadlessBackend::queuePress(int x, int y) {
+    if (pointer_.size() < kPointerEventsKept) pointer_.push_back(PointerEvent{PointerEvent::Kind::Press, x, y, 0});
+}
+
+void HeadlessBackend::queueWheel(int steps) {
+    if (pointer_.size() < kPointerEventsKept) pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
+}
+
 std::optional<std::string> HeadlessBackend::nextKey() {
-    if (keys_.empty()) {
+    if (keys_.empty() && pointer_.empty()) {
         elapsed_ += kEmptyPollCost;
         if (onEmptyPoll) onEmptyPoll();
     }
@@ -22,6 +30,13 @@ std::optional<std::string> HeadlessBackend::nextKey() {
     std::string key = keys_.front();
     keys_.pop_front();
     return key;
+}
+
+std::optional<PointerEvent> HeadlessBackend::nextPointer() {
+    if (pointer_.empty()) return std::nullopt;
+    const PointerEvent event = pointer_.front();
+    pointer_.pop_front();
+    return event;
 }
 
 void HeadlessBackend::idle(double maxSeconds) {

@@ -75,8 +75,8 @@ SdlBackend::Video::~Video() { SDL_Quit(); }
 SdlBackend::SdlBackend() : window_(openWindow()), picture_(window_.get()) {
     // A window without a surface to draw in fails here, on the error path, not later.
     picture_.redraw();
-    // Mouse and key-release events would only wake the idle loop for nothing.
-    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP})
+    // Releases would only wake the idle loop for nothing; touches arrive as mouse presses too.
+    for (Uint32 type : {SDL_MOUSEBUTTONUP, SDL_KEYUP, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION})
         SDL_EventState(type, SDL_IGNORE);
     SDL_StartTextInput();
 }
@@ -93,10 +93,17 @@ std::optional<std::string> SdlBackend::nextKey() {
     return key;
 }
 
+std::optional<PointerEvent> SdlBackend::nextPointer() {
+    if (pointer_.empty()) return std::nullopt;
+    const PointerEvent event = pointer_.front();
+    pointer_.pop_front();
+    return event;
+}
+
 void SdlBackend::idle(double maxSeconds) {
     const double deadline = monotonicSeconds() + maxSeconds;
-    // Other events (expose, focus) are handled and the wait goes on for the time left.
-    while (keys_.empty() && !closed_) {
+    // Other events (expose, focus, motion) are handled and the wait goes on for the time left.
+    while (keys_.empty() && pointer_.empty() && !closed_) {
         const double left = deadline - monotonicSeconds();
         if (left <= 0) break;
         SDL_Event event;
@@ -128,6 +135,16 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         handleKeyDown(event.key.keysym);
         break;
+    case SDL_MOUSEMOTION:
+        // In full-screen the pointer shows once the mouse is used, and hides at a key.
+        if (event.motion.which != SDL_TOUCH_MOUSEID) SDL_ShowCursor(SDL_ENABLE);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) handlePress(event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEWHEEL:
+        handleWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+        break;
     case SDL_TEXTINPUT:
         for (std::string& key : typedKeyTexts(event.text.text)) keys_.push_back(std::move(key));
         break;
@@ -140,7 +157,19 @@ void SdlBackend::handle(const SDL_Event& event) {
     }
 }
 
+void SdlBackend::handlePress(int windowX, int windowY) {
+    const std::optional<PicturePixel> pixel = picture_.pixelAt(windowX, windowY);
+    if (pixel && pointer_.size() < kPointerEventsKept)
+        pointer_.push_back(PointerEvent{PointerEvent::Kind::Press, pixel->x, pixel->y, 0});
+}
+
+void SdlBackend::handleWheel(int steps) {
+    if (steps != 0 && pointer_.size() < kPointerEventsKept)
+        pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
+}
+
 void SdlBackend::handleKeyDown(const SDL_Keysym& key) {
+    if (fullScreen()) SDL_ShowCursor(SDL_DISABLE);
     const bool altEnter = key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0;
     if (altEnter || key.sym == SDLK_F11) {
         toggleFullScreen();
@@ -151,7 +180,7 @@ void SdlBackend::handleKeyDown(const SDL_Keysym& key) {
 
 void SdlBackend::toggleFullScreen() {
     SDL_Window* window = window_.get();
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    if (fullScreen()) {
         SDL_SetWindowFullscreen(window, 0);
         // Some window systems keep the full-screen size after leaving it.
         const SDL_Point size = windowedSize(window);
@@ -168,6 +197,8 @@ void SdlBackend::toggleFullScreen() {
     }
     picture_.redraw();
 }
+
+bool SdlBackend::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlBackend::throwIfClosed() const {
     if (closed_) throw ProgramExit{0};

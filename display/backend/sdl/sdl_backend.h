@@ -10,7 +10,8 @@
 #include "display/backend/sdl/window_picture.h"
 
 // The real screen: a full-screen window (Alt+Enter or F11 toggles a window) showing the
-// picture 4:3 and letterboxed, keys from SDL events, the bell on the sound device.
+// picture 4:3 and letterboxed, keys, presses and the wheel from SDL events (touches arrive
+// as presses), the bell on the sound device.
 class SdlBackend : public Backend {
 public:
     // Opens the window; throws std::runtime_error with SDL's reason when it cannot (no
@@ -22,6 +23,7 @@ public:
 
     bool supportsGraphics() const override { return true; }
     void present(const Frame& frame) override;
+    std::optional<PointerEvent> nextPointer() override;
     std::optional<std::string> nextKey() override;
     void idle(double maxSeconds) override;
     double monotonicSeconds() override;
@@ -42,6 +44,10 @@ private:
 
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& key);
+    // A press at a window point: queued in picture pixels, or dropped on the bars.
+    void handlePress(int windowX, int windowY);
+    void handleWheel(int steps);
+    bool fullScreen() const;
     void toggleFullScreen();
     void throwIfClosed() const;
 
@@ -50,6 +56,7 @@ private:
     WindowPicture picture_;
     SdlBell bell_;
     std::deque<std::string> keys_;
+    std::deque<PointerEvent> pointer_;
     bool closed_ = false;
     Uint64 counterStart_ = SDL_GetPerformanceCounter();
 };

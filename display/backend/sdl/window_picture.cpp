@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/backend/scaling/changed_areas.h"
+#include "display/backend/scaling/picture_fit.h"
 
 namespace {
 
@@ -12,14 +13,6 @@ namespace {
 constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_RGB888;
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
-
-// The adapter's picture filled a 4:3 screen: the largest such rectangle, centred.
-SDL_Rect pictureRectIn(int width, int height) {
-    const bool wide = width * 3 >= height * 4;
-    const int rectWidth = wide ? height * 4 / 3 : width;
-    const int rectHeight = wide ? height : width * 3 / 4;
-    return SDL_Rect{(width - rectWidth) / 2, (height - rectHeight) / 2, rectWidth, rectHeight};
-}
 
 // The layout of 32-bit pixels with 8-bit channels, which the scaler can write itself.
 std::optional<PixelLayout> directLayout(const SDL_PixelFormat& format) {
@@ -78,7 +71,8 @@ bool WindowPicture::fit() {
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
     surfaceFormat_ = surface->format->format;
-    pictureRect_ = pictureRectIn(surface->w, surface->h);
+    const PixelRect fit = fitPicture(surface->w, surface->h);
+    pictureRect_ = SDL_Rect{fit.x, fit.y, fit.width, fit.height};
     const std::optional<PixelLayout> layout = directLayout(*surface->format);
     direct_ = layout.has_value();
     layout_ = layout.value_or(PixelLayout{});
@@ -102,4 +96,17 @@ void WindowPicture::paint(const PixelRect& area) {
     if (SDL_ConvertPixels(area.width, area.height, kStagingFormat, staging, area.width * 4, surfaceFormat_, target,
                           surface_->pitch) != 0)
         fail("cannot convert the picture to the window's colours");
+}
+
+std::optional<PicturePixel> WindowPicture::pixelAt(int windowX, int windowY) const {
+    if (shown_.width == 0 || surface_ == nullptr) return std::nullopt;
+    // Window coordinates are the surface's pixels unless the desktop scales the window.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return std::nullopt;
+    const int x = static_cast<int>(static_cast<long long>(windowX) * surfaceWidth_ / windowWidth);
+    const int y = static_cast<int>(static_cast<long long>(windowY) * surfaceHeight_ / windowHeight);
+    const PixelRect fit{pictureRect_.x, pictureRect_.y, pictureRect_.w, pictureRect_.h};
+    return picturePixelAt(fit, shown_.width, shown_.height, x, y);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/backend/frame.h"
+#include "display/backend/scaling/picture_fit.h"
 #include "display/backend/scaling/picture_scaler.h"
 #include "display/backend/scaling/pixel_rect.h"
 
@@ -22,6 +23,9 @@ public:
 
     // Draws the whole window again: after an expose, a resize or a full-screen toggle.
     void redraw();
+
+    // The pixel of the frame on show under a point of the window; nothing on the bars.
+    std::optional<PicturePixel> pixelAt(int windowX, int windowY) const;
 
 private:
     // Fetches the window surface; true when it or the picture size changed, so that the

@@ -17,7 +17,15 @@ EM_JS(int, webNextKey, (char* buffer), {
     return key.length;
 });
 
-EM_JS(int, webHasKey, (), { return webPage.keys.length > 0 ? 1 : 0; });
+// Copies the oldest pointer event into event (kind, x, y, steps); 0 when none is queued.
+EM_JS(int, webNextPointer, (int* event), {
+    const next = webPage.pointer.shift();
+    if (next === undefined) return 0;
+    HEAP32.set([next.kind, next.x, next.y, next.steps], event >> 2);
+    return 1;
+});
+
+EM_JS(int, webHasInput, (), { return webPage.keys.length > 0 || webPage.pointer.length > 0 ? 1 : 0; });
 
 EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), {
     await webPage.waitForKey(milliseconds);
@@ -43,10 +51,17 @@ std::optional<std::string> WebBackend::nextKey() {
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
+std::optional<PointerEvent> WebBackend::nextPointer() {
+    int event[4];
+    if (webNextPointer(event) == 0) return std::nullopt;
+    const auto kind = event[0] == 0 ? PointerEvent::Kind::Press : PointerEvent::Kind::Wheel;
+    return PointerEvent{kind, event[1], event[2], event[3]};
+}
+
 void WebBackend::idle(double maxSeconds) {
-    // With a key queued there is nothing to wait for, and every suspension costs a trip
+    // With input queued there is nothing to wait for, and every suspension costs a trip
     // through the browser's event loop.
-    if (maxSeconds <= 0 || webHasKey()) return;
+    if (maxSeconds <= 0 || webHasInput()) return;
     webWaitForKey(maxSeconds * 1000);
 }
 

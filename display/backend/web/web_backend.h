@@ -3,14 +3,16 @@
 
 #include "display/backend/backend.h"
 
-// The backend of the web page: frames go to the page's canvas, keys come from the page's
-// key events, and idle hands the thread back to the browser (the program is built with
-// ASYNCIFY, so the wait suspends the whole call stack until a key or the time is up).
+// The backend of the web page: frames go to the page's canvas, keys and presses come from
+// the page's key, mouse and touch events, and idle hands the thread back to the browser
+// (the program is built with ASYNCIFY, so the wait suspends the whole call stack until
+// input arrives or the time is up).
 class WebBackend : public Backend {
 public:
     bool supportsGraphics() const override { return true; }
     void present(const Frame& frame) override;
     std::optional<std::string> nextKey() override;
+    std::optional<PointerEvent> nextPointer() override;
     void idle(double maxSeconds) override;
     double monotonicSeconds() override;
     double secondsSinceMidnight() override;
