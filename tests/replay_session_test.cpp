@@ -57,7 +57,8 @@ TEST(ReplaySession, AnswersEachCommand) {
 }
 
 TEST(ReplaySession, MalformedCommandsFailTheRun) {
-    for (const char* bad : {"keys NOPE\n", "expect 1\n", "pixel 1 1\n", "cell 26 1\n", "wait x\n", "frob\n"}) {
+    for (const char* bad : {"keys NOPE\n", "expect 1\n", "pixel 1 1\n", "cell 26 1\n", "wait x\n", "frob\n",
+                            "click 640 0\n", "click 1 -1\n", "click 1\n", "wheel 0\n", "wheel x\n"}) {
         const ReplayRun run = replay(bad);
         EXPECT_TRUE(run.failed) << bad;
         EXPECT_NE(run.output.find("error"), std::string::npos) << bad;
@@ -86,5 +87,15 @@ TEST(ReplaySession, PauseStopsAtTheFirstTimedWait) {
         "expect 13 3 \"Hierboven is een schroefmaat getekend.\"\n"
         "keys\n");
     EXPECT_EQ(run.output, "ready\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");
+    EXPECT_FALSE(run.failed);
+}
+
+TEST(ReplaySession, ClicksAndWheelStepsRunTheProgram) {
+    const ReplayRun run = replay(
+        "wheel 3\n"
+        "click 100 100\n"
+        "expect 13 3 \"Hierboven is een schroefmaat getekend.\"\n"
+        "quit\n");
+    EXPECT_EQ(run.output, "ready\nok\nok\nok\n");
     EXPECT_FALSE(run.failed);
 }
