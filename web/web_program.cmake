@@ -13,6 +13,7 @@ set(WEB_PAGE_FILES
   ${WEB_BACKEND_DIR}/web_keys.js
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
+  ${WEB_BACKEND_DIR}/web_pointer.js
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/results_store.js)

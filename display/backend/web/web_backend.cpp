@@ -17,11 +17,12 @@ EM_JS(int, webNextKey, (char* buffer), {
     return key.length;
 });
 
-// Copies the oldest pointer event into event (kind, x, y, steps); 0 when none is queued.
-EM_JS(int, webNextPointer, (int* event), {
+// Copies the oldest pointer event into event (kind, x and y as fractions of the picture,
+// steps); 0 when none is queued.
+EM_JS(int, webNextPointer, (double* event), {
     const next = webPage.pointer.shift();
     if (next === undefined) return 0;
-    HEAP32.set([next.kind, next.x, next.y, next.steps], event >> 2);
+    HEAPF64.set([next.kind, next.x, next.y, next.steps], event >> 3);
     return 1;
 });
 
@@ -42,7 +43,11 @@ EM_JS(void, webProgramEnded, (int status, const char* reason), {
     webPage.ended(status, UTF8ToString(reason));
 });
 
-void WebBackend::present(const Frame& frame) { webPresent(frame.rgba.data(), frame.width, frame.height); }
+void WebBackend::present(const Frame& frame) {
+    pictureWidth_ = frame.width;
+    pictureHeight_ = frame.height;
+    webPresent(frame.rgba.data(), frame.width, frame.height);
+}
 
 std::optional<std::string> WebBackend::nextKey() {
     char buffer[2];
@@ -52,10 +57,13 @@ std::optional<std::string> WebBackend::nextKey() {
 }
 
 std::optional<PointerEvent> WebBackend::nextPointer() {
-    int event[4];
-    if (webNextPointer(event) == 0) return std::nullopt;
-    const auto kind = event[0] == 0 ? PointerEvent::Kind::Press : PointerEvent::Kind::Wheel;
-    return PointerEvent{kind, event[1], event[2], event[3]};
+    double event[4];
+    if (webNextPointer(event) == 0 || pictureWidth_ == 0) return std::nullopt;
+    if (event[0] != 0) return PointerEvent{PointerEvent::Kind::Wheel, 0, 0, static_cast<int>(event[3])};
+    // The fractions are below 1, so the pixel lies on the frame on show.
+    const auto x = static_cast<int>(event[1] * pictureWidth_);
+    const auto y = static_cast<int>(event[2] * pictureHeight_);
+    return PointerEvent{PointerEvent::Kind::Press, x, y, 0};
 }
 
 void WebBackend::idle(double maxSeconds) {

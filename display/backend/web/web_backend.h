@@ -17,6 +17,11 @@ public:
     double monotonicSeconds() override;
     double secondsSinceMidnight() override;
     void beep() override;
+
+private:
+    // The size of the frame on show, into which presses are placed.
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
 };
 
 // Tells the page that the program has ended with this status; a reason, when there is one,
