@@ -51,7 +51,8 @@ int runLessons() {
                   << "schroefmaat: " << error.what() << '\n';
         return 1;
     }
-    ResultsFile results(DefaultResultsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), true, std::cerr);
+    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, systemVariable);
+    ResultsFile results(place.path, place.makeFolders, std::cerr);
     const LessonReports reports = CsvResultsReports(LocalDateTimeNow, ComputerName(),
                                                     [&results](const std::string& line) { results.append(line); });
     try {

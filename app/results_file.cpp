@@ -136,19 +136,19 @@ void ResultsFile::append(const std::string& line) {
     errors_ << "schroefmaat: resultaten niet bewaard in " << path_ << ": " << *failure << '.' << std::endl;
 }
 
-std::optional<std::string> ResultsFile::problem() const {
-    if (path_.empty()) return std::nullopt;
+std::optional<std::string> ResultsFileProblem(const std::string& path, bool makeFolders) {
+    if (path.empty()) return std::nullopt;
     struct stat info {};
-    if (::lstat(path_.c_str(), &info) == 0) {
+    if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return reasonOf(errno);
         ::close(fd);
         return std::nullopt;
     }
     // Not there yet: the nearest folder that is there must let us make what is missing.
-    std::string folder = folderOf(path_);
-    if (makeFolders_) {
+    std::string folder = folderOf(path);
+    if (makeFolders) {
         while (::stat(folder.c_str(), &info) != 0 && errno == ENOENT && folder != "/") folder = folderOf(folder);
     }
     if (::stat(folder.c_str(), &info) != 0) return reasonOf(errno);

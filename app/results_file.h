@@ -18,9 +18,6 @@ public:
     // told on errors in one Dutch line, the first time only; the lesson goes on regardless.
     void append(const std::string& line);
 
-    // Why results could not be written there, without writing anything; nothing when they can.
-    std::optional<std::string> problem() const;
-
     const std::string& path() const { return path_; }
 
 private:
@@ -29,6 +26,10 @@ private:
     std::ostream& errors_;
     bool reported_ = false;
 };
+
+// Why results could not be written at path, without writing anything; nothing when they can
+// (or when the path is empty). makeFolders: missing folders on the way would be made.
+std::optional<std::string> ResultsFileProblem(const std::string& path, bool makeFolders);
 
 // Appends text at the end of the file under the lock; header goes first when the file is
 // empty. Returns why it failed, in Dutch.

@@ -6,6 +6,13 @@ bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 }  // namespace
 
+ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const Environment& environment) {
+    if (resultsFile.origin == kDefaultOrigin)
+        return {DefaultResultsPath(environment("XDG_DATA_HOME"), environment("HOME")), true};
+    if (resultsFile.value == kResultsOff) return {};
+    return {resultsFile.value, false};
+}
+
 std::string DefaultResultsPath(const char* xdgDataHome, const char* home) {
     std::string dataHome;
     if (isAbsolute(xdgDataHome)) {

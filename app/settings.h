@@ -21,6 +21,7 @@ inline constexpr const char* kDefaultOrigin = "standaard";
 struct Settings {
     Setting teacherCode{kDefaultTeacherCode, kDefaultOrigin};  // five capitals
     Setting referenceFile{kReferenceFileName, kDefaultOrigin};  // relative to the start folder
+    Setting resultsFile{"", kDefaultOrigin};  // the results file; see ResultsPlaceOf
     std::string file;  // the settings file read, empty when there was none
 };
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/results_file.h"
+#include "app/results_place.h"
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
 
@@ -23,6 +25,20 @@ std::string explained(const std::string& reason) {
 
 std::string from(const Setting& setting) {
     return setting.origin == kDefaultOrigin ? " (standaard)" : " (uit " + setting.origin + ")";
+}
+
+// Results never stop a lesson, so whatever is found here leaves the exit status alone.
+void printResultsPlace(const Environment& environment, const Settings& settings, std::ostream& out) {
+    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, environment);
+    if (place.path.empty()) {
+        out << "Resultaten: worden niet bewaard" << from(settings.resultsFile) << '\n';
+        return;
+    }
+    out << "Resultaten: " << place.path << from(settings.resultsFile) << '\n';
+    if (const auto problem = ResultsFileProblem(place.path, place.makeFolders))
+        out << "  Daar kan niet geschreven worden: " << *problem << ". De lessen gaan door zonder resultaten.\n";
+    else
+        out << "  Daar kan geschreven worden.\n";
 }
 
 void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {
@@ -49,6 +65,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     // The published default is no secret; any other code is never shown.
     const bool ownCode = settings.teacherCode.value != kDefaultTeacherCode;
     out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCode) << '\n';
+    printResultsPlace(environment, settings, out);
 
     const std::string& path = settings.referenceFile.value;
     std::error_code error;

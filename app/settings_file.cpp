@@ -31,6 +31,14 @@ std::string pathValue(const std::string& value, const std::string& place) {
     return value;
 }
 
+std::string resultsValue(const std::string& value, const std::string& place) {
+    if (value.empty())
+        throw SettingsError("Achter \"resultaten =\" staat niets.", place,
+                            "Schrijf het pad van het resultatenbestand erachter, of uit om geen resultaten te "
+                            "bewaren; zonder de regel gaan ze naar ~/.local/share/schroefmaat/resultaten.csv.");
+    return value;
+}
+
 struct SettingKey {
     const char* name;
     Setting Settings::*setting;
@@ -41,6 +49,7 @@ struct SettingKey {
 constexpr SettingKey kKeys[] = {
     {"leraarscode", &Settings::teacherCode, codeValue},
     {"meetbestand", &Settings::referenceFile, pathValue},
+    {"resultaten", &Settings::resultsFile, resultsValue},
 };
 
 std::string keyList() {

@@ -87,7 +87,7 @@ TEST_F(ResultsFileTest, NoPlaceKeepsNothingAndSaysNothing) {
     std::ostringstream errors;
     ResultsFile file("", false, errors);
     file.append(kLine);
-    EXPECT_EQ(file.problem(), std::nullopt);
+    EXPECT_EQ(ResultsFileProblem("", false), std::nullopt);
     EXPECT_EQ(errors.str(), "");
 }
 
@@ -115,7 +115,7 @@ TEST_F(ResultsFileTest, ABadPlaceIsReportedOnceAndTouchesNothing) {
     for (const Case& c : cases) {
         std::ostringstream errors;
         ResultsFile file(c.place, false, errors);
-        EXPECT_EQ(file.problem(), c.reason) << c.place;
+        EXPECT_EQ(ResultsFileProblem(c.place, false), c.reason) << c.place;
         file.append(kLine);
         file.append(kLine);
         EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in " + c.place + ": " + c.reason + ".\n");
@@ -139,7 +139,7 @@ TEST_F(ResultsFileTest, AFileOrFolderThatCannotBeWrittenIsRefused) {
         const int status = inChild(true, [&] {
             std::ostringstream errors;
             ResultsFile file(place, false, errors);
-            const bool seen = file.problem() == "geen toestemming om er te schrijven";
+            const bool seen = ResultsFileProblem(place, false) == "geen toestemming om er te schrijven";
             file.append(kLine);
             return seen && errors.str() == "schroefmaat: resultaten niet bewaard in " + place +
                                                ": geen toestemming om er te schrijven.\n"

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"key_twice", "leraarscode = MOTOR\n#\nleraarscode = GEHEIM\n", "ook op regel 1", "regel 3"},
                     BadText{"code_too_long", "leraarscode = GEHEIMPJE\n", "vijf letters", "regel 1"},
                     BadText{"code_with_comment", "leraarscode = GEHEI # de code\n", "vijf letters", "regel 1"},
-                    BadText{"no_file_name", "meetbestand =\n", "geen bestand", "regel 1"}));
+                    BadText{"no_file_name", "meetbestand =\n", "geen bestand", "regel 1"},
+                    BadText{"no_results_file", "resultaten =\n", "staat niets", "regel 1"}));
 
 // A folder of its own per test, removed afterwards.
 class SettingsFolder : public testing::Test {
@@ -216,6 +217,35 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     EXPECT_EQ(CheckSettings(environment(), out), 2);
     EXPECT_TRUE(contains(out.str(), "regel 1")) << out.str();
     EXPECT_FALSE(contains(out.str(), "GEHEI")) << out.str();
+}
+
+// Results never keep a lesson from starting: the status follows the reference file alone.
+TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
+    const std::string sizes = write("maten.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    std::filesystem::create_directory(path("map"));
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_DATA_HOME", path("data")}};
+    struct Case {
+        std::string line;  // of the settings file, after meetbestand
+        std::string report;
+    };
+    const std::string conf = path("config") + "/schroefmaat/schroefmaat.conf, regel 2";
+    const Case cases[] = {
+        {"", "Resultaten: " + path("data") + "/schroefmaat/resultaten.csv (standaard)\n  Daar kan geschreven worden.\n"},
+        {"resultaten = " + path("r.csv"), "Resultaten: " + path("r.csv") + " (uit " + conf + ")\n  Daar kan geschreven worden.\n"},
+        {"resultaten = " + path("map"), "Resultaten: " + path("map") + " (uit " + conf +
+                                            ")\n  Daar kan niet geschreven worden: het is een map. De lessen gaan door "
+                                            "zonder resultaten.\n"},
+        {"resultaten = " + path("weg/r.csv"), "  Daar kan niet geschreven worden: de map bestaat niet."},
+        {"resultaten = uit", "Resultaten: worden niet bewaard (uit " + conf + ")\n"},
+    };
+    for (const Case& c : cases) {
+        write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + sizes + "\n" + c.line + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(CheckSettings(environment(), out), 0) << c.line;
+        EXPECT_TRUE(contains(out.str(), c.report)) << out.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("data")));
+    EXPECT_FALSE(std::filesystem::exists(path("r.csv")));
 }
 
 TEST_F(SettingsFolder, CheckListsWhereItLookedWhenThereIsNoFile) {

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/results_csv.h"
 #include "app/results_file.h"
+#include "app/results_place.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "app/settings_error_page.h"
@@ -89,10 +90,15 @@ int main(int argc, char** argv) {
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
     Display display(backend);
-    // Results only where asked for: a test run must not write into the user's data folder.
-    ResultsFile results(resultsPath != nullptr ? resultsPath : "", false, std::cerr);
+    // Results only where asked for, by --results or the settings file: a test run must not
+    // write into the user's data folder.
+    std::string resultsFile = resultsPath != nullptr ? resultsPath : "";
+    if (resultsPath == nullptr && settings.resultsFile.origin != kDefaultOrigin &&
+        settings.resultsFile.value != kResultsOff)
+        resultsFile = settings.resultsFile.value;
+    ResultsFile results(resultsFile, false, std::cerr);
     LessonReports reports;
-    if (resultsPath != nullptr) {
+    if (!resultsFile.empty()) {
         reports = CsvResultsReports([&backend] { return replayDateTime(backend.secondsSinceMidnight()); },
                                     kReplayComputer, [&results](const std::string& line) { results.append(line); });
     }
