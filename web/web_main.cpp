@@ -19,6 +19,8 @@ EM_JS(void, webKeepResultsLine, (const char* header, const char* line), {
 // A page has no computer name of its own; the browser's storage is one computer's anyway.
 constexpr const char* kBrowserComputer = "browser";
 
+EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
+
 int main() {
     Settings settings;
     try {
@@ -28,6 +30,7 @@ int main() {
         announceProgramEnd(2, error.what());
         return 2;
     }
+    webShowTeacherCode(settings.teacherCode.value != kDefaultTeacherCode);
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();

@@ -64,24 +64,63 @@ test("choice 1 shows lesson 1's first page, pixel for pixel as the desktop progr
   });
 });
 
-test('the picture is 4:3 with rows of whole device pixels where there is room', async () => {
-  for (const [width, height, deviceScaleFactor] of [[1024, 800, 1], [1024, 800, 2], [1920, 1080, 1.25], [300, 160, 1]]) {
-    const page = await openPage(browser, server.url + 'index.html', { viewport: { width, height }, deviceScaleFactor });
-    // The bar has its final text once the reference file has been looked for.
-    await page.waitForFunction(() => document.getElementById('reference-status').textContent !== '');
-    const box = await page.evaluate(async () => {
-      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      const canvas = document.getElementById('screen').getBoundingClientRect();
-      const bar = document.getElementById('bar').getBoundingClientRect();
-      return { width: canvas.width, height: canvas.height, room: innerHeight - bar.height };
-    });
-    const deviceRows = box.height * deviceScaleFactor;
-    assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `${width}x${height}: ${box.width}x${box.height}`);
-    assert.ok(box.height <= box.room + 0.5 && box.width <= width + 0.5, `${width}x${height}: too large`);
-    if (box.room * deviceScaleFactor >= 200 && width * deviceScaleFactor * 0.75 >= 200)
-      assert.ok(Math.abs(deviceRows / 200 - Math.round(deviceRows / 200)) < 0.01, `${width}x${height}@${deviceScaleFactor}: ${deviceRows} rows`);
-    await page.close();
-  }
+// In the page: where the canvas is, and the displayed width of every stroke of one picture
+// pixel, in device pixels: the light that the canvas row through the middle of the stroke's
+// picture row holds across it. Strokes are taken from vertical lines (the same pixels in the
+// rows above and below) with two dark picture pixels either side, so that nothing else adds
+// to the light.
+function measureCanvas() {
+  const element = document.getElementById('screen');
+  const rect = (r) => ({ left: r.left, top: r.top, width: r.width, height: r.height });
+  const picture = { width: webPage.picture.width, height: webPage.picture.height, rgba: webPage.pictureRgba() };
+  const canvas = { width: element.width, height: element.height, rgba: element.getContext('2d').getImageData(0, 0, element.width, element.height).data };
+  const level = (x, y, c) => picture.rgba[(y * picture.width + x) * 4 + c];
+  const lit = (x, y) => level(x, y, 0) + level(x, y, 1) + level(x, y, 2) > 0;
+  const scale = canvas.width / picture.width;
+  const widths = [];
+  for (let y = 1; y < picture.height - 1; ++y)
+    for (let x = 2; x < picture.width - 2; ++x) {
+      if (!lit(x, y) || lit(x - 1, y) || lit(x + 1, y) || lit(x - 2, y) || lit(x + 2, y)) continue;
+      let vertical = true;
+      for (let dx = -2; dx <= 2; ++dx) vertical = vertical && lit(x + dx, y - 1) === lit(x + dx, y) && lit(x + dx, y + 1) === lit(x + dx, y);
+      if (!vertical) continue;
+      const channel = [0, 1, 2].reduce((best, c) => (level(x, y, c) > level(x, y, best) ? c : best), 0);
+      const row = Math.floor(((y + 0.5) * canvas.height) / picture.height);
+      let light = 0;
+      for (let column = Math.floor((x - 1.5) * scale); column <= Math.ceil((x + 2.5) * scale); ++column)
+        light += canvas.rgba[(row * canvas.width + column) * 4 + channel] / level(x, y, channel);
+      widths.push(light);
+    }
+  return {
+    box: rect(element.getBoundingClientRect()),
+    room: rect(element.parentElement.getBoundingClientRect()),
+    backing: { width: canvas.width, height: canvas.height },
+    wanted: scale,
+    widths,
+  };
+}
+
+test('the picture fills the room under the heading at 4:3, one canvas pixel a device pixel, with equal strokes', async () => {
+  for (const [width, height] of [[1366, 768], [1920, 1080], [1024, 768]])
+    for (const deviceScaleFactor of [1, 2]) {
+      const size = `${width}x${height}@${deviceScaleFactor}`;
+      const page = await openPage(browser, server.url + 'index.html', { viewport: { width, height }, deviceScaleFactor });
+      // Lesson 1's first page: the drawing and its texts have strokes of one pixel.
+      await page.keyboard.press('1');
+      await page.waitForFunction(() => webPage.waitingForKey && webPage.picture.height === 200 && webPage.keys.length === 0);
+      const { box, room, backing, wanted, widths } = await page.evaluate(measureCanvas);
+      const device = (v) => v * deviceScaleFactor;
+      assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.005, `${size}: ${box.width}x${box.height}`);
+      assert.ok(device(room.width - box.width) < 1.5 || device(room.height - box.height) < 1.5, `${size}: the picture does not fill the room`);
+      assert.ok(box.left >= room.left && box.top >= room.top && box.left + box.width <= room.left + room.width + 0.01, `${size}: outside the room`);
+      assert.deepEqual([backing.width, backing.height], [device(box.width), device(box.height)], `${size}: canvas pixels are not device pixels`);
+      assert.ok(Number.isInteger(device(box.left)) && Number.isInteger(device(box.top)), `${size}: not on whole device pixels`);
+      assert.ok(widths.length > 100, `${size}: only ${widths.length} strokes`);
+      // The scaler blends at most two picture pixels into one device pixel, by where its
+      // centre falls: a stroke's light varies by less than a sixth of a device pixel.
+      for (const shown of widths) assert.ok(Math.abs(shown - wanted) <= 0.17, `${size}: a stroke ${shown.toFixed(2)} device pixels wide, not ${wanted.toFixed(2)}`);
+      await page.close();
+    }
 });
 
 test('key events give the key texts of the desktop program', async () => {
@@ -155,6 +194,28 @@ test("the page's audio runs while the bell sounds, and rests after it", async ()
   });
 });
 
+test('after choice 4 the picture dims under a note, and its button starts the program again', async () => {
+  const path = join(scenarioFolder, 'names_first_page.replay');
+  const scenario = readScenario(path);
+  const replayed = replayScenario(replayDriver, path, scenario);
+  await withPage(server.url + 'index.html', async (page) => {
+    assert.equal(await page.isVisible('#ended'), false);
+    await page.keyboard.press('4');
+    await page.waitForFunction(() => document.documentElement.dataset.exitStatus === '0');
+    assert.equal(await page.isVisible('#ended'), true);
+    assert.equal(await page.textContent('#ended-text'), 'Het programma is beëindigd.');
+    assert.match(await page.$eval('#screen', (canvas) => getComputedStyle(canvas).filter), /brightness\(0\.3\)/);
+    // Keys do nothing now; the button starts the program from its beginning.
+    await page.keyboard.press('1');
+    assert.equal(await page.evaluate(() => webPage.keys.length), 0);
+    await page.click('#start-again');
+    await page.waitForFunction(() => !('exitStatus' in document.documentElement.dataset) && webPage.waitingForKey);
+    assert.equal(await page.isVisible('#ended'), false);
+    assert.deepEqual(coloursOfCells(await canvasPixels(page), 2, 10, 28), new Set(['000000', 'ffff55']));
+    await playScenario(page, scenario, replayed);
+  });
+});
+
 test('an invalid teacher code in the settings stops the program at the start', async () => {
   const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n' });
   const page = await browser.newPage();
@@ -162,7 +223,7 @@ test('an invalid teacher code in the settings stops the program at the start', a
     await page.goto(settings.url + 'index.html');
     await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
     assert.equal(await exitStatus(page), '2');
-    const note = await page.textContent('#status');
+    const note = await page.textContent('#ended-text');
     assert.match(note, /SCHROEFMAAT_CODE moet precies vijf letters/);
     assert.doesNotMatch(note, /KRAALTJE/);
   } finally {
@@ -171,18 +232,44 @@ test('an invalid teacher code in the settings stops the program at the start', a
   }
 });
 
-test('a settings file with an error in it keeps the program from starting', async () => {
-  const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" \n' });
-  const page = await browser.newPage();
-  try {
-    await page.goto(settings.url + 'index.html');
-    await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
-    assert.equal(await exitStatus(page), '2');
-    assert.match(await page.textContent('#status'), /schroefmaat-config\.js bevat een fout/);
-    assert.equal(await page.evaluate(() => webPage.frames), 0);
-  } finally {
-    await page.close();
-    await settings.close();
+// Each settings file with what the page must then do: start with the code in force, or stop
+// with a note naming the file.
+const settingsCases = [
+  { name: 'a value that throws', file: 'schroefmaatSettings = { get SCHROEFMAAT_CODE() { throw new Error("x"); } };\n', stops: true },
+  { name: 'a value whose text throws', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: { toString() { throw new Error("x"); } } };\n', stops: true },
+  { name: 'an empty file', file: '', stops: true },
+  { name: 'a file that sets nothing', file: 'schroefmaatSettings = {};\n', stops: true },
+  { name: 'a file with a syntax error', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" \n', stops: true },
+  { name: 'a file with a mistake when it runs', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: MOTOR };\n', stops: true },
+  { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/ },
+  { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/ },
+  { name: 'no settings file', file: null, code: /standaardcode/, note: /geen schroefmaat-config\.js/ },
+];
+
+test('every settings file gives the page something to show: the program, or a note', async () => {
+  for (const { name, file, stops, code, note } of settingsCases) {
+    const missing = (request, response) => response.writeHead(404).end();
+    const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': file === null ? missing : file });
+    const page = await browser.newPage();
+    try {
+      await page.goto(settings.url + 'index.html');
+      await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset || webPage.waitingForKey);
+      if (stops) {
+        assert.equal(await exitStatus(page), '2', name);
+        assert.equal(await page.isVisible('#ended-text'), true, name);
+        assert.match(await page.textContent('#ended-text'), /schroefmaat-config\.js bevat een fout/, name);
+        assert.equal(await page.isVisible('#start-again'), false, name);
+        assert.equal(await page.evaluate(() => webPage.frames), 0, name);
+      } else {
+        assert.equal(await exitStatus(page), null, name);
+        assert.match(await page.textContent('#code-status'), code, name);
+        assert.doesNotMatch(await page.textContent('body'), /MOTOR|KRAAL/i, name);
+        if (note) assert.match(await page.textContent('#settings-note'), note, name);
+      }
+    } finally {
+      await page.close();
+      await settings.close();
+    }
   }
 });
 
@@ -192,8 +279,10 @@ test('the single file opens from a folder, and takes a reference file picked on 
   const replayed = replayScenario(replayDriver, path, scenario);
   await withPage(pathToFileURL(singleFilePage).href, async (page) => {
     assert.deepEqual(coloursOfCells(await canvasPixels(page), 2, 10, 28), new Set(['000000', 'ffff55']));
-    await page.waitForFunction(() => document.getElementById('reference-status').textContent !== '');
-    assert.match(await page.textContent('#reference-status'), /Geen meetschr\.ves/);
+    // The panel says why the file beside the page cannot be read, and offers the picker.
+    await page.click('#teacher-button');
+    assert.match(await page.textContent('#reference-status'), /uit een map geopend \(file:\/\/\)\. Dan laat de browser haar geen bestanden naast de pagina lezen/);
+    assert.equal(await page.isVisible('#reference-pick'), true);
     const reference = readFileSync(join(scenario.folder, 'meetschr.ves'));
     await page.setInputFiles('#reference-file', { name: 'maten.txt', mimeType: 'text/plain', buffer: reference });
     await page.waitForFunction(() => /maten\.txt/.test(document.getElementById('reference-status').textContent));

@@ -4,10 +4,6 @@
 
 // The page side (webPage) lives in web_page.js, which is put before the program's code.
 
-EM_JS(void, webPresent, (const std::uint8_t* rgba, int width, int height), {
-    webPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
-});
-
 // Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
 EM_JS(int, webNextKey, (char* buffer), {
     const key = webPage.keys.shift();
@@ -46,7 +42,7 @@ EM_JS(void, webProgramEnded, (int status, const char* reason), {
 void WebBackend::present(const Frame& frame) {
     pictureWidth_ = frame.width;
     pictureHeight_ = frame.height;
-    webPresent(frame.rgba.data(), frame.width, frame.height);
+    picture_.show(frame);
 }
 
 std::optional<std::string> WebBackend::nextKey() {
@@ -71,6 +67,8 @@ void WebBackend::idle(double maxSeconds) {
     // through the browser's event loop.
     if (maxSeconds <= 0 || webHasInput()) return;
     webWaitForKey(maxSeconds * 1000);
+    // A new window size wakes the wait too.
+    picture_.refit();
 }
 
 double WebBackend::monotonicSeconds() { return emscripten_get_now() / 1000; }

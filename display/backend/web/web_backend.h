@@ -2,11 +2,12 @@
 #include <string>
 
 #include "display/backend/backend.h"
+#include "display/backend/web/canvas_picture.h"
 
-// The backend of the web page: frames go to the page's canvas, keys and presses come from
-// the page's key, mouse and touch events, and idle hands the thread back to the browser
-// (the program is built with ASYNCIFY, so the wait suspends the whole call stack until
-// input arrives or the time is up).
+// The backend of the web page: frames go to the page's canvas, scaled to its size; keys and
+// presses come from the page's key, mouse and touch events, and idle hands the thread back
+// to the browser (the program is built with ASYNCIFY, so the wait suspends the whole call
+// stack until input arrives or the time is up).
 class WebBackend : public Backend {
 public:
     bool supportsGraphics() const override { return true; }
@@ -22,6 +23,7 @@ private:
     // The size of the frame on show, into which presses are placed.
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
+    CanvasPicture picture_;
 };
 
 // Tells the page that the program has ended with this status; a reason, when there is one,

@@ -1,28 +1,44 @@
 // The page side of the web backend: the queue of key texts and the wake-up of a program
-// that waits, the canvas, the bell, and the note when the program has ended.
+// that waits, the canvas and its size, the bell, and the ended state.
 const webPage = {
   keys: [],
   waitingForKey: false,  // the program asked for a key and found none
   wakeUp: null,
   audio: null,
   audioRest: null,
-  frames: 0,        // frames presented so far, and when the last one was: for measurements
+  canvasWidth: 0,   // the size the picture should have, in device pixels
+  canvasHeight: 0,
+  picture: null,    // the picture last shown, as the program drew it
+  frames: 0,        // frames shown so far, and when the last one was: for measurements
   lastFrameAt: 0,
 
   screen() {
     return document.getElementById('screen');
   },
 
-  present(pixels, width, height) {
+  resizeCanvas(width, height) {
     const canvas = this.screen();
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      fitScreen();
-    }
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    canvas.width = width;
+    canvas.height = height;
+  },
+
+  // One scaled area of the picture, at its place on the canvas.
+  put(pixels, x, y, width, height) {
+    this.screen().getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), x, y);
+  },
+
+  shown(address, width, height) {
+    this.picture = { address, width, height, pixels: null };
     ++this.frames;
     this.lastFrameAt = performance.now();
+  },
+
+  // The picture last shown (RGBA at the mode's size), read from the program's memory, or
+  // kept when the program ended.
+  pictureRgba() {
+    const picture = this.picture;
+    if (!picture) return null;
+    return picture.pixels || HEAPU8.slice(picture.address, picture.address + picture.width * picture.height * 4);
   },
 
   // Resolves when a key arrives or the time is up, whichever is first.
@@ -52,16 +68,37 @@ const webPage = {
     this.audioRest = setTimeout(() => audio.suspend(), 1000);
   },
 
+  // The program has ended: the picture dims under a note; after choice 4 (status 0), or a
+  // lesson that could not go on (1), a button starts it again. A bad setting (2) needs the
+  // settings file mended first.
   ended(status, reason) {
-    removeEventListener('keydown', onPageKeyDown, true);
+    if (this.picture && !this.picture.pixels) this.picture.pixels = this.pictureRgba();
+    this.keys.length = 0;
+    this.waitingForKey = false;
     document.documentElement.dataset.exitStatus = String(status);
-    const note = document.getElementById('status');
-    note.textContent = (reason ? reason + ' ' : '') +
-      'Het programma is gestopt. Laad de pagina opnieuw om weer te beginnen.';
+    this.screen().classList.add('ended');
+    const texts = {
+      0: 'Het programma is beëindigd.',
+      1: 'Het programma is gestopt.',
+      2: 'Het programma is niet gestart. Verbeter het instellingenbestand en laad de pagina opnieuw.',
+    };
+    document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + (texts[status] || texts[1]);
+    document.getElementById('start-again').hidden = status === 2;
+    document.getElementById('ended').hidden = false;
+  },
+
+  startAgain() {
+    delete document.documentElement.dataset.exitStatus;
+    document.getElementById('ended').hidden = true;
+    this.screen().classList.remove('ended');
+    callMain([]);
   },
 };
 
 function onPageKeyDown(event) {
+  if ('exitStatus' in document.documentElement.dataset) return;
+  // Keys in the teacher's panel are the panel's.
+  if (event.target instanceof Element && event.target.closest('#teacher-panel')) return;
   const text = keyTextOf(event);
   if (text === null) return;
   // The page keeps the keys the program uses: no scrolling, no going back, no reloading.
@@ -75,21 +112,31 @@ function onPageKeyDown(event) {
   webPage.wake();
 }
 
-// The picture at 4:3, as large as fits; when it can, a whole number of device pixels per
-// row, so that every row is equally tall.
+// The picture takes the largest 4:3 area of the room under the heading, centred on black,
+// on whole device pixels; the program scales it to exactly that many pixels.
 function fitScreen() {
   const canvas = webPage.screen();
+  const room = canvas.parentElement.getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const roomHeight = (window.innerHeight - document.getElementById('bar').offsetHeight) * ratio;
-  let height = Math.min(roomHeight, (window.innerWidth * ratio * 3) / 4);
-  if (height >= canvas.height) height = Math.floor(height / canvas.height) * canvas.height;
+  const roomWidth = Math.floor(room.width * ratio);
+  const roomHeight = Math.floor(room.height * ratio);
+  const wide = roomWidth * 3 >= roomHeight * 4;
+  const width = Math.max(1, wide ? Math.floor((roomHeight * 4) / 3) : roomWidth);
+  const height = Math.max(1, wide ? roomHeight : Math.floor((roomWidth * 3) / 4));
+  canvas.style.width = width / ratio + 'px';
   canvas.style.height = height / ratio + 'px';
-  canvas.style.width = (height * 4) / 3 / ratio + 'px';
+  canvas.style.left = Math.floor((roomWidth - width) / 2) / ratio + 'px';
+  canvas.style.top = Math.floor((roomHeight - height) / 2) / ratio + 'px';
+  if (width === webPage.canvasWidth && height === webPage.canvasHeight) return;
+  webPage.canvasWidth = width;
+  webPage.canvasHeight = height;
+  webPage.wake();
 }
 
 addEventListener('keydown', onPageKeyDown, true);
 addEventListener('resize', fitScreen);
-// The bar below the picture grows when its notes get longer, or wrap on a narrow window.
-new ResizeObserver(fitScreen).observe(document.getElementById('bar'));
+// The room under the heading changes with the window and with the heading's height.
+new ResizeObserver(fitScreen).observe(document.querySelector('main'));
 webPage.screen().addEventListener('dblclick', () => document.documentElement.requestFullscreen());
+document.getElementById('start-again').addEventListener('click', () => webPage.startAgain());
 fitScreen();

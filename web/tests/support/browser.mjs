@@ -47,14 +47,14 @@ export function exitStatus(page) {
   return page.evaluate(() => document.documentElement.dataset.exitStatus ?? null);
 }
 
-// The canvas as { width, height, rgb } (three bytes a pixel).
+// The picture as the program drew it, at the mode's size: { width, height, rgb } (three bytes
+// a pixel). The canvas shows it scaled to the page.
 export async function canvasPixels(page) {
   const { width, height, data } = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgba = webPage.pictureRgba();
     let text = '';
     for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return { width: canvas.width, height: canvas.height, data: btoa(text) };
+    return { width: webPage.picture.width, height: webPage.picture.height, data: btoa(text) };
   });
   return { width, height, rgb: Buffer.from(data, 'base64') };
 }

@@ -131,11 +131,11 @@ function programWaits() {
   return (webPage.keys.length === 0 && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
 }
 
-// In the page: whether the canvas shows these pixels in these regions.
+// In the page: whether the picture shows these pixels in these regions.
 function canvasShows({ width, height, regions, expected }) {
-  const canvas = document.getElementById('screen');
-  if (canvas.width !== width || canvas.height !== height) return false;
-  const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  const picture = webPage.picture;
+  if (!picture || picture.width !== width || picture.height !== height) return false;
+  const data = webPage.pictureRgba();
   const bytes = atob(expected);
   let i = 0;
   for (const region of regions)
@@ -152,7 +152,12 @@ async function describeMismatch(page, regions, picture) {
     if (!shown) wrong.push(region.line);
   }
   const shot = join(mkdtempSync(join(tmpdir(), 'page-')), 'canvas.png');
-  const png = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  const png = await page.evaluate(() => {
+    const { width, height } = webPage.picture;
+    const canvas = Object.assign(document.createElement('canvas'), { width, height });
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(webPage.pictureRgba()), width, height), 0, 0);
+    return canvas.toDataURL('image/png');
+  });
   writeFileSync(shot, Buffer.from(png.split(',')[1], 'base64'));
   return `${wrong.join('\n')}\n(the canvas: ${shot})`;
 }

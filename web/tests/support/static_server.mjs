@@ -1,5 +1,6 @@
 // A tiny web server on 127.0.0.1 for the page under test: the files of one folder, and
-// extra files by name (a reference file, a settings file) that a test brings along.
+// extra files by name (a reference file, a settings file) that a test brings along, or a
+// function that answers the request for that name itself.
 import { createServer } from 'node:http';
 import { existsSync, readFileSync } from 'node:fs';
 import { join, extname } from 'node:path';
@@ -8,6 +9,8 @@ const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // Resolves to { url, close() }; the page is at url + 'index.html' or url + its file name.
@@ -15,13 +18,20 @@ export function serveFolder(folder, extraFiles = {}) {
   const server = createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
     let body = null;
+    if (typeof extraFiles[name] === 'function') {
+      extraFiles[name](request, response);
+      return;
+    }
     if (Object.hasOwn(extraFiles, name)) body = extraFiles[name];
     else if (name && !name.includes('..') && existsSync(join(folder, name))) body = readFileSync(join(folder, name));
     if (body === null) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': contentTypes[extname(name)] || 'application/octet-stream' });
+    response.writeHead(200, {
+      'Content-Type': contentTypes[extname(name)] || 'application/octet-stream',
+      'Content-Length': Buffer.byteLength(body),
+    });
     response.end(body);
   });
   return new Promise((resolve) => {

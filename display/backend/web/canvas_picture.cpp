@@ -1,0 +1,79 @@
+#include "display/backend/web/canvas_picture.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "display/backend/scaling/changed_areas.h"
+
+namespace {
+
+// ImageData's order: R, G, B, A in memory, so an opaque little-endian pixel is ABGR.
+constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
+
+EM_JS(int, webCanvasWidth, (), { return webPage.canvasWidth; });
+EM_JS(int, webCanvasHeight, (), { return webPage.canvasHeight; });
+EM_JS(void, webCanvasResize, (int width, int height), { webPage.resizeCanvas(width, height); });
+
+EM_JS(void, webCanvasPut, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+    webPage.put(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+});
+
+EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height), {
+    webPage.shown(rgba, width, height);
+});
+
+}  // namespace
+
+void CanvasPicture::show(const Frame& frame) {
+    if (frame.width != shown_.width || frame.height != shown_.height) {
+        shown_ = frame;
+        redraw();
+        return;
+    }
+    const std::vector<PixelRect> changed = changedAreas(shown_, frame);
+    if (changed.empty()) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    for (const PixelRect& area : changed)
+        std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes), area.height * rowBytes,
+                    shown_.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes));
+    if (fit()) {
+        redraw();
+        return;
+    }
+    for (const PixelRect& area : changed) {
+        const PixelRect output = scaler_->outputArea(area);
+        if (!output.empty()) paint(output);
+    }
+    webPictureShown(shown_.rgba.data(), shown_.width, shown_.height);
+}
+
+void CanvasPicture::refit() {
+    if (fit()) redraw();
+}
+
+bool CanvasPicture::fit() {
+    const int width = webCanvasWidth();
+    const int height = webCanvasHeight();
+    const bool sameSource =
+        scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height : shown_.width == 0;
+    if (width == canvasWidth_ && height == canvasHeight_ && sameSource) return false;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    webCanvasResize(width, height);
+    scaler_.reset();
+    if (shown_.width > 0 && width > 0 && height > 0) scaler_.emplace(shown_.width, shown_.height, width, height);
+    return true;
+}
+
+void CanvasPicture::redraw() {
+    fit();
+    if (scaler_) paint(PixelRect{0, 0, canvasWidth_, canvasHeight_});
+    webPictureShown(shown_.rgba.data(), shown_.width, shown_.height);
+}
+
+void CanvasPicture::paint(const PixelRect& area) {
+    staging_.resize(static_cast<std::size_t>(area.width) * area.height * 4);
+    scaler_->scale(shown_, area, staging_.data(), area.width * 4, kCanvasLayout);
+    webCanvasPut(staging_.data(), area.x, area.y, area.width, area.height);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "display/backend/frame.h"
+#include "display/backend/scaling/picture_scaler.h"
+#include "display/backend/scaling/pixel_rect.h"
+
+// The picture on the page's canvas, scaled by our own scaler to the canvas's size in device
+// pixels (the page makes the canvas the largest 4:3 area that fits): every picture pixel
+// is equally wide and every row equally tall, at any size. Only what changed is scaled and
+// sent to the canvas.
+class CanvasPicture {
+public:
+    // Shows a finished frame (any size); redraws only the areas that differ from the last.
+    void show(const Frame& frame);
+
+    // Draws the whole picture again when the page gave the canvas a new size.
+    void refit();
+
+private:
+    // Takes the canvas size the page asks for; true when it or the picture size changed,
+    // so that the scaler is new and the whole picture must be drawn.
+    bool fit();
+    void redraw();
+    // Scales one area of the picture (canvas coordinates) and puts it on the canvas.
+    void paint(const PixelRect& outputArea);
+
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    std::optional<PictureScaler> scaler_;
+    std::vector<std::uint8_t> staging_;
+    Frame shown_;
+};

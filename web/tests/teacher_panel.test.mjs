@@ -1,0 +1,115 @@
+// The teacher's panel: closed for pupils, and showing at once what lesson 3 will read from
+// the reference file, whether it was served beside the page or picked on it.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { launchBrowser, openPage } from './support/browser.mjs';
+import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
+import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { serveFolder } from './support/static_server.mjs';
+
+const tenSizes = readFileSync(join(projectRoot, 'web', 'tests', 'scenarios', 'measuring_first_page', 'meetschr.ves'));
+// Padded past 64 KiB after its ten sizes, so that only its size is wrong.
+const tooLarge = Buffer.concat([tenSizes, Buffer.alloc(70000 - tenSizes.length, ' ')]);
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(() => browser?.close());
+
+async function withServedPage(files, run, options) {
+  const server = await serveFolder(pageFolder, files);
+  const page = await openPage(browser, server.url + 'index.html', options);
+  try {
+    await page.waitForFunction(() => !/wordt gezocht/.test(document.getElementById('reference-status').textContent));
+    await run(page);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await page.close();
+    await server.close();
+  }
+}
+
+const shownSizes = (page) => page.$$eval('#reference-sizes li', (items) => items.map((item) => item.textContent));
+const shownFault = (page) => page.textContent('#reference-fault');
+
+test('pupils see the picture, the heading and the help; the Leraar button opens the panel', async () => {
+  await withServedPage({ 'meetschr.ves': tenSizes, 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n' }, async (page) => {
+    assert.equal(await page.isVisible('#teacher-panel'), false);
+    assert.equal(await page.isVisible('h1'), true);
+    assert.equal(await page.isVisible('#help'), true);
+    assert.equal(await page.getAttribute('#teacher-button', 'aria-expanded'), 'false');
+    await page.click('#teacher-button');
+    assert.equal(await page.isVisible('#teacher-panel'), true);
+    assert.match(await page.textContent('#reference-status'), /meetschr\.ves bij de pagina is geladen/);
+    assert.deepEqual(await shownSizes(page), ['24.85 mm', '24.85 mm', '24.85 mm', '24.85 mm', '9.85 mm', '24.85 mm', '.6 mm', '24.85 mm', '24.85 mm', '24.85 mm']);
+    assert.match(await page.textContent('#code-status'), /eigen code/);
+    assert.doesNotMatch(await page.textContent('body'), /MOTOR/);
+    // The button gives the keys back to the program at once.
+    await page.keyboard.press('3');
+    await page.waitForFunction(() => webPage.picture.height === 200 && webPage.waitingForKey);
+    await page.click('#teacher-button');
+    assert.equal(await page.isVisible('#teacher-panel'), false);
+  });
+});
+
+test('a picked file that lesson 3 cannot read is shown at once, with the reason', async () => {
+  await withServedPage({ 'meetschr.ves': tenSizes }, async (page) => {
+    await page.click('#teacher-button');
+    // Nine numbers: the reading runs past the end of the file.
+    await page.setInputFiles('#reference-file', { name: 'negen.txt', mimeType: 'text/plain', buffer: Buffer.from('1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n') });
+    await page.waitForFunction(() => /negen\.txt/.test(document.getElementById('reference-status').textContent));
+    assert.match(await shownFault(page), /Input past end of file/);
+    assert.equal(await page.isVisible('#reference-sizes'), false);
+    assert.equal(await page.getAttribute('#teacher-button', 'class'), 'attention');
+    await page.setInputFiles('#reference-file', { name: 'goed.txt', mimeType: 'text/plain', buffer: tenSizes });
+    await page.waitForFunction(() => /goed\.txt/.test(document.getElementById('reference-status').textContent));
+    assert.equal(await page.isVisible('#reference-fault'), false);
+    assert.equal((await shownSizes(page)).length, 10);
+  });
+});
+
+test('a reference file over 64 KiB is refused by its size, unread, in the words of the desktop program', async () => {
+  // The desktop program's report of that file, from the replay driver.
+  const folder = mkdtempSync(join(tmpdir(), 'too-large-'));
+  const script = join(folder, 'too_large.replay');
+  writeFileSync(script, 'keys "3"\n');
+  writeFileSync(join(folder, 'meetschr.ves'), tooLarge);
+  const scenario = { ...readScenario(script), folder };
+  const report = execFileSync(replayDriver, [], { cwd: folder, input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
+  assert.match(report, /^File too large: 70000 bytes, at most 65536/);
+  scenario.steps[1].expects.push({ row: 2, column: 1, text: report.trimEnd(), line: 'the report of the file' });
+  const replayed = replayScenario(replayDriver, script, scenario);
+
+  await withServedPage({ 'meetschr.ves': tooLarge }, async (page) => {
+    assert.match(await shownFault(page), /File too large: 70000 bytes, at most 65536/);
+  });
+  await withServedPage({}, async (page) => {
+    await page.setInputFiles('#reference-file', { name: 'meetschr.ves', mimeType: 'text/plain', buffer: tooLarge });
+    await page.waitForFunction(() => /Gekozen/.test(document.getElementById('reference-status').textContent));
+    assert.match(await shownFault(page), /File too large: 70000 bytes, at most 65536/);
+    await playScenario(page, scenario, replayed);
+  });
+});
+
+test('a huge reference file costs the page nothing: it is judged by its size alone', async () => {
+  // A sparse file of 3 GB: reading it would take the page's memory and seconds.
+  const huge = join(mkdtempSync(join(tmpdir(), 'huge-')), 'meetschr.ves');
+  execFileSync('truncate', ['-s', '3G', huge]);
+  // A server that announces as much and sends a little, then nothing more.
+  const announceHuge = (request, response) => {
+    response.writeHead(200, { 'Content-Length': String(3 * 2 ** 30) });
+    response.write(Buffer.alloc(1024, '1'));
+  };
+  await withServedPage({ 'meetschr.ves': announceHuge }, async (page) => {
+    assert.match(await shownFault(page), /File too large: 3221225472 bytes/);
+    await page.setInputFiles('#reference-file', huge);
+    await page.waitForFunction(() => /Gekozen/.test(document.getElementById('reference-status').textContent), null, { timeout: 2000 });
+    assert.match(await shownFault(page), /File too large: 3221225472 bytes/);
+    assert.ok((await page.evaluate(() => HEAPU8.length)) < 64 * 2 ** 20, 'the program took the file into its memory');
+  });
+});
