@@ -1,5 +1,7 @@
 #include "display/arrow_loop.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "display/keys.h"
@@ -32,6 +34,38 @@ Point step(Point tip, char direction, const ArrowSteps& steps) {
     return tip;
 }
 
+// The values one coordinate takes under the keys that move it (less, more) from start.
+std::vector<double> reachable(Point start, char less, char more, const ArrowSteps& steps, double Point::*axis) {
+    std::vector<double> values{start.*axis};
+    for (char direction : {less, more}) {
+        for (Point at = start;;) {
+            const Point next = step(at, direction, steps);
+            if (next.*axis == at.*axis) break;
+            values.push_back(next.*axis);
+            at = next;
+        }
+    }
+    return values;
+}
+
+// The value strictly between low and high nearest to wanted; nothing when none is.
+std::optional<double> nearestInside(const std::vector<double>& values, double low, double high, double wanted) {
+    std::optional<double> best;
+    for (double value : values) {
+        if (value <= low || value >= high) continue;
+        if (!best || std::abs(value - wanted) < std::abs(*best - wanted)) best = value;
+    }
+    return best;
+}
+
+// Where the keys could bring the tip inside the box, as near the press as they go.
+std::optional<Point> placeInBox(Point tip, const HitBox& box, const Press& press, const ArrowSteps& steps) {
+    const auto x = nearestInside(reachable(tip, kScanLeft, kScanRight, steps, &Point::x), box.left, box.right, press.x);
+    const auto y = nearestInside(reachable(tip, kScanUp, kScanDown, steps, &Point::y), box.top, box.bottom, press.y);
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+}
+
 }  // namespace
 
 int boxAt(const std::vector<HitBox>& boxes, Point p) {
@@ -44,15 +78,31 @@ void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowFie
                 const ArrowPress& onPress) {
     Point drawnAt = tip;
     display.putImage(drawnAt, arrow, PutAction::Xor);
+    const auto showTip = [&] {
+        if (tip.x == drawnAt.x && tip.y == drawnAt.y) return;
+        display.putImage(drawnAt, arrow, PutAction::Xor);
+        display.putImage(tip, arrow, PutAction::Xor);
+        drawnAt = tip;
+    };
     for (;;) {
-        const std::string key = display.pollKey();
-        if (key == kSpaceKey && onPress(boxAt(field.boxes, tip))) break;
-        tip = step(tip, directionOf(key, field.keys), field.steps);
-        if (tip.x != drawnAt.x || tip.y != drawnAt.y) {
-            display.putImage(drawnAt, arrow, PutAction::Xor);
-            display.putImage(tip, arrow, PutAction::Xor);
-            drawnAt = tip;
+        const Input input = display.pollInput();
+        if (input.press) {
+            // A press beside every box (or on one the keys cannot reach) is the space bar
+            // beside every box, wherever the arrow stands: it never chooses by accident.
+            const Point at{static_cast<double>(input.press->x), static_cast<double>(input.press->y)};
+            const int pressed = boxAt(field.boxes, at);
+            const auto place = pressed >= 0 ? placeInBox(tip, field.boxes[pressed], *input.press, field.steps)
+                                            : std::nullopt;
+            if (place) {
+                tip = *place;
+                showTip();
+            }
+            if (onPress(place ? boxAt(field.boxes, tip) : -1)) break;
+            continue;
         }
+        if (input.key == kSpaceKey && onPress(boxAt(field.boxes, tip))) break;
+        tip = step(tip, directionOf(input.key, field.keys), field.steps);
+        showTip();
     }
     display.putImage(drawnAt, arrow, PutAction::Xor);
 }

@@ -45,6 +45,8 @@ using ArrowPress = std::function<bool(int box)>;
 
 // Shows arrow with its top-left pixel at tip, drawn and erased by XOR so it passes over any
 // drawing, and steers it until onPress returns true; then erases it. tip is left where the
-// arrow stood.
+// arrow stood. A press on a box puts the tip where the keys could bring it inside that box,
+// as near the press as they go, and counts as the space bar there; a press elsewhere counts
+// as the space bar beside every box (onPress(-1)).
 void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field,
                 const ArrowPress& onPress);

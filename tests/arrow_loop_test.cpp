@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,59 @@ TEST(ArrowLoop, StepsWithinTheLimitsAndReportsTheFirstBoxUnderTheTip) {
         EXPECT_EQ(s.presses, std::vector<int>{c.box});
         EXPECT_TRUE(s.erased);
     }
+}
+
+TEST(ArrowLoop, APressPutsTheTipInTheBoxWhereTheKeysReachAndCountsAsTheSpaceBar) {
+    struct Case {
+        const char* name;
+        int x, y;
+        double tipX, tipY;
+        int box;
+    };
+    const std::vector<Case> cases{
+        {"inner box: the nearest reachable point inside", 123, 58, 120, 60, 0},
+        {"outer box, off the inner one", 101, 69, 110, 65, 1},
+        {"beside every box: the arrow stays, no box", 5, 5, 110, 60, -1},
+        {"a box the keys cannot reach", 150, 60, 110, 60, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDisplay t;
+        const Image arrow{1, 1, {1}};
+        const ArrowField field{kSteps, SteeringKeys::CursorKeys, {{105, 55, 125, 65}, {100, 50, 130, 70}, {140, 40, 160, 80}}};
+        t.backend.queuePress(c.x, c.y);
+        Point tip{110, 60};
+        std::vector<int> presses;
+        steerArrow(t.display, arrow, tip, field, [&](int box) {
+            presses.push_back(box);
+            return true;
+        });
+        EXPECT_EQ(tip.x, c.tipX);
+        EXPECT_EQ(tip.y, c.tipY);
+        EXPECT_EQ(presses, std::vector<int>{c.box});
+        EXPECT_EQ(t.display.screen().pixel(static_cast<int>(tip.x), static_cast<int>(tip.y)), 0);
+    }
+}
+
+TEST(ArrowLoop, KeysGoOnFromWhereAPressPutTheTip) {
+    TestDisplay t;
+    const Image arrow{1, 1, {1}};
+    const ArrowField field{kSteps, SteeringKeys::CursorKeys, {{125, 45, 135, 75}}};
+    t.backend.queuePress(0, 0);
+    t.backend.queuePress(129, 51);
+    Point tip{110, 60};
+    std::vector<int> presses;
+    steerArrow(t.display, arrow, tip, field, [&](int box) {
+        presses.push_back(box);
+        if (presses.size() == 2) {
+            t.backend.queueKey(kLeftKey);
+            t.backend.queueKey(kSpaceKey);
+        }
+        return presses.size() == 3;
+    });
+    EXPECT_EQ(presses, (std::vector<int>{-1, 0, -1}));
+    EXPECT_EQ(tip.x, 120);
+    EXPECT_EQ(tip.y, 50);
+    const std::vector<std::uint8_t> pixels = t.pixels();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 1), 0);  // no arrow left behind
 }
