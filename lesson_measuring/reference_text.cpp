@@ -40,14 +40,14 @@ public:
             // Blanks, with a separator or a line end after them, make one separator.
             while (ch == ' ') ch = get();
             if (!isSeparator(ch) && !isLineEnd(ch)) {
-                unget(ch);
+                unget();
                 return toSize(item);
             }
         }
         // A carriage return takes the line feed after it along: CR LF is one line end.
         if (ch == '\r') {
             const int after = get();
-            if (after != '\n') unget(after);
+            if (after != '\n') unget();
         }
         return toSize(item);
     }
@@ -68,9 +68,14 @@ private:
         return static_cast<float>(numericValue(item));
     }
 
-    int get() { return next_ < text_.size() ? static_cast<unsigned char>(text_[next_++]) : (++next_, kEnd); }
+    // Past the end too the position moves on, so that unget always steps back one.
+    int get() {
+        const int ch = next_ < text_.size() ? static_cast<unsigned char>(text_[next_]) : kEnd;
+        ++next_;
+        return ch;
+    }
 
-    void unget(int) { --next_; }
+    void unget() { --next_; }
 
     std::string_view text_;
     DecimalSign sign_;
