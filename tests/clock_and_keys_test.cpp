@@ -54,3 +54,31 @@ TEST(Keys, GraphicsModesFailWithoutGraphics) {
     EXPECT_THROW(display.enterHiResMode(), DisplayError);
     EXPECT_NO_THROW(display.enterTextMode());
 }
+
+// More keys than the type-ahead holds: each waits for room, none is lost, none reordered,
+// and the program never finds the queue empty in between.
+TEST(Keys, TypedKeysWaitForRoomAndAllArriveInOrder) {
+    TestDisplay t;
+    int emptyPolls = 0;
+    t.backend.onEmptyPoll = [&] { ++emptyPolls; };
+    std::string typed;
+    for (int i = 0; i < 40; ++i) typed += static_cast<char>('A' + i % 26);
+    for (char c : typed) t.backend.queueKey(std::string(1, c));
+    std::string read;
+    while (t.backend.hasKeys()) read += t.display.pollKey();
+    EXPECT_EQ(read, typed);
+    EXPECT_EQ(emptyPolls, 0);
+}
+
+// A timed wait lasts its time with keys typed ahead, and leaves them for the next read.
+TEST(Keys, TimedWaitSleepsThroughTypeAhead) {
+    TestDisplay t;
+    for (int i = 0; i < 30; ++i) t.backend.queueKey("x");
+    const double start = t.backend.elapsed();
+    t.display.waitSeconds(1.3);
+    EXPECT_GE(t.backend.elapsed() - start, 1.3);
+    EXPECT_LT(t.backend.elapsed() - start, 1.4);
+    int left = 0;
+    while (t.display.pollKey() == "x") ++left;
+    EXPECT_EQ(left, 30);
+}

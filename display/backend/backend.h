@@ -1,10 +1,16 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "display/backend/frame.h"
 #include "display/backend/pointer_event.h"
 #include "display/program_exit.h"
+
+// A backend keeps at most this many unread keys, as a keyboard's buffer did: keys typed
+// beyond them are dropped (the bell may sound). A held key or a burst of typing therefore
+// waits at most this many reads. The web page keeps the same number (web_page.js).
+constexpr std::size_t kTypeAheadKeys = 15;
 
 // What the display layer needs from a platform. The core pulls; a backend never calls in.
 // nextKey and idle may throw ProgramExit{0} once the user closed the window (or a watcher
@@ -30,7 +36,9 @@ public:
     virtual std::optional<PointerEvent> nextPointer() = 0;
 
     // Sleep until a key or pointer event arrives or maxSeconds have passed, whichever is
-    // first. The only place where the program gives up the CPU.
+    // first. Input that was already queued when idle was called does not end it, so a timed
+    // wait sleeps through type-ahead; a closed window (or a signal to end) does, within a
+    // few milliseconds. The only place where the program gives up the CPU.
     virtual void idle(double maxSeconds) = 0;
 
     // A clock that never goes back and ignores midnight, in seconds.

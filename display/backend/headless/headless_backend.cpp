@@ -21,10 +21,19 @@ void HeadlessBackend::queueWheel(int steps) {
     if (pointer_.size() < kPointerEventsKept) pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
 }
 
+void HeadlessBackend::fillTypeAhead() {
+    while (keys_.size() < kTypeAheadKeys && !typed_.empty()) {
+        keys_.push_back(std::move(typed_.front()));
+        typed_.pop_front();
+    }
+}
+
 std::optional<std::string> HeadlessBackend::nextKey() {
+    fillTypeAhead();
     if (keys_.empty() && pointer_.empty()) {
         elapsed_ += kEmptyPollCost;
         if (onEmptyPoll) onEmptyPoll();
+        fillTypeAhead();
     }
     if (keys_.empty()) return std::nullopt;
     std::string key = keys_.front();

@@ -17,8 +17,10 @@ public:
     // Called when the program pauses on the clock (idle), before the time passes.
     std::function<void()> onIdle;
 
-    void queueKey(const std::string& key) { keys_.push_back(key); }
-    bool hasKeys() const { return !keys_.empty(); }
+    // Keys typed as a typist would: each enters the type-ahead (kTypeAheadKeys) once the
+    // program has made room, so none is dropped however many are queued.
+    void queueKey(const std::string& key) { typed_.push_back(key); }
+    bool hasKeys() const { return !keys_.empty() || !typed_.empty(); }
     // A press at a picture pixel, or wheel steps; dropped when kPointerEventsKept wait already.
     void queuePress(int x, int y);
     void queueWheel(int steps);
@@ -40,7 +42,10 @@ public:
     void beep() override { ++beeps_; }
 
 private:
+    void fillTypeAhead();
+
     bool graphics_;
+    std::deque<std::string> typed_;
     std::deque<std::string> keys_;
     std::deque<PointerEvent> pointer_;
     double timeOfDay_ = 10 * 3600.0;  // 10:00:00.00

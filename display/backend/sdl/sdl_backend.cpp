@@ -84,8 +84,7 @@ SdlBackend::SdlBackend() : window_(openWindow()), picture_(window_.get()) {
 void SdlBackend::present(const Frame& frame) { picture_.show(frame); }
 
 std::optional<std::string> SdlBackend::nextKey() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    handlePendingEvents();
     throwIfClosed();
     if (keys_.empty()) return std::nullopt;
     std::string key = std::move(keys_.front());
@@ -102,12 +101,17 @@ std::optional<PointerEvent> SdlBackend::nextPointer() {
 
 void SdlBackend::idle(double maxSeconds) {
     const double deadline = monotonicSeconds() + maxSeconds;
-    // Other events (expose, focus, motion) are handled and the wait goes on for the time left.
-    while (keys_.empty() && pointer_.empty() && !closed_) {
+    // Only input queued meanwhile ends the wait early; other events (expose, focus, motion,
+    // keys beyond the type-ahead) are handled and the wait goes on for the time left.
+    const unsigned long inputBefore = inputQueued_;
+    while (inputQueued_ == inputBefore && !closed_) {
         const double left = deadline - monotonicSeconds();
         if (left <= 0) break;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)))) handle(event);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)))) {
+            handle(event);
+            handlePendingEvents();
+        }
     }
     throwIfClosed();
 }
@@ -127,13 +131,29 @@ double SdlBackend::secondsSinceMidnight() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
+void SdlBackend::handlePendingEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    // However many toggles and window changes came, the window follows only the last state
+    // wanted and is drawn once: a pile of them must not freeze the program.
+    if (toggleWanted_) {
+        toggleWanted_ = false;
+        toggleFullScreen();
+        redrawWanted_ = true;
+    }
+    if (redrawWanted_) {
+        redrawWanted_ = false;
+        picture_.redraw();
+    }
+}
+
 void SdlBackend::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;
         break;
     case SDL_KEYDOWN:
-        handleKeyDown(event.key.keysym);
+        handleKeyDown(event.key);
         break;
     case SDL_MOUSEMOTION:
         // In full-screen the pointer shows once the mouse is used, and hides at a key.
@@ -146,11 +166,11 @@ void SdlBackend::handle(const SDL_Event& event) {
         handleWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
         break;
     case SDL_TEXTINPUT:
-        for (std::string& key : typedKeyTexts(event.text.text)) keys_.push_back(std::move(key));
+        for (std::string& key : typedKeyTexts(event.text.text)) queueKey(std::move(key));
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            picture_.redraw();
+            redrawWanted_ = true;
         break;
     default:
         break;
@@ -159,23 +179,38 @@ void SdlBackend::handle(const SDL_Event& event) {
 
 void SdlBackend::handlePress(int windowX, int windowY) {
     const std::optional<PicturePixel> pixel = picture_.pixelAt(windowX, windowY);
-    if (pixel && pointer_.size() < kPointerEventsKept)
+    if (pixel && pointer_.size() < kPointerEventsKept) {
         pointer_.push_back(PointerEvent{PointerEvent::Kind::Press, pixel->x, pixel->y, 0});
+        ++inputQueued_;
+    }
 }
 
 void SdlBackend::handleWheel(int steps) {
-    if (steps != 0 && pointer_.size() < kPointerEventsKept)
+    if (steps != 0 && pointer_.size() < kPointerEventsKept) {
         pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
+        ++inputQueued_;
+    }
 }
 
-void SdlBackend::handleKeyDown(const SDL_Keysym& key) {
+void SdlBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
+    const SDL_Keysym& key = event.keysym;
     if (fullScreen()) SDL_ShowCursor(SDL_DISABLE);
     const bool altEnter = key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0;
     if (altEnter || key.sym == SDLK_F11) {
-        toggleFullScreen();
+        // A held key toggles once; two presses in one go cancel out.
+        if (event.repeat == 0) toggleWanted_ = !toggleWanted_;
         return;
     }
-    if (auto text = pressedKeyText(key)) keys_.push_back(std::move(*text));
+    if (auto text = pressedKeyText(key)) queueKey(std::move(*text));
+}
+
+void SdlBackend::queueKey(std::string key) {
+    if (keys_.size() >= kTypeAheadKeys) {
+        bell_.ring();
+        return;
+    }
+    keys_.push_back(std::move(key));
+    ++inputQueued_;
 }
 
 void SdlBackend::toggleFullScreen() {
@@ -195,7 +230,6 @@ void SdlBackend::toggleFullScreen() {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_ShowCursor(SDL_DISABLE);
     }
-    picture_.redraw();
 }
 
 bool SdlBackend::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -42,8 +42,13 @@ private:
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     };
 
+    // Handles every queued event, then carries out at most one full-screen toggle and one
+    // redraw for all of them.
+    void handlePendingEvents();
     void handle(const SDL_Event& event);
-    void handleKeyDown(const SDL_Keysym& key);
+    void handleKeyDown(const SDL_KeyboardEvent& event);
+    // Into the type-ahead, or dropped with the bell when it is full.
+    void queueKey(std::string key);
     // A press at a window point: queued in picture pixels, or dropped on the bars.
     void handlePress(int windowX, int windowY);
     void handleWheel(int steps);
@@ -57,6 +62,9 @@ private:
     SdlBell bell_;
     std::deque<std::string> keys_;
     std::deque<PointerEvent> pointer_;
+    unsigned long inputQueued_ = 0;  // keys and pointer events queued so far
+    bool toggleWanted_ = false;
+    bool redrawWanted_ = false;
     bool closed_ = false;
     Uint64 counterStart_ = SDL_GetPerformanceCounter();
 };

@@ -22,8 +22,6 @@ EM_JS(int, webNextPointer, (double* event), {
     return 1;
 });
 
-EM_JS(int, webHasInput, (), { return webPage.keys.length > 0 || webPage.pointer.length > 0 ? 1 : 0; });
-
 EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), {
     await webPage.waitForKey(milliseconds);
 });
@@ -63,9 +61,9 @@ std::optional<PointerEvent> WebBackend::nextPointer() {
 }
 
 void WebBackend::idle(double maxSeconds) {
-    // With input queued there is nothing to wait for, and every suspension costs a trip
-    // through the browser's event loop.
-    if (maxSeconds <= 0 || webHasInput()) return;
+    // Input already queued does not cut the wait short: only input that arrives meanwhile
+    // wakes it.
+    if (maxSeconds <= 0) return;
     webWaitForKey(maxSeconds * 1000);
     // A new window size wakes the wait too.
     picture_.refit();

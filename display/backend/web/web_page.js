@@ -2,6 +2,7 @@
 // that waits, the canvas and its size, the bell, and the ended state.
 const webPage = {
   keys: [],
+  typeAhead: 15,  // unread keys kept, as the desktop program's kTypeAheadKeys
   waitingForKey: false,  // the program asked for a key and found none
   wakeUp: null,
   audio: null,
@@ -107,6 +108,11 @@ function onPageKeyDown(event) {
   if (!webPage.audio && typeof AudioContext === 'function') {
     webPage.audio = new AudioContext();
     webPage.audio.suspend();
+  }
+  // A full type-ahead drops the key with the bell, as a full keyboard buffer did.
+  if (webPage.keys.length >= webPage.typeAhead) {
+    webPage.beep();
+    return;
   }
   webPage.keys.push(text);
   webPage.wake();
