@@ -65,6 +65,18 @@ TEST(ReplaySession, MalformedCommandsFailTheRun) {
     }
 }
 
+// Counts past the caps are refused with an error line, before any key is typed or any time
+// passes: the program still stands at the menu afterwards.
+TEST(ReplaySession, AbsurdCountsAreRefused) {
+    for (const char* absurd : {"keys \"12345678\"*100000\n", "keys UP*60000 DOWN*60000\n",
+                               "keys UP*99999999999999999999999\n", "wait 10000000000\n"}) {
+        const ReplayRun run = replay(std::string(absurd) + "expect 2 10 \"Disk\"\n");
+        EXPECT_TRUE(run.failed) << absurd;
+        EXPECT_NE(run.output.find("error "), std::string::npos) << absurd;
+        EXPECT_NE(run.output.find("\nok\n"), std::string::npos) << absurd;
+    }
+}
+
 TEST(ReplaySession, ScreenDumpsTheMode) {
     const ReplayRun run = replay("screen\nquit\nscreen\n", false);
     EXPECT_EQ(run.output.substr(0, 16), "ready\nmode text\n");

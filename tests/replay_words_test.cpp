@@ -29,3 +29,11 @@ TEST(ReplayWords, KeyWords) {
     for (const auto& c : cases) EXPECT_EQ(*keysOfWord(c.word), c.keys) << c.word;
     for (const char* bad : {"UPP", "UP*", "UP*x", "up", "\"a"}) EXPECT_FALSE(keysOfWord(bad)) << bad;
 }
+
+TEST(ReplayWords, RepeatsUpToTheCap) {
+    EXPECT_EQ(keysOfWord("UP*100000")->size(), kMaxKeysPerLine);
+    for (const char* tooMany : {"UP*100001", "\"ab\"*50001", "\"ab\"*9223372036854775807"}) {
+        EXPECT_FALSE(keysOfWord(tooMany)) << tooMany;
+        EXPECT_GT(parseKeyWord(tooMany)->count(), kMaxKeysPerLine) << tooMany;
+    }
+}

@@ -16,6 +16,10 @@ bool parseInt(const std::string& text, long& value) {
     return *end == '\0';
 }
 
+// An hour: longer than any page's timer, and with the program animating all the while a
+// day would take minutes of real time.
+constexpr long kMaxWaitMilliseconds = 3600000;
+
 bool isQuoted(const std::string& word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
 
 }  // namespace
@@ -77,25 +81,36 @@ bool ReplaySession::runCommand(const std::vector<std::string>& words) {
     long a = 0;
     long b = 0;
     if (command == "keys" || command == "pause" || command == "wait") {
-        std::vector<std::string> keys;
+        std::vector<KeyWord> keys;
+        std::size_t count = 0;
         if (command != "wait") {
             for (size_t i = 1; i < words.size(); ++i) {
-                const auto more = keysOfWord(words[i]);
-                if (!more) {
+                auto word = parseKeyWord(words[i]);
+                if (!word) {
                     commandFailed("unknown key " + words[i]);
                     return false;
                 }
-                keys.insert(keys.end(), more->begin(), more->end());
+                count += word->count();
+                if (count > kMaxKeysPerLine) {
+                    commandFailed("too many keys: at most " + std::to_string(kMaxKeysPerLine) + " in one line");
+                    return false;
+                }
+                keys.push_back(std::move(*word));
             }
         } else if (words.size() != 2 || !parseInt(words[1], a) || a < 0) {
             commandFailed("usage: wait MS");
+            return false;
+        } else if (a > kMaxWaitMilliseconds) {
+            commandFailed("wait too long: at most " + std::to_string(kMaxWaitMilliseconds) + " ms");
             return false;
         }
         if (ended_) {
             out_ << "exit " << exitStatus_ << std::endl;
             return false;
         }
-        for (const auto& key : keys) backend_.queueKey(key);
+        for (const KeyWord& word : keys)
+            for (std::size_t i = 0; i < word.repeat; ++i)
+                for (const std::string& key : word.once) backend_.queueKey(key);
         if (command == "wait") waitUntil_ = backend_.elapsed() + static_cast<double>(a) / 1000;
         stopAtPause_ = command == "pause";
         reply_ = "ok";

@@ -70,26 +70,38 @@ std::optional<std::vector<std::string>> splitWords(const std::string& line) {
     return words;
 }
 
-std::optional<std::vector<std::string>> keysOfWord(const std::string& word) {
+std::size_t KeyWord::count() const {
+    if (once.empty()) return 0;
+    return repeat > kMaxKeysPerLine / once.size() ? kMaxKeysPerLine + 1 : once.size() * repeat;
+}
+
+std::optional<KeyWord> parseKeyWord(const std::string& word) {
     std::string base = word;
-    long repeat = 1;
+    KeyWord parsed;
     const size_t star = word.rfind('*');
     const size_t closing = word.rfind('"');
     if (star != std::string::npos && (closing == std::string::npos || star > closing)) {
         char* end = nullptr;
-        repeat = std::strtol(word.c_str() + star + 1, &end, 10);
-        if (*end != '\0' || repeat < 0 || repeat > 100000 || star + 1 == word.size()) return std::nullopt;
+        const long long repeat = std::strtoll(word.c_str() + star + 1, &end, 10);
+        if (*end != '\0' || repeat < 0 || star + 1 == word.size()) return std::nullopt;
+        parsed.repeat = static_cast<std::size_t>(repeat);
         base = word.substr(0, star);
     }
-    std::vector<std::string> once;
     if (base.size() >= 2 && base.front() == '"' && base.back() == '"') {
-        for (size_t i = 1; i + 1 < base.size(); ++i) once.push_back(std::string(1, base[i]));
+        for (size_t i = 1; i + 1 < base.size(); ++i) parsed.once.push_back(std::string(1, base[i]));
     } else {
         const auto found = keyNames().find(base);
         if (found == keyNames().end()) return std::nullopt;
-        once.push_back(found->second);
+        parsed.once.push_back(found->second);
     }
+    return parsed;
+}
+
+std::optional<std::vector<std::string>> keysOfWord(const std::string& word) {
+    const auto parsed = parseKeyWord(word);
+    if (!parsed || parsed->count() > kMaxKeysPerLine) return std::nullopt;
     std::vector<std::string> keys;
-    for (long i = 0; i < repeat; ++i) keys.insert(keys.end(), once.begin(), once.end());
+    keys.reserve(parsed->count());
+    for (std::size_t i = 0; i < parsed->repeat; ++i) keys.insert(keys.end(), parsed->once.begin(), parsed->once.end());
     return keys;
 }
