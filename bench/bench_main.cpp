@@ -15,6 +15,7 @@
 #include "bench/lesson_replay.h"
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
+#include "bench/under_load.h"
 #include "display/frame_conversion.h"
 
 namespace {
@@ -32,8 +33,12 @@ void heading() {
     std::printf("%-36s %14s %14s %8s  %s\n", "", "schroefmaat", "bare SDL", "ratio", "target");
 }
 
-void row(const char* what, double ours, const char* unit, double scale) {
-    std::printf("%-36s %11.3f %-2s\n", what, ours * scale, unit);
+// A figure of our own, and whether its target is met, where it has one.
+void row(const char* what, double ours, const char* unit, double scale, const char* target = nullptr,
+         bool met = true) {
+    std::printf("%-36s %11.3f %-2s", what, ours * scale, unit);
+    if (target != nullptr) std::printf("%24s  %s %s", "", target, met ? "met" : "MISSED");
+    std::printf("\n");
 }
 
 // A figure beside its yardstick, and whether its target (a largest ratio or a largest own
@@ -77,6 +82,12 @@ int main(int argc, char** argv) {
         const double pageIdle = programIdleShare({"1"}, kIdleSeconds);
         compared("idle CPU over 5 s, menu", menuIdle, bareIdle, "%", 100, "< 1 %", menuIdle < 0.01);
         compared("idle CPU over 5 s, lesson page", pageIdle, bareIdle, "%", 100, "< 1 %", pageIdle < 0.01);
+        const double sweepAlone = sweepCpuShare(0, kIdleSeconds);
+        const double sweepTyped = sweepCpuShare(30, kIdleSeconds);
+        compared("CPU over 5 s, lesson 2's sweep", sweepAlone, bareIdle, "%", 100);
+        compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x", sweepTyped < 2 * sweepAlone);
+        const double holdUp = longestHoldUpWithToggles(200, kIdleSeconds);
+        row("longest hold-up, 200 F11 presses", holdUp, "s", 1, "< 0.2 s", holdUp < 0.2);
 
         const double bareStart = startUpSeconds("bare");
         const double programStart = startUpSeconds("program");

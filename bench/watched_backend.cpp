@@ -3,7 +3,9 @@
 #include <algorithm>
 
 void WatchedBackend::present(const Frame& frame) {
+    const double start = monotonicSeconds();
     inner_.present(frame);
+    heldUp(start, 0);
     if (afterPresent) afterPresent();
 }
 
@@ -15,14 +17,23 @@ std::optional<std::string> WatchedBackend::nextKey() {
         keys_.pop_front();
         return key;
     }
-    return inner_.nextKey();
+    const double start = monotonicSeconds();
+    std::optional<std::string> key = inner_.nextKey();
+    heldUp(start, 0);
+    return key;
 }
 
 void WatchedBackend::idle(double maxSeconds) {
     endIfDue();
     // Woken at the deadline, so the measured span ends where it should.
     if (deadline_ >= 0) maxSeconds = std::min(maxSeconds, std::max(0.0, deadline_ - monotonicSeconds()));
+    const double start = monotonicSeconds();
     inner_.idle(maxSeconds);
+    heldUp(start, maxSeconds);
+}
+
+void WatchedBackend::heldUp(double start, double allowed) {
+    longestHoldUp_ = std::max(longestHoldUp_, monotonicSeconds() - start - allowed);
 }
 
 void WatchedBackend::endIfDue() {

@@ -7,7 +7,8 @@
 
 // A real backend as the program sees it, with keys of the benchmark's own given first, hooks
 // before every poll and after every present, and an end: once the deadline has passed, the
-// program's next poll or wait ends it as a closed window would.
+// program's next poll or wait ends it as a closed window would. It also keeps the longest
+// hold-up inside the backend: a poll or present that took long, or a wait that overran.
 class WatchedBackend : public Backend {
 public:
     explicit WatchedBackend(Backend& inner) : inner_(inner) {}
@@ -16,6 +17,9 @@ public:
     void endAt(double monotonicDeadline) { deadline_ = monotonicDeadline; }
     std::function<void()> beforePoll;
     std::function<void()> afterPresent;
+    // The longest hold-up since the last reset, in seconds.
+    double longestHoldUp() const { return longestHoldUp_; }
+    void resetHoldUp() { longestHoldUp_ = 0; }
 
     bool supportsGraphics() const override { return inner_.supportsGraphics(); }
     void present(const Frame& frame) override;
@@ -28,8 +32,10 @@ public:
 
 private:
     void endIfDue();
+    void heldUp(double start, double allowed);
 
     Backend& inner_;
     std::deque<std::string> keys_;
     double deadline_ = -1;
+    double longestHoldUp_ = 0;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+// The program in its own SDL window under a hostile pupil's hands.
+
+// The share of one core the program uses on lesson 2's first drum page, where the arrow
+// sweeps and a key is read only between two sweeps, over this many seconds after this many
+// letter keys were typed at once (0: the same page left alone).
+double sweepCpuShare(int keysTyped, double seconds);
+
+// The longest the program is held up inside its window over this many seconds at the
+// menu, while this many F11 presses arrive, one every two milliseconds.
+double longestHoldUpWithToggles(int toggles, double seconds);
