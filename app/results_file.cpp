@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "app/results_csv.h"
 
@@ -66,18 +67,29 @@ private:
     int fd_;
 };
 
-// Waits for the whole-file write lock; false only when it cannot be had for another reason
-// than a filesystem without locks.
-bool lockWholeFile(int fd, int& error) {
+// Takes the whole-file write lock, waiting at most lockWait seconds: another program may
+// hold it for as long as it has the file open (a spreadsheet does), and the lesson must go
+// on. Writers hold it only for one write, so a short wait is plenty for them. Sleeps between
+// tries rather than blocking in the kernel, which has no time limit.
+bool lockWholeFile(int fd, double lockWait, std::string& failure) {
+    constexpr long kTryEveryNanoseconds = 5'000'000;
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_SETLKW, &lock) != 0) {
+    for (double waited = 0; ::fcntl(fd, F_SETLK, &lock) != 0; waited += kTryEveryNanoseconds / 1e9) {
         if (errno == EINTR) continue;
         // No lock service on this share: one appending write is still the best there is.
         if (errno == ENOLCK || errno == EOPNOTSUPP) return true;
-        error = errno;
-        return false;
+        if (errno != EAGAIN && errno != EACCES) {
+            failure = reasonOf(errno);
+            return false;
+        }
+        if (waited >= lockWait) {
+            failure = "het bestand is in gebruik door een ander programma";
+            return false;
+        }
+        const timespec pause{0, kTryEveryNanoseconds};
+        ::nanosleep(&pause, nullptr);
     }
     return true;
 }
@@ -91,7 +103,7 @@ bool endsInsideALine(int fd, off_t size) {
 }  // namespace
 
 std::optional<std::string> AppendToResultsFile(const std::string& path, const std::string& header,
-                                               const std::string& text) {
+                                               const std::string& text, double lockWait) {
     // Looked at before opening, so a device or FIFO is never even opened.
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
@@ -107,8 +119,8 @@ std::optional<std::string> AppendToResultsFile(const std::string& path, const st
     const Descriptor file(fd);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
 
-    int error = 0;
-    if (!lockWholeFile(fd, error)) return reasonOf(error);
+    std::string failure;
+    if (!lockWholeFile(fd, lockWait, failure)) return failure;
     // The size under the lock: only one writer finds the file empty and writes the header.
     if (::fstat(fd, &info) != 0) return reasonOf(errno);
     std::string buffer = info.st_size == 0 ? header : endsInsideALine(fd, info.st_size) ? "\r\n" : "";

@@ -31,7 +31,7 @@ private:
 // (or when the path is empty). makeFolders: missing folders on the way would be made.
 std::optional<std::string> ResultsFileProblem(const std::string& path, bool makeFolders);
 
-// Appends text at the end of the file under the lock; header goes first when the file is
-// empty. Returns why it failed, in Dutch.
+// Appends text at the end of the file under the lock, waiting at most lockWait seconds for
+// it; header goes first when the file is empty. Returns why it failed, in Dutch.
 std::optional<std::string> AppendToResultsFile(const std::string& path, const std::string& header,
-                                               const std::string& text);
+                                               const std::string& text, double lockWait = 2.0);

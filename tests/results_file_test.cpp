@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,52 @@ TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
     EXPECT_EQ(text.substr(text.size() - kLine.size() - 2), "\r\n" + kLine);
 }
 
+// Another program that keeps the file locked (a spreadsheet showing it) holds the lesson up
+// only briefly; a lock let go in time lets the line in.
+TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
+    const std::string file = path("open.csv");
+    write(file, ResultsHeader());
+    int held[2];
+    int release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, F_SETLKW, &lock) != 0) ::_exit(1);
+        char byte = 'x';
+        if (::write(held[1], &byte, 1) != 1) ::_exit(1);
+        // Held until the test lets go of it.
+        ::close(release[1]);
+        if (::read(release[0], &byte, 1) != 0) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 0.1), "het bestand is in gebruik door een ander programma");
+    EXPECT_EQ(contentsOf(file), ResultsHeader());
+
+    // Let go while the next line waits: the last copy of the release pipe's end closes in a
+    // helper 50 ms from now.
+    const pid_t letGo = ::fork();
+    if (letGo == 0) {
+        const timespec pause{0, 50'000'000};
+        ::nanosleep(&pause, nullptr);
+        ::_exit(0);
+    }
+    ::close(release[1]);
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 5), std::nullopt);
+    EXPECT_EQ(contentsOf(file), ResultsHeader() + kLine);
+    ::waitpid(letGo, nullptr, 0);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // Many programs at once on one file, each line as long as a few disk blocks at most: no line
 // lost, none mixed with another, and exactly one header although all start on a missing file.
 TEST_F(ResultsFileTest, FortyWritersAtOnceLoseAndMixNothing) {
@@ -199,7 +246,8 @@ TEST_F(ResultsFileTest, FortyWritersAtOnceLoseAndMixNothing) {
             // Everyone starts when the gate closes.
             if (::read(gate[0], &ignored, 1) != 0) ::_exit(2);
             for (int number = 0; number < kLinesEach; ++number) {
-                if (AppendToResultsFile(file, ResultsHeader(), lineOf(writer, number))) ::_exit(1);
+                // A wait long enough for any machine: this is about lines, not time.
+                if (AppendToResultsFile(file, ResultsHeader(), lineOf(writer, number), 600)) ::_exit(1);
             }
             ::_exit(0);
         }
