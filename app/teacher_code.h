@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
+#include "display/letter_case.h"
+
 // A teacher's code is five letters A-Z, taken in capitals. Turns the text into capitals and
 // tells whether it is one.
 inline bool takeTeacherCode(std::string& code) {
+    code = inCapitals(code);
     bool valid = code.size() == 5;
-    for (char& ch : code) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    for (const char ch : code)
         if (ch < 'A' || ch > 'Z') valid = false;
-    }
     return valid;
 }

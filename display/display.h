@@ -5,13 +5,8 @@
 #include "display/display_error.h"
 #include "display/image.h"
 #include "display/input.h"
+#include "display/point.h"
 #include "display/screen.h"
-
-// A screen point; fractional coordinates are rounded to the nearest pixel when drawn.
-struct Point {
-    double x = 0;
-    double y = 0;
-};
 
 // The emulated colour graphics adapter with its keyboard and clock. Lessons use only this.
 // Operations that the adapter cannot do throw DisplayError.

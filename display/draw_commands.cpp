@@ -52,7 +52,6 @@ private:
     size_t at_ = 0;
 };
 
-int pixelOf(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 double clampCoordinate(double v) { return std::clamp(v, -double(kLimit), double(kLimit)); }
 
 }  // namespace

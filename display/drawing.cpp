@@ -6,8 +6,6 @@
 
 namespace {
 
-int pixelOf(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 constexpr double kHiResAspect = 107.0 / 256;
 constexpr double kMediumResAspect = 213.0 / 256;
 

@@ -3,10 +3,6 @@
 
 #include "display/display.h"
 
-namespace {
-int pixelOf(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-}  // namespace
-
 Image Display::grabImage(Point a, Point b) {
     if (!screen_.isGraphics()) throw DisplayError("grabImage needs a graphics mode");
     const int x0 = std::min(pixelOf(a.x), pixelOf(b.x));

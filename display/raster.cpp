@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "display/point.h"
+
 void rasterLine(Screen& screen, int x0, int y0, int x1, int y1, std::uint8_t colour) {
     if (y0 == y1) {
         screen.span(x0, x1, y0, colour);
@@ -50,8 +52,8 @@ void rasterArc(Screen& screen, double cx, double cy, double radius, double aspec
     const double reach = std::max(radius, 1.0);
     const int steps = std::max(8, static_cast<int>(std::ceil((end - start) * reach)));
     auto pointAt = [&](double t, int& x, int& y) {
-        x = static_cast<int>(std::floor(cx + radius * std::cos(t) + 0.5));
-        y = static_cast<int>(std::floor(cy - aspect * radius * std::sin(t) + 0.5));
+        x = pixelOf(cx + radius * std::cos(t));
+        y = pixelOf(cy - aspect * radius * std::sin(t));
     };
     int px = 0;
     int py = 0;

@@ -1,8 +1,7 @@
 #include "lesson_measuring/output_menu.h"
 
-#include <cctype>
-
 #include "display/colours.h"
+#include "display/letter_case.h"
 #include "display/menu_choice.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
@@ -10,14 +9,6 @@
 #include "lesson_measuring/results_table.h"
 
 namespace {
-
-std::string withCase(std::string text, bool capitals) {
-    for (char& ch : text) {
-        const int c = static_cast<unsigned char>(ch);
-        ch = static_cast<char>(capitals ? std::toupper(c) : std::tolower(c));
-    }
-    return text;
-}
 
 // Enough keys for the code; an extended key adds two characters, so it can overshoot.
 constexpr std::size_t kCodeLength = 5;
@@ -28,8 +19,8 @@ OutputMenu::OutputMenu(Display& display, const MeasuringResults& results,
                        const std::string& teacherCode)
     : display_(display),
       results_(results),
-      capitalCode_(withCase(teacherCode, true)),
-      smallCode_(withCase(teacherCode, false)) {}
+      capitalCode_(inCapitals(teacherCode)),
+      smallCode_(inSmallLetters(teacherCode)) {}
 
 void OutputMenu::run() {
     do {

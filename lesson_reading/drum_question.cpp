@@ -1,6 +1,5 @@
 #include "lesson_reading/drum_question.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_turning.h"
 #include "lesson_reading/drum_window.h"
+#include "lesson_reading/new_measure.h"
 #include "lesson_reading/reading_page.h"
 
 namespace {
@@ -16,17 +16,13 @@ namespace {
 // Hundredths held in single precision are mostly inexact, so they are compared within this.
 constexpr float kTolerance = 0.001f;
 
-// A repeat of an earlier measure comes back until the time of day moves on, so the loop
-// waits a clock step before drawing again.
+// Hundredths from 0 to 0.49 mm that differ from the measures asked before.
 float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
-    const auto asked = state.MeasureList.begin() + 1;
-    const auto end = state.MeasureList.begin() + index;
-    for (;;) {
+    const float* asked = state.MeasureList.data();
+    return DrawNewMeasure(display, asked + 1, asked + index, [&display] {
         const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        const float measure = whole / 100;
-        if (std::find(asked, end, measure) == end) return measure;
-        display.waitSeconds(0.01);
-    }
+        return whole / 100;
+    });
 }
 
 void PrintMillimetres(Display& display, int row, int column, const std::string& before,

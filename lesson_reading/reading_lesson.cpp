@@ -6,6 +6,7 @@
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_pages.h"
 #include "lesson_reading/drum_question.h"
+#include "lesson_reading/reading_picture.h"
 #include "lesson_reading/reading_results.h"
 #include "lesson_reading/ruler_figure.h"
 #include "lesson_reading/ruler_pages.h"
@@ -69,10 +70,7 @@ void RunDrumSection(Display& display, ReadingState& state) {
 
 // The setting exercise starts from 17.50 mm, assembled from the sleeve and drum masters.
 void RunSettingSection(Display& display, ReadingState& state) {
-    state.SleeveImage = display.grabImage({375, 0}, {556, 40});
-    state.DrumWindow = display.grabImage({600, 150}, {639, 190});
-    display.putImage({145, 55}, state.SleeveImage, PutAction::Copy);
-    display.putImage({326, 55}, state.DrumWindow, PutAction::Xor);
+    AssembleReadingPicture(display, state, {556, 150, 326, PutAction::Xor});
     state.DrumEdgeX = 556;
     state.DrumTop = 150;
     // Left by the announcement's "SPATIE = verder." as well.

@@ -2,6 +2,7 @@
 
 #include "display/colours.h"
 #include "display/keys.h"
+#include "display/letter_case.h"
 #include "display/placed_text.h"
 
 namespace {
@@ -34,13 +35,6 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
     printColoured(display, {kLightMagenta, 23, 40, "Type de code voor het menu."});
 }
 
-std::string InCapitals(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    }
-    return text;
-}
-
 }  // namespace
 
 float ReadingMark(const ReadingState& state) {
@@ -57,7 +51,7 @@ void ShowReadingResults(Display& display, const ReadingState& state,
     for (;;) {
         const std::string key = display.pollKey();
         if (key == kReturnKey) {
-            if (InCapitals(codeText) == teacherCode) {
+            if (inCapitals(codeText) == teacherCode) {
                 display.beep();
                 return;
             }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/keys.h"
+#include "lesson_reading/new_measure.h"
 #include "lesson_reading/reading_page.h"
 #include "lesson_reading/ruler_arrow.h"
 #include "lesson_reading/ruler_figure.h"
@@ -25,16 +26,13 @@ float NearestArrowX(int x) {
     return std::clamp(arrowX, kArrowAtZero, kArrowAtTwentyFive);
 }
 
-// A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before. A repeat
-// comes back until the time of day moves on, so the loop waits a clock step before drawing again.
+// A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before.
 float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
-    const auto asked = state.MeasureList.begin();
-    for (;;) {
+    const float* asked = state.MeasureList.data();
+    return DrawNewMeasure(display, asked, asked + index, [&display] {
         const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        const float measure = whole * 5 / 10;
-        if (std::find(asked, asked + index, measure) == asked + index) return measure;
-        display.waitSeconds(0.01);
-    }
+        return whole * 5 / 10;
+    });
 }
 
 void PrintMeasureThen(Display& display, int row, int column, const std::string& before,

@@ -5,6 +5,7 @@
 #include "display/keys.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/drum_window.h"
+#include "lesson_reading/new_measure.h"
 #include "lesson_reading/reading_page.h"
 #include "lesson_reading/reading_picture.h"
 #include "lesson_reading/sleeve_scale.h"
@@ -95,13 +96,6 @@ float DrawSize(Display& display) {
     return static_cast<float>(whole + hundredths);
 }
 
-bool AskedBefore(const ReadingState& state, int question, float size) {
-    for (int i = 1; i < question; ++i) {
-        if (state.TargetList.at(i) == size) return true;
-    }
-    return false;
-}
-
 // Whole and half millimetres from the sleeve left of the edge, hundredths from the drum.
 float SizeSet(const ReadingState& state) {
     const float tenths = (state.DrumEdgeX - kEdgeAtZero) / kSleevePixelsPerMm;
@@ -151,13 +145,9 @@ void RunSettingControl(Display& display, ReadingState& state, const PressArea& e
 
 void RunSettingQuestion(Display& display, ReadingState& state) {
     const int question = static_cast<int>(std::lround(state.SettingQuestion));
-    float target = 0;
-    for (;;) {
-        ClearLowerPane(display);
-        target = DrawSize(display);
-        if (!AskedBefore(state, question, target)) break;
-        display.waitSeconds(0.01);  // the same size comes back until the clock moves on
-    }
+    ClearLowerPane(display);
+    const float* asked = state.TargetList.data();
+    const float target = DrawNewMeasure(display, asked + 1, asked + question, [&display] { return DrawSize(display); });
     state.TargetList.at(question) = target;
 
     WritePaneLines(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
