@@ -13,6 +13,7 @@
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "app/settings_check.h"
+#include "app/start_up.h"
 #include "app/settings_error_page.h"
 #include "display/backend/sdl/sdl_backend.h"
 
@@ -45,10 +46,7 @@ int runLessons() {
         backend = std::make_unique<SdlBackend>();
     } catch (const std::runtime_error& error) {
         // No window at all, so the error page goes where someone can still read it.
-        std::cerr << "Attentie. Uw computer is niet op CGA ingesteld.\n"
-                     "De programma's hebben deze grafische kaart wel nodig.\n"
-                     "Raadpleeg de handleiding.\n"
-                  << "schroefmaat: " << error.what() << '\n';
+        std::cerr << GraphicsErrorSentences() << "schroefmaat: " << error.what() << '\n';
         return 1;
     }
     const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, systemVariable);

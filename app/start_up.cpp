@@ -1,5 +1,8 @@
 #include "app/start_up.h"
 
+#include <iterator>
+#include <string>
+
 #include "display/colours.h"
 #include "display/keys.h"
 #include "display/menu_choice.h"
@@ -8,17 +11,18 @@
 
 namespace {
 
-constexpr ColouredText kMenu[] = {
-    {kYellow, 2, 10, "Disk No:2    DE SCHROEFMAAT."},
-    {kYellow, 4, 10, "3 lessen over en met de schroefmaat door Lesmaker."},
-    {kYellow, 10, 5, "Maak Uw keuze !"},
-    {kLightCyan, 13, 5, "1. Benamingen van de schroefmaat."},
-    {kLightCyan, 15, 5, "2. Leren aflezen op 1/100 mm."},
-    {kLightCyan, 17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat."},
-    {kLightCyan, 19, 5, "4. Stoppen en terug naar dos."},
-    {kLightGreen + kBlink, 23, 50, "Druk 1, 2, 3 of 4."},
+constexpr PlacedText kMenu[] = {
+    {2, 10, "Disk No:2    DE SCHROEFMAAT.", kYellow},
+    {4, 10, "3 lessen over en met de schroefmaat door Lesmaker.", kYellow},
+    {10, 5, "Maak Uw keuze !", kYellow},
+    {13, 5, "1. Benamingen van de schroefmaat.", kLightCyan},
+    {15, 5, "2. Leren aflezen op 1/100 mm.", kLightCyan},
+    {17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat.", kLightCyan},
+    {19, 5, "4. Stoppen en terug naar dos.", kLightCyan},
+    {23, 50, "Druk 1, 2, 3 of 4.", kLightGreen + kBlink},
 };
 
+// The last text is the prompt, which only the page has.
 constexpr PlacedText kErrorPage[] = {
     {4, 10, "Attentie. Uw computer is niet op CGA ingesteld."},
     {6, 12, "De programma's hebben deze grafische kaart wel nodig."},
@@ -27,6 +31,13 @@ constexpr PlacedText kErrorPage[] = {
 };
 
 }  // namespace
+
+std::string GraphicsErrorSentences() {
+    std::string sentences;
+    for (auto line = std::begin(kErrorPage); line + 1 != std::end(kErrorPage); ++line)
+        sentences += std::string(line->text) + "\n";
+    return sentences;
+}
 
 bool GraphicsCheck(Display& display) {
     try {
@@ -40,7 +51,7 @@ bool GraphicsCheck(Display& display) {
 }
 
 void ShowGraphicsErrorPage(Display& display) {
-    for (const PlacedText& line : kErrorPage) display.printAt(line.row, line.column, line.text, true);
+    printTexts(display, kErrorPage, true);
     display.waitForKey(kSpaceKey);
 }
 
@@ -50,10 +61,7 @@ int MainMenu(Display& display) {
     display.hideKeyLine();
     display.setTextWindow(1, 25);
     display.clearScreen();
-    for (const ColouredText& line : kMenu) {
-        display.setTextColour(line.colour);
-        display.printAt(line.row, line.column, line.text, true);
-    }
+    printTexts(display, kMenu, true);
     display.setTextColour(kYellow);
     for (;;) {
         const double choice = numericValue(menuKey(display.pollInput(), {13, 15, 17, 19}));

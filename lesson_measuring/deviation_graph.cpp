@@ -31,8 +31,7 @@ void drawGrid(Display& display) {
     }
     display.printAt(15, 13, "1    3    5    7    9", true);
     for (int x = 90; x <= 290; x += 20) display.drawLine({double(x), 10}, {double(x), 118}, kPaletteWhite);
-    for (const PlacedText& label : kScaleLabels)
-        display.printAt(label.row, label.column, label.text, true);
+    printTexts(display, kScaleLabels, true);
     display.runDrawCommands("BM10,20NM-4,+10NM+4,+10BD3D40");
     display.printAt(18, 30, "MAAT No:", true);
     display.runDrawCommands("BM290,128NM-10,-4NM-10,+4BL3L60");

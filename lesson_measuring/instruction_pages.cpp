@@ -49,8 +49,7 @@ void InstructionPages::drawFrame() {
 
 void InstructionPages::run() {
     for (const std::vector<PlacedText>& page : kPages) {
-        for (const PlacedText& line : page)
-            display_.printAt(line.row, line.column, line.text, line.row != kPromptRow);
+        for (const PlacedText& line : page) printPlaced(display_, line, line.row != kPromptRow);
         waitForVerder();
         display_.fillBox({1, 101}, {489, 179}, 0);
     }

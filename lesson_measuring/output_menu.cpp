@@ -46,15 +46,15 @@ void OutputMenu::drawMenu() {
     display_.clearScreen();
     display_.setTextColour(kLightCyan, kBlack, kBlack);
 
-    constexpr ColouredText kLines[] = {
-        {kLightCyan, 4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S."},
-        {kLightRed, 7, 2, "Maak een keuze door op het gewenste cijfer te drukken."},
-        {kYellow, 10, 5, "1. Bekijken van de meetgegevens."},
-        {kYellow, 12, 5, "2. Grafische weergave van de meetgegevens."},
-        {kYellow, 14, 5, "3. Beeindigen van het programma. (wachtwoord nodig)."},
-        {kCyan + kBlink, 19, 8, "Uw keuze ?"},
+    constexpr PlacedText kLines[] = {
+        {4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S.", kLightCyan},
+        {7, 2, "Maak een keuze door op het gewenste cijfer te drukken.", kLightRed},
+        {10, 5, "1. Bekijken van de meetgegevens.", kYellow},
+        {12, 5, "2. Grafische weergave van de meetgegevens.", kYellow},
+        {14, 5, "3. Beeindigen van het programma. (wachtwoord nodig).", kYellow},
+        {19, 8, "Uw keuze ?", kCyan + kBlink},
     };
-    for (const ColouredText& line : kLines) printColoured(display_, line);
+    printTexts(display_, kLines, true);
 }
 
 int OutputMenu::waitForChoice() {

@@ -17,9 +17,9 @@ void printSize(Display& display, int row, int column, int colour, float size) {
 
 void ShowResultsTable(Display& display, const MeasuringResults& results) {
     display.enterTextMode();
-    printColoured(display, {kLightGreen, 1, 5, "Resultaten meetoefening met schroefmaat."});
-    printColoured(display, {kLightCyan, 5, 1, "REFERENTIE MATEN."});
-    printColoured(display, {kYellow, 5, 25, "GEMETEN MATEN."});
+    printPlaced(display, {1, 5, "Resultaten meetoefening met schroefmaat.", kLightGreen}, true);
+    printPlaced(display, {5, 1, "REFERENTIE MATEN.", kLightCyan}, true);
+    printPlaced(display, {5, 25, "GEMETEN MATEN.", kYellow}, true);
 
     for (int k = 1; k <= kMeasureCount; ++k) {
         const float reference = results.ReferenceSizes[k - 1];
@@ -29,10 +29,10 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
         printSize(display, row, 23, kYellow, measured);
         switch (results.Verdicts[k - 1]) {
         case Verdict::TooLarge:
-            printColoured(display, {kLightRed, row, 40, "Te groot."});
+            printPlaced(display, {row, 40, "Te groot.", kLightRed}, true);
             break;
         case Verdict::TooSmall:
-            printColoured(display, {kLightRed, row, 40, "Te klein."});
+            printPlaced(display, {row, 40, "Te klein.", kLightRed}, true);
             break;
         case Verdict::Right:
             break;

@@ -39,7 +39,7 @@ void NamesQuiz::resetCounters() {
 
 bool NamesQuiz::run() {
     BuildPartGrid(display_);
-    for (const PlacedText& line : kTrialTexts) display_.printAt(line.row, line.column, line.text);
+    printTexts(display_, kTrialTexts, false);
 
     QuestionNumber = 0;
     GridCursor_.start(3, 1);

@@ -107,7 +107,7 @@ void ShowPresentationPage(Display& display, int page) {
     // The text area is black, so the XOR put is a plain copy.
     if (shown.picture)
         display.putImage(shown.picture->topLeft, grabPart(display, shown.picture->part), PutAction::Xor);
-    for (const PlacedText& line : shown.texts) display.printAt(line.row, line.column, line.text);
+    printTexts(display, shown.texts, false);
     if (shown.pointer) display.runDrawCommands(shown.pointer);
     display.printAt(kPromptRow, kPromptColumn, shown.prompt);
 }

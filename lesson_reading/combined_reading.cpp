@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/keys.h"
+#include "display/placed_text.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/reading_picture.h"
 #include "lesson_reading/sleeve_scale.h"
@@ -116,7 +117,7 @@ void RunPage(Display& display, ReadingState& state, const std::vector<PageStep>&
     for (const PageStep& step : page) {
         ClearLowerPane(display);
         if (step.clearsPicture) ClearPictureArea(display);
-        WritePaneLines(display, step.lines);
+        printTexts(display, step.lines, true);
         if (step.picture) AssembleReadingPicture(display, state, *step.picture);
         if (!step.key.empty()) display.waitForKey(step.key);
     }

@@ -10,7 +10,3 @@ void DrawReadingFrame(Display& display) {
 void ClearPictureArea(Display& display) { display.fillBox({145, 55}, {500, 95}, 0); }
 
 void ClearLowerPane(Display& display) { display.fillBox({3, 105}, {575, 194}, 0); }
-
-void WritePaneLines(Display& display, const std::vector<PlacedText>& lines) {
-    for (const PlacedText& line : lines) display.printAt(line.row, line.column, line.text, true);
-}

@@ -5,6 +5,7 @@
 
 #include "display/keys.h"
 #include "display/numeric_value.h"
+#include "display/placed_text.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_turning.h"
 #include "lesson_reading/drum_window.h"
@@ -35,9 +36,8 @@ void PrintMillimetres(Display& display, int row, int column, const std::string& 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
     display.printAt(12, 2, "Zet de trommel op de volgende maat :");
     PrintMillimetres(display, 15, 2, "", measure, " mm.");
-    PrintLines(display, 2,
-               {{18, "Gebruik daarvoor de pijltoetsen."},
-                {20, "Staat de trommel goed, druk dan op return."}});
+    printTexts(display, {{18, 2, "Gebruik daarvoor de pijltoetsen."},
+                {20, 2, "Staat de trommel goed, druk dan op return."}}, false);
     display.printAt(2, 52, "De SCHROEFMAAT.");
     display.printAt(4, 52, "Maat : ");
     display.printNumber(state.ExerciseIndex);

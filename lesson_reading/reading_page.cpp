@@ -1,9 +1,5 @@
 #include "lesson_reading/reading_page.h"
 
-void PrintLines(Display& display, int column, std::initializer_list<PageLine> lines) {
-    for (const PageLine& line : lines) display.printAt(line.row, column, line.text);
-}
-
 void PrintScoreLine(Display& display, int row, int column, float count, const std::string& label,
                     bool endLine) {
     display.moveCursor(row, column);

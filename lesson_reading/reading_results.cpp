@@ -21,18 +21,18 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
     display.hideKeyLine();
     display.clearScreen();
     display.setTextWindow(1, 25);
-    printColoured(display, {kCyan, 1, 5, "De schroefmaat."});
-    printColoured(display, {kYellow, 4, 2, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal."});
+    printPlaced(display, {1, 5, "De schroefmaat.", kCyan}, true);
+    printPlaced(display, {4, 2, "DEEL 1  Leren aflezen op 1/2 mm. van de liniaal.", kYellow}, true);
     WriteTotal(display, 6, " Totaal : ", state.RulerGood);
-    printColoured(display, {kYellow, 9, 2, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm."});
+    printPlaced(display, {9, 2, "DEEL 2  Leren aflezen van de trommel op 1/100 ste. mm.", kYellow}, true);
     WriteTotal(display, 11, "Totaal : ", state.DrumGood);
-    printColoured(display, {kYellow, 14, 2, "DEEL 3  Leren aflezen van de trommel en de liniaal."});
+    printPlaced(display, {14, 2, "DEEL 3  Leren aflezen van de trommel en de liniaal.", kYellow}, true);
     WriteTotal(display, 16, "Totaal : ", state.SettingGood);
     display.setTextColour(kYellow);
     display.printAt(20, 2, "Cijfer : ");
     display.printFormatted("##.#", ReadingMark(state));
     display.printText("", true);
-    printColoured(display, {kLightMagenta, 23, 40, "Type de code voor het menu."});
+    printPlaced(display, {23, 40, "Type de code voor het menu.", kLightMagenta}, true);
 }
 
 }  // namespace

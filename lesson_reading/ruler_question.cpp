@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/keys.h"
+#include "display/placed_text.h"
 #include "lesson_reading/new_measure.h"
 #include "lesson_reading/reading_page.h"
 #include "lesson_reading/ruler_arrow.h"
@@ -45,8 +46,7 @@ void PrintMeasureThen(Display& display, int row, int column, const std::string& 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
     display.printAt(12, 2, "Zet de pijl op de volgende maat :");
     PrintMeasureThen(display, 15, 8, "", measure, "mm.");
-    PrintLines(display, 2,
-               {{18, "Als de pijl op de goede plaats staat,"}, {20, "druk dan op de spatiebalk."}});
+    printTexts(display, {{18, 2, "Als de pijl op de goede plaats staat,"}, {20, 2, "druk dan op de spatiebalk."}}, false);
     PrintMeasureThen(display, 12, 57, "Maat No. ", state.ExerciseIndex + 1, "");
     PrintScoreLine(display, 15, 57, state.RulerGood, " Goed !");
     PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
@@ -101,10 +101,9 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
     PrintMeasureThen(display, 14, 2, "Je moest de pijl op : ", measure, " mm. zetten.");
     PrintMeasureThen(display, 16, 2, "Maar jij zette de pijl op : ", RulerArrowMeasure(state.ArrowX),
                      " mm.");
-    PrintLines(display, 2,
-               {{18, "Kijk wat je fout gedaan hebt. Als je op"},
-                {20, "return drukt, laat ik zien waar de pijl wel"},
-                {22, "moest staan. Spatie=volgende maat."}});
+    printTexts(display, {{18, 2, "Kijk wat je fout gedaan hebt. Als je op"},
+                {20, 2, "return drukt, laat ik zien waar de pijl wel"},
+                {22, 2, "moest staan. Spatie=volgende maat."}}, false);
     for (;;) {
         const Input input = display.pollInput();
         if (input.key == kSpaceKey || input.pressedIn(kNextPrompt)) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/keys.h"
+#include "display/placed_text.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/drum_window.h"
 #include "lesson_reading/new_measure.h"
@@ -150,13 +151,13 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
     const float target = DrawNewMeasure(display, asked + 1, asked + question, [&display] { return DrawSize(display); });
     state.TargetList.at(question) = target;
 
-    WritePaneLines(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
-                             {17, 2, "---------------------------------"}});
+    printTexts(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
+                             {17, 2, "---------------------------------"}}, true);
     display.printAt(18, 10, "MAAT : ");
     WriteSize(display, target);
     display.printText(" mm.", true);
-    WritePaneLines(display, {{19, 2, "---------------------------------"},
-                             {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}});
+    printTexts(display, {{19, 2, "---------------------------------"},
+                             {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}}, true);
     display.printAt(1, 10, "Maat : ");
     display.printNumber(state.SettingQuestion, true);
 
@@ -165,11 +166,11 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
     ClearLowerPane(display);
     const float set = SizeSet(state);
     if (target - 0.001f < set && set < target + 0.001f) {
-        WritePaneLines(display, {{17, 2, "Dat is goed."}});
+        printTexts(display, {{17, 2, "Dat is goed."}}, true);
         display.printAt(19, 2, "De schroefmaat staat nu inderdaad op : ");
         WriteSize(display, target);
         display.printText(" mm.", true);
-        WritePaneLines(display, {{24, 30, "Volgende som ? Druk dan op ENTER."}});
+        printTexts(display, {{24, 30, "Volgende som ? Druk dan op ENTER."}}, true);
         state.SettingGood += 1;
         PrintScoreLine(display, 5, 10, state.SettingGood, " GOED.", true);
     } else {
@@ -179,9 +180,8 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
         display.printAt(17, 2, "maar jij zette de trommel op : ");
         WriteSize(display, set);
         display.printText(" mm.", true);
-        WritePaneLines(display,
-                       {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
-                        {24, 20, "Volgende som ? Druk dan op ENTER."}});
+        printTexts(display, {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
+                        {24, 20, "Volgende som ? Druk dan op ENTER."}}, true);
         state.SettingWrong += 1;
         PrintScoreLine(display, 3, 10, state.SettingWrong, " FOUT.", true);
     }
