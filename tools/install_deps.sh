@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when missing.
+# Installs the missing Debian packages: with no argument only what building and running the
+# program needs; with --test also everything the tests need (tools/run_tests.sh).
+# Usage: install_deps.sh [--test]
 set -euo pipefail
-packages=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev xvfb xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev dpkg-dev desktop-file-utils)
-# The web page: Debian's emscripten, and Chromium with Node.js for its tests. A Node.js that
-# brings its own npm conflicts with Debian's npm package.
-packages+=(emscripten chromium nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+packages=(cmake g++ make libsdl2-dev)
+case "${1:-}" in
+  "") ;;
+  --test)
+    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev
+      dpkg-dev desktop-file-utils lintian appstream)
+    # The web page: Debian's emscripten, and Chromium with Node.js for its tests. A Node.js
+    # that brings its own npm conflicts with Debian's npm package.
+    packages+=(emscripten chromium nodejs)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
+  *)
+    echo "usage: install_deps.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
