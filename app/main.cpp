@@ -26,8 +26,8 @@ constexpr const char* kUsage =
     "  --help     deze uitleg\n"
     "  --version  de versie\n"
     "Instellingen: ~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf\n"
-    "(leraarscode = ..., meetbestand = ...); SCHROEFMAAT_CODE gaat voor. Meer in man schroefmaat\n"
-    "en in de handleiding.\n";
+    "(leraarscode = ..., meetbestand = ..., resultaten = ...); SCHROEFMAAT_CODE gaat voor.\n"
+    "Meer in man schroefmaat en in de handleiding.\n";
 
 const char* systemVariable(const char* name) { return std::getenv(name); }
 

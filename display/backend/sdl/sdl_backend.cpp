@@ -9,11 +9,14 @@
 #include <stdexcept>
 
 #include "display/backend/sdl/sdl_keys.h"
+#include "display/backend/sdl/window_icon.h"
 
 namespace {
 
 constexpr char kTitle[] = "De schroefmaat";
-constexpr int kWindowedHeight = 960;  // 1280x960 out of full-screen: 4:3, the 8x8 text easy to read
+constexpr int kWindowedHeight = 960;
+// Any smaller, and the 640 columns of the picture would lose some of their pixels.
+constexpr SDL_Point kMinimumSize{640, 480};  // 1280x960 out of full-screen: 4:3, the 8x8 text easy to read
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
@@ -48,6 +51,8 @@ SDL_Window* openWindow() {
     SDL_Window* window = SDL_CreateWindow(kTitle, desktop.x, desktop.y, desktop.w, desktop.h,
                                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
+    setWindowIcon(window);
     SDL_ShowCursor(SDL_DISABLE);
     return window;
 }
@@ -217,6 +222,8 @@ void SdlBackend::toggleFullScreen() {
     SDL_Window* window = window_.get();
     if (fullScreen()) {
         SDL_SetWindowFullscreen(window, 0);
+        // SDL hands the minimum size to the window system only outside full-screen.
+        SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
         // Some window systems keep the full-screen size after leaving it.
         const SDL_Point size = windowedSize(window);
         SDL_SetWindowSize(window, size.x, size.y);
