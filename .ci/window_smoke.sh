@@ -65,7 +65,8 @@ windowed() { ! full_screen; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
 
-env -u SCHROEFMAAT_CODE SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" </dev/null >"$work/out" 2>"$work/err" &
+# Nothing from the machine's settings files.
+env -u SCHROEFMAAT_CODE XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" </dev/null >"$work/out" 2>"$work/err" &
 program_pid=$!
 
 if window=$(timeout 20 xdotool search --sync --name "$title" | head -n1) && [ -n "$window" ]; then

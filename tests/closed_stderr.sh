@@ -9,6 +9,8 @@ replay=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The machine's own settings files never count.
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config"
 
 # Opened for reading and writing first, so opening the writing end cannot block; then the
 # only reader is closed.

@@ -10,7 +10,8 @@ if(IS_DIRECTORY ${FIXTURE})
 endif()
 
 set(args "")
-set(env "")
+# As in the scenarios: the machine's own settings files never count.
+set(env "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
 set(folder ${WORKDIR})
 set(pictures "")
 set(script "")
