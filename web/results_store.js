@@ -1,7 +1,7 @@
 // The results of lessons 2 and 3, kept in the browser's own storage as the same CSV text as
-// the desktop program's results file; they never leave the machine. The teacher downloads
-// them as resultaten.csv or clears them. (No "??" here: the build's minifier drops the
-// brackets around it.)
+// the desktop program's results file; they never leave the machine. The teacher panel
+// counts them and offers them as resultaten.csv, or clears them. (No "??" here: the build's
+// minifier drops the brackets around it.)
 const resultsStore = {
   key: 'schroefmaat-resultaten',
   byteOrderMark: '\uFEFF',
@@ -13,6 +13,7 @@ const resultsStore = {
     try {
       const kept = localStorage.getItem(this.key);
       localStorage.setItem(this.key, (kept === null ? header.replace(/^\uFEFF/, '') : kept) + line);
+      this.show();
     } catch (error) {
       // Storage full or forbidden: the lesson goes on, the page says it once.
       if (!this.failed) console.warn('schroefmaat: resultaten niet bewaard in de browser: ' + error.message);
@@ -36,6 +37,19 @@ const resultsStore = {
     } catch {
       // nothing kept, nothing to clear
     }
+    this.show();
+  },
+
+  // Lines after the header.
+  count() {
+    return Math.max(0, this.text().split('\r\n').length - 2);
+  },
+
+  show() {
+    const count = this.count();
+    document.getElementById('results-count').textContent =
+      count === 0 ? 'Nog geen resultaten bewaard.' : count + (count === 1 ? ' resultaat' : ' resultaten') + ' bewaard.';
+    for (const id of ['results-download', 'results-clear']) document.getElementById(id).disabled = count === 0;
   },
 
   download() {
@@ -46,3 +60,13 @@ const resultsStore = {
     URL.revokeObjectURL(link.href);
   },
 };
+
+resultsStore.show();
+document.getElementById('results-download').addEventListener('click', (event) => {
+  resultsStore.download();
+  event.currentTarget.blur();  // the space bar belongs to the program
+});
+document.getElementById('results-clear').addEventListener('click', (event) => {
+  if (confirm('Alle bewaarde resultaten in deze browser wissen?')) resultsStore.clear();
+  event.currentTarget.blur();
+});

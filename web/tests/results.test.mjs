@@ -1,5 +1,5 @@
-// The results the page keeps in the browser: downloaded as the desktop program's file, byte
-// for byte, and cleared by the teacher.
+// The results the page keeps in the browser, in the teacher panel: counted, downloaded as the
+// desktop program's file byte for byte, and cleared.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -18,23 +18,36 @@ after(async () => {
   await browser?.close();
 });
 
-test('the kept lines download as a UTF-8 CSV with its byte-order mark, and clear', async () => {
+test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark, and clears them', async () => {
   const page = await openPage(browser, server.url + 'index.html');
+  const count = () => page.textContent('#results-count');
+  assert.equal(await count(), 'Nog geen resultaten bewaard.');
+  assert.equal(await page.isDisabled('#results-download'), true);
+
+  // As the program hands them over.
   const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
   const lines = ['2026-09-01T10:00:00;browser;2\r\n', '2026-09-01T10:05:00;browser;3;é\r\n'];
   await page.evaluate(({ header, lines }) => {
-    resultsStore.clear();
     for (const line of lines) resultsStore.append(header, line);
   }, { header, lines });
+  await page.click('#teacher-button');
+  assert.equal(await count(), '2 resultaten bewaard.');
 
-  const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => resultsStore.download())]);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#results-download')]);
   assert.equal(download.suggestedFilename(), 'resultaten.csv');
   const bytes = readFileSync(await download.path());
   assert.deepEqual(bytes, Buffer.from(header + lines.join(''), 'utf8'));
   assert.deepEqual(bytes.subarray(0, 3), Buffer.from([0xef, 0xbb, 0xbf]));
 
-  await page.evaluate(() => resultsStore.clear());
+  // Clearing asks first; no keeps them.
+  page.once('dialog', (dialog) => dialog.dismiss());
+  await page.click('#results-clear');
+  assert.equal(await count(), '2 resultaten bewaard.');
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click('#results-clear');
+  assert.equal(await count(), 'Nog geen resultaten bewaard.');
   assert.equal(await page.evaluate(() => resultsStore.text()), '');
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
