@@ -46,7 +46,7 @@ int runLessons() {
         backend = std::make_unique<SdlBackend>();
     } catch (const std::runtime_error& error) {
         // No window at all, so the error page goes where someone can still read it.
-        std::cerr << GraphicsErrorSentences() << "schroefmaat: " << error.what() << '\n';
+        std::cerr << GraphicsErrorSentences() << "schroefmaat: er kan geen venster open (" << error.what() << ")\n";
         return 1;
     }
     const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, systemVariable);
@@ -58,7 +58,7 @@ int runLessons() {
         if (invalid) return ShowSettingsErrorPage(display, *invalid);
         return runProgram(display, settings, reports);
     } catch (const std::exception& error) {
-        std::cerr << "schroefmaat: " << error.what() << '\n';
+        std::cerr << "schroefmaat: het programma loopt vast (" << error.what() << ")\n";
         return 1;
     }
 }

@@ -8,7 +8,11 @@ bash tools/install_deps.sh --test
 jobs=$(nproc)
 
 passed=()
-summary() { printf 'ran and passed: '; printf '%s; ' "${passed[@]}"; echo; }
+summary() {
+  local list
+  list=$(printf '%s, ' "${passed[@]}")
+  echo "ran and passed: ${list%, }"
+}
 # Runs one stage; the first that fails ends the run with the summary so far.
 stage() {
   local name=$1
