@@ -105,8 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 class SettingsFolder : public testing::Test {
 protected:
     void SetUp() override {
+        // Other builds on the machine may run the same test at the same time.
         folder_ = std::filesystem::temp_directory_path() /
-                  ("settings_"s + testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("settings_"s + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
