@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
         const double sweepTyped = sweepCpuShare(30, kIdleSeconds);
         compared("CPU over 5 s, lesson 2's sweep", sweepAlone, bareIdle, "%", 100);
         compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x", sweepTyped < 2 * sweepAlone);
+        compared("  the same, a key held down", sweepCpuShareKeyHeld(kIdleSeconds), sweepAlone, "%", 100);
+        const double signalled = secondsToEndOnSignal();
+        row("end after SIGTERM during the sweep", signalled, "s", 1, "< 0.2 s", signalled < 0.2);
         const double holdUp = longestHoldUpWithToggles(200, kIdleSeconds);
         row("longest hold-up, 200 F11 presses", holdUp, "s", 1, "< 0.2 s", holdUp < 0.2);
 

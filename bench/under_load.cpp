@@ -1,9 +1,13 @@
 #include "bench/under_load.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -21,6 +25,7 @@ const char* const kToDrumPage[] = {"2", "\r", "\r", " ", "\r", " ", "\r"};
 constexpr int kSpacesToDrumPage = 20;
 // The menu's first poll comes before its first frame is shown.
 constexpr double kSettleSeconds = 1.0;
+constexpr auto kKeyRepeat = std::chrono::milliseconds(33);
 
 // What SDL delivers for one typed letter.
 void typeLetter() {
@@ -39,45 +44,113 @@ void pressF11() {
     SDL_PushEvent(&event);
 }
 
-}  // namespace
+// Something done beside the program while it runs, stopped when it ends.
+class Beside {
+public:
+    ~Beside() { stop(); }
+    void start(std::function<void(const std::atomic<bool>& stopping)> work) {
+        thread_ = std::thread([this, work] { work(stopping_); });
+    }
+    void stop() {
+        stopping_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
 
-double sweepCpuShare(int keysTyped, double seconds) {
+private:
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+struct Span {
+    double cpuStart = -1;
+    double wallStart = 0;
+    double cpuEnd = 0;
+    double wallEnd = 0;  // when the program ended, before its window closes
+    double share() const { return (cpuEnd - cpuStart) / (wallEnd - wallStart); }
+};
+
+// Runs the program to lesson 2's first drum page; once its arrow sweeps, calls arrived and
+// measures from there, for seconds at most (the program may end sooner).
+Span onSweepingPage(double seconds, const std::function<void()>& arrived) {
     SdlBackend window;
     WatchedBackend backend(window);
     for (const char* key : kToDrumPage) backend.queueKey(key);
     for (int i = 0; i < kSpacesToDrumPage; ++i) backend.queueKey(" ");
     Display display(backend);
-    double cpuStart = -1;
-    double wallStart = 0;
+    Span span;
     backend.beforePoll = [&] {
         // The page's first poll comes after its first sweep: the arrow is moving.
-        if (cpuStart >= 0 || screenText(display.screen(), 12, 2, std::strlen(kDrumPageLine)) != kDrumPageLine) return;
-        for (int i = 0; i < keysTyped; ++i) typeLetter();
-        cpuStart = cpuSeconds();
-        wallStart = wallSeconds();
+        if (span.cpuStart >= 0 || screenText(display.screen(), 12, 2, std::strlen(kDrumPageLine)) != kDrumPageLine)
+            return;
+        arrived();
+        span.cpuStart = cpuSeconds();
+        span.wallStart = wallSeconds();
         backend.endAt(backend.monotonicSeconds() + seconds);
     };
     runProgram(display, Settings{});
-    return (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
+    span.cpuEnd = cpuSeconds();
+    span.wallEnd = wallSeconds();
+    return span;
+}
+
+}  // namespace
+
+double sweepCpuShare(int keysTyped, double seconds) {
+    const Span span = onSweepingPage(seconds, [keysTyped] {
+        for (int i = 0; i < keysTyped; ++i) typeLetter();
+    });
+    return span.share();
+}
+
+double sweepCpuShareKeyHeld(double seconds) {
+    Beside holder;
+    const Span span = onSweepingPage(seconds, [&holder] {
+        holder.start([](const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                typeLetter();
+                std::this_thread::sleep_for(kKeyRepeat);
+            }
+        });
+    });
+    holder.stop();
+    return span.share();
+}
+
+double secondsToEndOnSignal() {
+    Beside signaller;
+    std::atomic<double> sent{0};
+    const Span span = onSweepingPage(10, [&] {
+        for (int i = 0; i < 30; ++i) typeLetter();
+        // Well into the next sweep, long before the key read after it.
+        signaller.start([&sent](const std::atomic<bool>&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            sent = wallSeconds();
+            kill(getpid(), SIGTERM);
+        });
+    });
+    signaller.stop();
+    return span.wallEnd - sent;
 }
 
 double longestHoldUpWithToggles(int toggles, double seconds) {
     SdlBackend window;
     WatchedBackend backend(window);
     const double settled = wallSeconds() + kSettleSeconds;
-    std::thread presser;
+    Beside presser;
+    bool pressing = false;
     backend.beforePoll = [&] {
-        if (presser.joinable() || wallSeconds() < settled) return;
+        if (pressing || wallSeconds() < settled) return;
+        pressing = true;
         backend.resetHoldUp();
         backend.endAt(backend.monotonicSeconds() + seconds);
-        presser = std::thread([toggles] {
-            for (int i = 0; i < toggles; ++i) {
+        presser.start([toggles](const std::atomic<bool>& stopping) {
+            for (int i = 0; i < toggles && !stopping; ++i) {
                 pressF11();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         });
     };
     runProgram(backend, Settings{});
-    presser.join();
+    presser.stop();
     return backend.longestHoldUp();
 }
