@@ -14,6 +14,7 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
+  ${WEB_BACKEND_DIR}/web_touch_keys.js
   ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js

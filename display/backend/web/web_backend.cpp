@@ -18,6 +18,7 @@ EM_JS(int, webNextKey, (char* buffer), {
 EM_JS(int, webNextPointer, (double* event), {
     const next = webPage.pointer.shift();
     if (next === undefined) return 0;
+    webPage.waitingForKey = false;
     HEAPF64.set([next.kind, next.x, next.y, next.steps], event >> 3);
     return 1;
 });

@@ -3,6 +3,7 @@
 const webPage = {
   keys: [],
   typeAhead: 15,  // unread keys kept, as the desktop program's kTypeAheadKeys
+  pointer: [],  // presses and wheel turns on the canvas (web_pointer.js)
   waitingForKey: false,  // the program asked for a key and found none
   wakeUp: null,
   audio: null,
@@ -75,6 +76,7 @@ const webPage = {
   ended(status, reason) {
     if (this.picture && !this.picture.pixels) this.picture.pixels = this.pictureRgba();
     this.keys.length = 0;
+    this.pointer.length = 0;
     this.waitingForKey = false;
     document.documentElement.dataset.exitStatus = String(status);
     this.screen().classList.add('ended');
@@ -86,6 +88,27 @@ const webPage = {
     document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + (texts[status] || texts[1]);
     document.getElementById('start-again').hidden = status === 2;
     document.getElementById('ended').hidden = false;
+  },
+
+  // Browsers allow sound only after the user did something, so the bell starts at the first
+  // key or press.
+  startAudio() {
+    if (this.audio || typeof AudioContext !== 'function') return;
+    this.audio = new AudioContext();
+    this.audio.suspend();
+  },
+
+  // A key text for the program, from the keyboard or a key on the page. A full type-ahead
+  // drops the key with the bell, as a full keyboard buffer did.
+  typeKey(text) {
+    if ('exitStatus' in document.documentElement.dataset) return;
+    this.startAudio();
+    if (this.keys.length >= this.typeAhead) {
+      this.beep();
+      return;
+    }
+    this.keys.push(text);
+    this.wake();
   },
 
   startAgain() {
@@ -104,18 +127,7 @@ function onPageKeyDown(event) {
   if (text === null) return;
   // The page keeps the keys the program uses: no scrolling, no going back, no reloading.
   event.preventDefault();
-  // Browsers allow sound only after the user did something, so the bell starts here.
-  if (!webPage.audio && typeof AudioContext === 'function') {
-    webPage.audio = new AudioContext();
-    webPage.audio.suspend();
-  }
-  // A full type-ahead drops the key with the bell, as a full keyboard buffer did.
-  if (webPage.keys.length >= webPage.typeAhead) {
-    webPage.beep();
-    return;
-  }
-  webPage.keys.push(text);
-  webPage.wake();
+  webPage.typeKey(text);
 }
 
 // The picture takes the largest 4:3 area of the room under the heading, centred on black,

@@ -1,7 +1,6 @@
 // Presses and wheel turns on the canvas, for the program's pointer. A press is kept as the
 // fraction of the picture's width and height where it fell; the program turns that into a
 // pixel of the frame on show. Only a few wait at a time, so a storm of taps cannot pile up.
-webPage.pointer = [];
 
 const webPointerKept = 4;
 // Wheel movement that makes one step: a notch of most mice, in pixels or in lines.
@@ -10,6 +9,7 @@ let webWheelTravel = 0;
 
 function queuePointer(event) {
   if (webPage.pointer.length >= webPointerKept || 'exitStatus' in document.documentElement.dataset) return;
+  webPage.startAudio();
   webPage.pointer.push(event);
   webPage.wake();
 }

@@ -40,7 +40,11 @@ export function splitWords(line) {
   return words;
 }
 
-// { name, folder, env, steps }: step 0 is the start, every keys or wait line begins the next.
+// The commands after which the program runs on: each begins a step.
+const stepCommands = ['keys', 'wait', 'click', 'wheel'];
+
+// { name, folder, env, steps }: step 0 is the start, every keys, wait, click or wheel line
+// begins the next.
 export function readScenario(path) {
   const scenario = { name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
   for (const line of readFileSync(path, 'utf8').split('\n')) {
@@ -51,7 +55,7 @@ export function readScenario(path) {
     if (line.startsWith('#')) continue;
     const words = splitWords(line);
     if (words[0] === 'quit') break;
-    if (words[0] === 'keys' || words[0] === 'wait') scenario.steps.push({ command: words, expects: [] });
+    if (stepCommands.includes(words[0])) scenario.steps.push({ command: words, expects: [] });
     if (words[0] === 'expect') {
       const text = words[3].slice(1, -1);
       scenario.steps.at(-1).expects.push({ row: Number(words[1]), column: Number(words[2]), text, line });
@@ -72,7 +76,7 @@ export function replayScenario(replay, scenarioPath, scenario) {
     if (command === 'quit') break;
     if (line.startsWith('#') || command === 'shot') continue;
     script.push(line);
-    if (command === 'keys' || command === 'wait') script.push(`shot step-${++step}.png`);
+    if (stepCommands.includes(command)) script.push(`shot step-${++step}.png`);
   }
   writeFileSync(join(work, 'steps.replay'), script.join('\n') + '\n');
   // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
@@ -128,7 +132,25 @@ function expectedBytes(regions, picture) {
 
 // In the page: whether the program has taken every key and asks for the next, or has ended.
 function programWaits() {
-  return (webPage.keys.length === 0 && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
+  const taken = webPage.keys.length === 0 && webPage.pointer.length === 0;
+  return (taken && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
+}
+
+// A click at a pixel of the picture (of the size shown before it) as a mouse click, or with
+// touch as a tap; wheel steps as the mouse wheel over the picture, 100 pixels a step.
+async function pointAt(page, command, picture, touch) {
+  const box = await page.locator('#screen').boundingBox();
+  if (command[0] === 'wheel') {
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel(0, -100 * Number(command[1]));
+    return;
+  }
+  // Touch points may be rounded to whole pixels: a point at the picture's edge stays on it.
+  const inside = (start, size, at) => Math.min(start + size - 1, Math.max(start + 0.5, at));
+  const x = inside(box.x, box.width, box.x + ((Number(command[1]) + 0.5) * box.width) / picture.width);
+  const y = inside(box.y, box.height, box.y + ((Number(command[2]) + 0.5) * box.height) / picture.height);
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
 }
 
 // In the page: whether the picture shows these pixels in these regions.
@@ -164,10 +186,12 @@ async function describeMismatch(page, regions, picture) {
 
 // Drives the page through the scenario; throws at the first step the canvas does not match.
 // With lastStepOnly, the steps before the last are not compared (for a lesson whose questions
-// follow from the clock, which the page cannot share with the driver).
-export async function playScenario(page, scenario, replayed, { lastStepOnly = false } = {}) {
+// follow from the clock, which the page cannot share with the driver). With touch, clicks are
+// taps; pressKey can stand in for the keyboard.
+export async function playScenario(page, scenario, replayed, { lastStepOnly = false, touch = false, pressKey = pressReplayKey } = {}) {
   for (const [k, step] of scenario.steps.entries()) {
-    if (step.command?.[0] === 'keys') for (const word of step.command.slice(1)) await pressReplayKey(page, word);
+    if (step.command?.[0] === 'keys') for (const word of step.command.slice(1)) await pressKey(page, word);
+    if (step.command?.[0] === 'click' || step.command?.[0] === 'wheel') await pointAt(page, step.command, replayed.pictures[k - 1], touch);
     if (step.command?.[0] === 'wait') await page.waitForTimeout(Number(step.command[1]));
     await page.waitForFunction(programWaits, null, { polling: 20, timeout: stepTimeout });
     if (lastStepOnly && k < scenario.steps.length - 1) continue;
