@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "display/placed_text.h"
+#include "lesson_measuring/lesson_arrow.h"
 
 namespace {
 
@@ -31,46 +32,46 @@ const std::vector<PlacedText> kPages[] = {
 // column the arrow reaches lies inside.
 const ArrowField kBlockField{kFineArrowSteps, SteeringKeys::LastCharacter, {{499, 119, 635, 151}}};
 
-}  // namespace
-
-void InstructionPages::drawFrame() {
-    display_.drawBox({0, 0}, {639, 199}, 1);
-    display_.drawLine({0, 100}, {639, 100}, 1);
-    display_.drawLine({495, 100}, {495, 199}, 1);
-    display_.drawLine({490, 100}, {490, 199}, 1);
-    display_.drawBox({0, 180}, {490, 196}, 1);
-
-    display_.fillBox({500, 120}, {634, 150}, 1);
-    display_.fillBox({510, 125}, {624, 145}, 0);
-    display_.drawBox({505, 122}, {629, 148}, 0);
-    display_.drawBox({506, 122}, {628, 148}, 0);
-    display_.printAt(18, 70, "VERDER !");
+void ShowHint(Display& display) {
+    const Point topLeft{100, 110};
+    const Point bottomRight{400, 170};
+    const Image underneath = display.grabImage(topLeft, bottomRight);
+    display.fillBox(topLeft, bottomRight, 0);
+    display.printAt(16, 17, "ZET DE PIJL IN HET BLOK VERDER.");
+    display.printAt(18, 20, "DRUK DAN OP DE SPATIEBALK.");
+    display.waitSeconds(0.5);
+    display.putImage(topLeft, underneath, PutAction::Copy);
 }
 
-void InstructionPages::run() {
-    for (const std::vector<PlacedText>& page : kPages) {
-        for (const PlacedText& line : page) printPlaced(display_, line, line.row != kPromptRow);
-        waitForVerder();
-        display_.fillBox({1, 101}, {489, 179}, 0);
-    }
-}
-
-void InstructionPages::waitForVerder() {
-    arrow_.tip = {580, 174};
-    arrow_.steer(kBlockField, [this](int box) {
+void WaitForVerderBlock(Display& display, MeasuringState& state) {
+    state.ArrowTip = {580, 174};
+    SteerLessonArrow(display, state, kBlockField, [&display](int box) {
         if (box == 0) return true;
-        showHint();
+        ShowHint(display);
         return false;
     });
 }
 
-void InstructionPages::showHint() {
-    const Point topLeft{100, 110};
-    const Point bottomRight{400, 170};
-    const Image underneath = display_.grabImage(topLeft, bottomRight);
-    display_.fillBox(topLeft, bottomRight, 0);
-    display_.printAt(16, 17, "ZET DE PIJL IN HET BLOK VERDER.");
-    display_.printAt(18, 20, "DRUK DAN OP DE SPATIEBALK.");
-    display_.waitSeconds(0.5);
-    display_.putImage(topLeft, underneath, PutAction::Copy);
+}  // namespace
+
+void DrawInstructionFrame(Display& display) {
+    display.drawBox({0, 0}, {639, 199}, 1);
+    display.drawLine({0, 100}, {639, 100}, 1);
+    display.drawLine({495, 100}, {495, 199}, 1);
+    display.drawLine({490, 100}, {490, 199}, 1);
+    display.drawBox({0, 180}, {490, 196}, 1);
+
+    display.fillBox({500, 120}, {634, 150}, 1);
+    display.fillBox({510, 125}, {624, 145}, 0);
+    display.drawBox({505, 122}, {629, 148}, 0);
+    display.drawBox({506, 122}, {628, 148}, 0);
+    display.printAt(18, 70, "VERDER !");
+}
+
+void RunInstructionPages(Display& display, MeasuringState& state) {
+    for (const std::vector<PlacedText>& page : kPages) {
+        for (const PlacedText& line : page) printPlaced(display, line, line.row != kPromptRow);
+        WaitForVerderBlock(display, state);
+        display.fillBox({1, 101}, {489, 179}, 0);
+    }
 }

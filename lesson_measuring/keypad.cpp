@@ -1,6 +1,10 @@
 #include "lesson_measuring/keypad.h"
 
+#include <string>
 #include <string_view>
+
+#include "lesson_measuring/lesson_arrow.h"
+#include "lesson_measuring/shaft_figure.h"
 
 namespace {
 
@@ -23,101 +27,101 @@ constexpr PanelKey kKeys[] = {
 };
 
 // Box 0 is the VERDER key, box k + 1 is kKeys[k].
-ArrowField makeKeypadField() {
+ArrowField MakeKeypadField() {
     ArrowField field{kKeySteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
     for (const PanelKey& key : kKeys) field.boxes.push_back(key.frame);
     return field;
 }
 
-const ArrowField kKeypadField = makeKeypadField();
+const ArrowField kKeypadField = MakeKeypadField();
 
-}  // namespace
-
-void Keypad::drawPanel() {
-    display_.fillBox({1, 101}, {638, 198}, 0);
-
-    // The labels are printed in the text area, copied onto the key faces column by column,
-    // and wiped again below; the twelfth copy is a blank cell.
-    display_.printAt(15, 3, "7410852,963");
-    for (int k = 0; k < 12; ++k) {
-        const double x = 420 + 50 * (k / 4);
-        const double y = 107 + 20 * (k % 4);
-        display_.fillBox({x, y}, {x + 40, y + 15}, 1);
-        display_.fillBox({x + 4, y + 2}, {x + 36, y + 13}, 0);
-        const Image label = display_.grabImage({16.0 + 8 * k, 112}, {23.0 + 8 * k, 120});
-        display_.putImage({x + 20, y + 5}, label, PutAction::Xor);
-    }
-
-    // The twelfth cell gives way to the wide WIS key.
-    display_.fillBox({520, 167}, {600, 187}, 0);
-    display_.fillBox({520, 167}, {610, 182}, 1);
-    display_.fillBox({524, 169}, {606, 180}, 0);
-    // The tall VERDER key beside the digits.
-    display_.fillBox({570, 107}, {610, 162}, 1);
-    display_.fillBox({573, 109}, {606, 160}, 0);
-
-    display_.printAt(15, 3, "WIS       ");
-    const std::string verder = "VERDER";
-    for (std::size_t i = 0; i < verder.size(); ++i) {
-        display_.printAt(16 + static_cast<int>(i), 3, verder.substr(i, 1));
-    }
-    display_.putImage({540, 172}, display_.grabImage({16, 112}, {40, 119}), PutAction::Xor);
-    display_.putImage({590, 112}, display_.grabImage({16, 121}, {24, 170}), PutAction::Xor);
-    display_.fillBox({1, 101}, {300, 190}, 0);
-
-    display_.drawBox({400, 100}, {401, 199}, 1);
-    display_.drawLine({0, 115}, {401, 115}, 1);
-    display_.drawBox({160, 100}, {161, 115}, 1);
-    display_.printAt(14, 22, "GEMETEN :               MM.");
-    display_.fillBox({248, 100}, {348, 115}, 1);
-    display_.fillBox({252, 102}, {344, 113}, 0);
-    display_.printAt(14, 41, "0");
+void ClearEntry(Display& display, MeasuringState& state) {
+    display.printAt(14, 35, "      0");
+    state.EntryText.clear();
+    state.CommaEntered = 0;
 }
 
-void Keypad::enterMeasure() {
-    display_.fillBox({1, 116}, {398, 195}, 0);
-    shaft_.drawNextMark();
-    display_.printAt(16, 2, "Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
-    display_.printAt(18, 2, "Daarna voer je de maat met de pijltoetsen en de", true);
-    display_.printAt(20, 2, "spatiebalk in.", true);
-    display_.printAt(24, 2, "Gedaan ? Klik dan in VERDER.");
-
-    clearEntry();
-
-    arrow_.tip = {580, 174};
-    arrow_.steer(kKeypadField, [this](int box) {
-        if (box == 0) return true;
-        pressKey(box > 0 ? box - 1 : -1);
-        return false;
-    });
+void ShowEntry(Display& display, const MeasuringState& state) {
+    // Right-aligned like a calculator: the last character stands in column 41.
+    display.printAt(14, 42 - static_cast<int>(state.EntryText.size()), state.EntryText);
 }
 
 // key: the index in kKeys, or -1 for the space bar beside every key.
-void Keypad::pressKey(int key) {
+void PressKey(Display& display, MeasuringState& state, int key) {
     std::string typed;
     if (key >= 0) {
         const std::string_view label = kKeys[key].label;
         if (label == "WIS") {
-            clearEntry();
+            ClearEntry(display, state);
         } else if (label != ",") {
             typed = std::string(label);
-        } else if (CommaEntered == 0) {
+        } else if (state.CommaEntered == 0) {
             typed = ".";
-            CommaEntered = 1;
+            state.CommaEntered = 1;
         }
     }
     // A comma refused for length still counts as entered; only WIS clears both.
-    if (EntryText.size() < kMaxEntryLength) EntryText += typed;
-    showEntry();
+    if (state.EntryText.size() < kMaxEntryLength) state.EntryText += typed;
+    ShowEntry(display, state);
 }
 
-void Keypad::clearEntry() {
-    display_.printAt(14, 35, "      0");
-    EntryText.clear();
-    CommaEntered = 0;
+}  // namespace
+
+void DrawKeypad(Display& display) {
+    display.fillBox({1, 101}, {638, 198}, 0);
+
+    // The labels are printed in the text area, copied onto the key faces column by column,
+    // and wiped again below; the twelfth copy is a blank cell.
+    display.printAt(15, 3, "7410852,963");
+    for (int k = 0; k < 12; ++k) {
+        const double x = 420 + 50 * (k / 4);
+        const double y = 107 + 20 * (k % 4);
+        display.fillBox({x, y}, {x + 40, y + 15}, 1);
+        display.fillBox({x + 4, y + 2}, {x + 36, y + 13}, 0);
+        const Image label = display.grabImage({16.0 + 8 * k, 112}, {23.0 + 8 * k, 120});
+        display.putImage({x + 20, y + 5}, label, PutAction::Xor);
+    }
+
+    // The twelfth cell gives way to the wide WIS key.
+    display.fillBox({520, 167}, {600, 187}, 0);
+    display.fillBox({520, 167}, {610, 182}, 1);
+    display.fillBox({524, 169}, {606, 180}, 0);
+    // The tall VERDER key beside the digits.
+    display.fillBox({570, 107}, {610, 162}, 1);
+    display.fillBox({573, 109}, {606, 160}, 0);
+
+    display.printAt(15, 3, "WIS       ");
+    const std::string verder = "VERDER";
+    for (std::size_t i = 0; i < verder.size(); ++i) {
+        display.printAt(16 + static_cast<int>(i), 3, verder.substr(i, 1));
+    }
+    display.putImage({540, 172}, display.grabImage({16, 112}, {40, 119}), PutAction::Xor);
+    display.putImage({590, 112}, display.grabImage({16, 121}, {24, 170}), PutAction::Xor);
+    display.fillBox({1, 101}, {300, 190}, 0);
+
+    display.drawBox({400, 100}, {401, 199}, 1);
+    display.drawLine({0, 115}, {401, 115}, 1);
+    display.drawBox({160, 100}, {161, 115}, 1);
+    display.printAt(14, 22, "GEMETEN :               MM.");
+    display.fillBox({248, 100}, {348, 115}, 1);
+    display.fillBox({252, 102}, {344, 113}, 0);
+    display.printAt(14, 41, "0");
 }
 
-void Keypad::showEntry() {
-    // Right-aligned like a calculator: the last character stands in column 41.
-    display_.printAt(14, 42 - static_cast<int>(EntryText.size()), EntryText);
+void EnterMeasure(Display& display, MeasuringState& state, int measureIndex) {
+    display.fillBox({1, 116}, {398, 195}, 0);
+    DrawMeasureMark(display, measureIndex);
+    display.printAt(16, 2, "Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
+    display.printAt(18, 2, "Daarna voer je de maat met de pijltoetsen en de", true);
+    display.printAt(20, 2, "spatiebalk in.", true);
+    display.printAt(24, 2, "Gedaan ? Klik dan in VERDER.");
+
+    ClearEntry(display, state);
+
+    state.ArrowTip = {580, 174};
+    SteerLessonArrow(display, state, kKeypadField, [&](int box) {
+        if (box == 0) return true;
+        PressKey(display, state, box > 0 ? box - 1 : -1);
+        return false;
+    });
 }

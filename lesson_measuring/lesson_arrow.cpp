@@ -2,11 +2,15 @@
 
 #include "lesson_measuring/checker_tile.h"
 
-void LessonArrow::build() {
-    display_.runDrawCommands("BM10,10M+6,+20M+15,-7M10,10");
-    display_.floodFill({12, 14}, kCheckerTile, 1);
-    display_.runDrawCommands("c1bm20,27m+7,+7m+6,-3m-7,-7");
-    display_.floodFill({22, 28}, 1, 1);
-    sprite_ = display_.grabImage({10, 10}, {33, 35});
-    display_.clearScreen();
+void BuildArrowImage(Display& display, MeasuringState& state) {
+    display.runDrawCommands("BM10,10M+6,+20M+15,-7M10,10");
+    display.floodFill({12, 14}, kCheckerTile, 1);
+    display.runDrawCommands("c1bm20,27m+7,+7m+6,-3m-7,-7");
+    display.floodFill({22, 28}, 1, 1);
+    state.ArrowImage = display.grabImage({10, 10}, {33, 35});
+    display.clearScreen();
+}
+
+void SteerLessonArrow(Display& display, MeasuringState& state, const ArrowField& field, const ArrowPress& onPress) {
+    steerArrow(display, state.ArrowImage, state.ArrowTip, field, onPress);
 }

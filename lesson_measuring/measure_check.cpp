@@ -2,15 +2,19 @@
 
 #include "display/numeric_value.h"
 #include "lesson_measuring/keypad.h"
+#include "lesson_measuring/lesson_arrow.h"
 
 namespace {
 
 constexpr int kColumn = 2;
 
+const ArrowField kVerderKeyField{kFineArrowSteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
+
 }  // namespace
 
-void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& results,
-                  int measureIndex, const std::string& entryText) {
+void CheckMeasure(Display& display, MeasuringState& state, int measureIndex) {
+    MeasuringResults& results = state.Results;
+    const std::string& entryText = state.EntryText;
     display.fillBox({1, 116}, {399, 198}, 0);
     const double entered = numericValue(entryText);
     const float reference = results.ReferenceSizes[measureIndex - 1];
@@ -31,6 +35,5 @@ void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& result
         display.printAt(24, kColumn, "volgende meer succes. Verder? Klik dan in verder.");
     }
 
-    const ArrowField verderOnly{kFineArrowSteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
-    arrow.steer(verderOnly, [](int box) { return box == 0; });
+    SteerLessonArrow(display, state, kVerderKeyField, [](int box) { return box == 0; });
 }

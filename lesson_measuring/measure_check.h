@@ -2,10 +2,8 @@
 #include <string>
 
 #include "display/display.h"
-#include "lesson_measuring/lesson_arrow.h"
-#include "lesson_measuring/measuring_results.h"
+#include "lesson_measuring/measuring_state.h"
 
-// Judges and records one entry (RecordMeasure), tells the pupil and waits for the space bar
-// on the VERDER key.
-void CheckMeasure(Display& display, LessonArrow& arrow, MeasuringResults& results,
-                  int measureIndex, const std::string& entryText);
+// Judges and records state.EntryText as measure measureIndex (RecordMeasure), tells the pupil
+// and waits for the space bar on the VERDER key.
+void CheckMeasure(Display& display, MeasuringState& state, int measureIndex);

@@ -1,20 +1,20 @@
 #include "lesson_measuring/measuring_lesson.h"
 
+#include "lesson_measuring/instruction_pages.h"
+#include "lesson_measuring/keypad.h"
+#include "lesson_measuring/lesson_arrow.h"
 #include "lesson_measuring/measure_check.h"
+#include "lesson_measuring/output_menu.h"
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_file_report.h"
+#include "lesson_measuring/shaft_figure.h"
 
 MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, std::string referenceFile,
                                  MeasuringReport report)
     : display_(display),
       teacherCode_(std::move(teacherCode)),
       referenceFile_(std::move(referenceFile)),
-      report_(std::move(report)),
-      arrow_(display),
-      shaft_(display),
-      pages_(display, arrow_),
-      keypad_(display, arrow_, shaft_),
-      outputMenu_(display, results_, teacherCode_) {}
+      report_(std::move(report)) {}
 
 bool MeasuringLesson::loadReferenceFile() {
     const ReferenceReading reading = ReadReferenceFile(referenceFile_);
@@ -22,27 +22,27 @@ bool MeasuringLesson::loadReferenceFile() {
         ReportReferenceFileFailure(display_, reading, referenceFile_);
         return false;
     }
-    results_.ReferenceSizes = reading.sizes;
+    state_.Results.ReferenceSizes = reading.sizes;
     return true;
 }
 
 void MeasuringLesson::run() {
     display_.enterHiResMode();
     display_.clearScreen();
-    arrow_.build();
-    shaft_.draw();
-    pages_.drawFrame();
-    pages_.run();
+    BuildArrowImage(display_, state_);
+    DrawShaftFigure(display_);
+    DrawInstructionFrame(display_);
+    RunInstructionPages(display_, state_);
 
-    keypad_.drawPanel();
-    shaft_.captureImage();
+    DrawKeypad(display_);
+    CaptureShaftImage(display_, state_);
     for (int measureIndex = 1; measureIndex <= kMeasureCount; ++measureIndex) {
-        shaft_.restoreImage();
-        keypad_.enterMeasure();
-        CheckMeasure(display_, arrow_, results_, measureIndex, keypad_.entryText());
+        RestoreShaftImage(display_, state_);
+        EnterMeasure(display_, state_, measureIndex);
+        CheckMeasure(display_, state_, measureIndex);
     }
 
     // Told before the code, so that a window closed on the menu loses nothing.
-    if (report_) report_(results_);
-    outputMenu_.run();
+    if (report_) report_(state_.Results);
+    RunOutputMenu(display_, state_.Results, teacherCode_);
 }

@@ -2,13 +2,9 @@
 #include <string>
 
 #include "display/display.h"
-#include "lesson_measuring/instruction_pages.h"
-#include "lesson_measuring/keypad.h"
-#include "lesson_measuring/lesson_arrow.h"
 #include "lesson_measuring/measuring_results.h"
-#include "lesson_measuring/output_menu.h"
+#include "lesson_measuring/measuring_state.h"
 #include "lesson_measuring/reference_file.h"
-#include "lesson_measuring/shaft_figure.h"
 
 // Lesson 3: the measuring lesson. loadReferenceFile runs while the menu is still shown;
 // run returns after the output menu. The results go to report as the output menu appears.
@@ -29,10 +25,5 @@ private:
     std::string teacherCode_;
     std::string referenceFile_;
     MeasuringReport report_;
-    MeasuringResults results_;
-    LessonArrow arrow_;
-    ShaftFigure shaft_;
-    InstructionPages pages_;
-    Keypad keypad_;
-    OutputMenu outputMenu_;
+    MeasuringState state_;
 };

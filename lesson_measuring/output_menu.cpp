@@ -13,38 +13,12 @@ namespace {
 // Enough keys for the code; an extended key adds two characters, so it can overshoot.
 constexpr std::size_t kCodeLength = 5;
 
-}  // namespace
-
-OutputMenu::OutputMenu(Display& display, const MeasuringResults& results,
-                       const std::string& teacherCode)
-    : display_(display),
-      results_(results),
-      capitalCode_(inCapitals(teacherCode)),
-      smallCode_(inSmallLetters(teacherCode)) {}
-
-void OutputMenu::run() {
-    do {
-        drawMenu();
-        switch (waitForChoice()) {
-        case 1:
-            ShowResultsTable(display_, results_);
-            break;
-        case 2:
-            ShowDeviationGraph(display_, results_);
-            break;
-        default:
-            readCode();
-            break;
-        }
-    } while (!codeMatches());
-}
-
-void OutputMenu::drawMenu() {
-    display_.enterTextMode();
-    display_.hideKeyLine();
-    display_.setTextWindow(1, 24);
-    display_.clearScreen();
-    display_.setTextColour(kLightCyan, kBlack, kBlack);
+void DrawMenu(Display& display) {
+    display.enterTextMode();
+    display.hideKeyLine();
+    display.setTextWindow(1, 24);
+    display.clearScreen();
+    display.setTextColour(kLightCyan, kBlack, kBlack);
 
     constexpr PlacedText kLines[] = {
         {4, 8, "M E N U  voor  U I T V O E R  van  M E E T G E G E V E N S.", kLightCyan},
@@ -54,25 +28,46 @@ void OutputMenu::drawMenu() {
         {14, 5, "3. Beeindigen van het programma. (wachtwoord nodig).", kYellow},
         {19, 8, "Uw keuze ?", kCyan + kBlink},
     };
-    printTexts(display_, kLines, true);
+    printTexts(display, kLines, true);
 }
 
-int OutputMenu::waitForChoice() {
-    display_.setTextColour(kLightCyan);
+int WaitForChoice(Display& display) {
+    display.setTextColour(kLightCyan);
     std::string key;
     while (numericValue(key) < 1 || numericValue(key) > 3) {
-        display_.printAt(1, 70, display_.timeText(), true);
-        key = menuKey(display_.pollInput(), {10, 12, 14});
+        display.printAt(1, 70, display.timeText(), true);
+        key = menuKey(display.pollInput(), {10, 12, 14});
     }
     return static_cast<int>(numericValue(key));
 }
 
-void OutputMenu::readCode() {
-    display_.setTextColour(kLightMagenta);
-    display_.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
+std::string ReadCode(Display& display) {
+    display.setTextColour(kLightMagenta);
+    display.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
     // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
-    TypedCode.clear();
-    while (TypedCode.size() < kCodeLength) TypedCode += display_.pollKey();
+    std::string typedCode;
+    while (typedCode.size() < kCodeLength) typedCode += display.pollKey();
+    return typedCode;
 }
 
-bool OutputMenu::codeMatches() const { return TypedCode == capitalCode_ || TypedCode == smallCode_; }
+}  // namespace
+
+void RunOutputMenu(Display& display, const MeasuringResults& results, const std::string& teacherCode) {
+    const std::string capitalCode = inCapitals(teacherCode);
+    const std::string smallCode = inSmallLetters(teacherCode);
+    std::string typedCode;
+    do {
+        DrawMenu(display);
+        switch (WaitForChoice(display)) {
+        case 1:
+            ShowResultsTable(display, results);
+            break;
+        case 2:
+            ShowDeviationGraph(display, results);
+            break;
+        default:
+            typedCode = ReadCode(display);
+            break;
+        }
+    } while (typedCode != capitalCode && typedCode != smallCode);
+}

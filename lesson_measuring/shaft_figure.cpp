@@ -1,7 +1,6 @@
 #include "lesson_measuring/shaft_figure.h"
 
 #include "lesson_measuring/checker_tile.h"
-#include "lesson_measuring/measuring_results.h"
 
 namespace {
 
@@ -30,29 +29,32 @@ constexpr Point kImageBottomRight{620, 95};
 
 }  // namespace
 
-void ShaftFigure::draw() {
+void DrawShaftFigure(Display& display) {
     // The centre line starts at the set pixel: dash 31, gap 3, dot 5, gap 3, every 42 pixels.
-    display_.setPixel({5, 50});
-    for (int i = 0; i < 15; ++i) display_.runDrawCommands("r30br4r4br4");
+    display.setPixel({5, 50});
+    for (int i = 0; i < 15; ++i) display.runDrawCommands("r30br4r4br4");
     for (const Segment& s : kSegments) {
-        display_.drawBox({s.x1, s.y1}, {s.x2, s.y2}, 1);
-        display_.drawBox({s.x1 + 1, s.y1}, {s.x2 + 1, s.y2}, 1);
-        display_.floodFill({s.x1 + 2, s.y1 + 2}, kCheckerTile, 1);
+        display.drawBox({s.x1, s.y1}, {s.x2, s.y2}, 1);
+        display.drawBox({s.x1 + 1, s.y1}, {s.x2 + 1, s.y2}, 1);
+        display.floodFill({s.x1 + 2, s.y1 + 2}, kCheckerTile, 1);
     }
 }
 
-void ShaftFigure::captureImage() { ShaftImage = display_.grabImage(kImageTopLeft, kImageBottomRight); }
+void CaptureShaftImage(Display& display, MeasuringState& state) {
+    state.ShaftImage = display.grabImage(kImageTopLeft, kImageBottomRight);
+}
 
-void ShaftFigure::restoreImage() { display_.putImage(kImageTopLeft, ShaftImage, PutAction::Copy); }
+void RestoreShaftImage(Display& display, const MeasuringState& state) {
+    display.putImage(kImageTopLeft, state.ShaftImage, PutAction::Copy);
+}
 
-void ShaftFigure::drawNextMark() {
-    const MeasureMark& m = kMarks[marksDrawn_ % kMeasureCount];
-    ++marksDrawn_;
+void DrawMeasureMark(Display& display, int measureIndex) {
+    const MeasureMark& m = kMarks[(measureIndex - 1) % kMeasureCount];
     const double top = m.y1 + 20;
     const double bottom = m.y2 - 20;
-    display_.drawLine({m.x, m.y1}, {m.x, m.y2}, 1);
-    display_.drawLine({m.x, top}, {m.x - 5, m.y1 + 10}, 1);
-    display_.drawLine({m.x, top}, {m.x + 5, m.y1 + 10}, 1);
-    display_.drawLine({m.x, bottom}, {m.x - 5, m.y2 - 10}, 1);
-    display_.drawLine({m.x, bottom}, {m.x + 5, m.y2 - 10}, 1);
+    display.drawLine({m.x, m.y1}, {m.x, m.y2}, 1);
+    display.drawLine({m.x, top}, {m.x - 5, m.y1 + 10}, 1);
+    display.drawLine({m.x, top}, {m.x + 5, m.y1 + 10}, 1);
+    display.drawLine({m.x, bottom}, {m.x - 5, m.y2 - 10}, 1);
+    display.drawLine({m.x, bottom}, {m.x + 5, m.y2 - 10}, 1);
 }
