@@ -2,59 +2,63 @@
 
 #include "display/keys.h"
 
-void GridCursor::start(int row, int column) {
-    row_ = row;
-    column_ = column;
-    mark();
+namespace {
+
+void Mark(Display& display, GridCursor& cursor) {
+    const GridCell& current = CursorCell(cursor);
+    cursor.Saved = display.grabImage(current.markTopLeft, current.markBottomRight);
+    display.putImage(current.markTopLeft, cursor.Saved, PutAction::InvertedCopy);
+    cursor.MarkedRow = cursor.Row;
+    cursor.MarkedColumn = cursor.Column;
 }
 
-void GridCursor::move(char scan) {
+void Remark(Display& display, GridCursor& cursor) {
+    const GridCell& marked = gridCell(cursor.MarkedRow, cursor.MarkedColumn);
+    display.putImage(marked.markTopLeft, cursor.Saved, PutAction::Copy);
+    Mark(display, cursor);
+}
+
+}  // namespace
+
+void StartGridCursor(Display& display, GridCursor& cursor, int row, int column) {
+    cursor.Row = row;
+    cursor.Column = column;
+    Mark(display, cursor);
+}
+
+void MoveGridCursor(Display& display, GridCursor& cursor, char scan) {
     switch (scan) {
         case kScanUp:
-            if (row_ > 1) --row_;
+            if (cursor.Row > 1) --cursor.Row;
             break;
         case kScanDown:
-            if (row_ < kGridRows) ++row_;
+            if (cursor.Row < kGridRows) ++cursor.Row;
             break;
         case kScanRight:
-            column_ = 2;
+            cursor.Column = 2;
             break;
         case kScanLeft:
-            column_ = 1;
+            cursor.Column = 1;
             break;
         default:
             break;
     }
-    remark();
+    Remark(display, cursor);
 }
 
-GridCursor::Pressed GridCursor::press(const Press& at) {
+GridPress PressGridCursor(Display& display, GridCursor& cursor, const Press& at) {
     for (int row = 1; row <= kGridRows; ++row) {
-        for (int column : {column_, 3 - column_}) {
+        for (int column : {cursor.Column, 3 - cursor.Column}) {
             const GridCell& pressed = gridCell(row, column);
             const bool inside = pressed.markTopLeft.x <= at.x && at.x <= pressed.markBottomRight.x &&
                                 pressed.markTopLeft.y <= at.y && at.y <= pressed.markBottomRight.y;
             if (!inside) continue;
-            if (&pressed == &cell()) return Pressed::MarkedCell;
-            row_ = row;
-            column_ = column;
-            remark();
-            return Pressed::OtherCell;
+            if (&pressed == &CursorCell(cursor)) return GridPress::MarkedCell;
+            cursor.Row = row;
+            cursor.Column = column;
+            Remark(display, cursor);
+            return GridPress::OtherCell;
         }
     }
-    return Pressed::Nothing;
-}
-
-void GridCursor::remark() {
-    const GridCell& marked = gridCell(markedRow_, markedColumn_);
-    display_.putImage(marked.markTopLeft, saved_, PutAction::Copy);
-    mark();
-}
-
-void GridCursor::mark() {
-    const GridCell& current = cell();
-    saved_ = display_.grabImage(current.markTopLeft, current.markBottomRight);
-    display_.putImage(current.markTopLeft, saved_, PutAction::InvertedCopy);
-    markedRow_ = row_;
-    markedColumn_ = column_;
+    return GridPress::Nothing;
 }

@@ -1,19 +1,15 @@
 #pragma once
 #include "display/display.h"
-#include "lesson_names/names_quiz.h"
+#include "lesson_names/names_state.h"
 
 // Lesson 1: the names of the parts. Returns once a quiz is passed; after a quiz with too
 // many errors it starts over from its first page.
 class NamesLesson {
 public:
-    explicit NamesLesson(Display& display) : display_(display), quiz_(display) {}
+    explicit NamesLesson(Display& display) : display_(display) {}
     void run();
 
 private:
-    void presentParts();
-
     Display& display_;
-    Image ArrowImage;
-    int HelpNumber = 0;
-    NamesQuiz quiz_;
+    NamesState state_;
 };

@@ -29,108 +29,102 @@ constexpr std::array<PlacedText, 5> kTrialTexts{{
     {kPromptRow, kTextColumn, "SPATIE = START OVERHORING."},
 }};
 
-}  // namespace
-
-void NamesQuiz::resetCounters() {
-    QuizWrong = 0;
-    QuizGood = 0;
-    QuestionNumber = 0;
-}
-
-bool NamesQuiz::run() {
-    BuildPartGrid(display_);
-    printTexts(display_, kTrialTexts, false);
-
-    QuestionNumber = 0;
-    GridCursor_.start(3, 1);
-    selectCell();
-
-    for (QuestionNumber = 1; QuestionNumber <= kPartNameCount; ++QuestionNumber) {
-        clearQuizText();
-        display_.printAt(13, kTextColumn, "Wijs het volgende onderdeel aan !");
-        display_.printAt(15, kTextColumn, PartName(QuestionNumber));
-        display_.printAt(17, kTextColumn, "Gebruik de cursortoetsen.");
-        display_.printAt(kPromptRow, kTextColumn, "KLAAR ? Druk dan op de spatiebalk.");
-        selectCell();
-        clearQuizText();
-        judge();
-    }
-    return showResults();
-}
-
 // The part of the text area and prompt row left of the grid.
-void NamesQuiz::clearQuizText() {
-    display_.fillBox({1, 91}, {399, 185}, 0);
-    display_.fillBox({1, 187}, {399, 199}, 0);
+void ClearQuizText(Display& display) {
+    display.fillBox({1, 91}, {399, 185}, 0);
+    display.fillBox({1, 187}, {399, 199}, 0);
+}
+
+void ShowTrialLabel(Display& display, const NamesState& state) {
+    display.printAt(kLabelRow, kLabelColumn, CursorCell(state.Cursor).trialLabel);
+    // Any key only takes the label away.
+    display.waitForAnyKey();
+    display.printAt(kLabelRow, kLabelColumn, std::string(30, ' '));
 }
 
 // A press on a cell marks it; a second press on the marked cell chooses it as RETURN (the
 // trial) or the space bar (a question) would, and so does a press on the prompt row.
-void NamesQuiz::selectCell() {
+void SelectCell(Display& display, NamesState& state) {
     for (;;) {
-        const Input input = display_.pollInput();
+        const Input input = display.pollInput();
         std::string key = input.key;
         if (input.pressedIn(kPromptCells)) {
             key = kSpaceKey;
-        } else if (input.press && GridCursor_.press(*input.press) == GridCursor::Pressed::MarkedCell) {
-            key = QuestionNumber == 0 ? kReturnKey : kSpaceKey;
+        } else if (input.press && PressGridCursor(display, state.Cursor, *input.press) == GridPress::MarkedCell) {
+            key = state.QuestionNumber == 0 ? kReturnKey : kSpaceKey;
         }
         if (key == kSpaceKey) return;
-        if (key == kReturnKey && QuestionNumber == 0) {
-            showTrialLabel();
+        if (key == kReturnKey && state.QuestionNumber == 0) {
+            ShowTrialLabel(display, state);
         } else if (const char scan = scanOf(key)) {
-            GridCursor_.move(scan);
+            MoveGridCursor(display, state.Cursor, scan);
         }
     }
 }
 
-void NamesQuiz::showTrialLabel() {
-    display_.printAt(kLabelRow, kLabelColumn, GridCursor_.cell().trialLabel);
-    // Any key only takes the label away.
-    display_.waitForAnyKey();
-    display_.printAt(kLabelRow, kLabelColumn, std::string(30, ' '));
-}
-
-void NamesQuiz::judge() {
-    const int pointed = GridCursor_.cell().PointedPart;
-    if (pointed == QuestionNumber) {
-        QuizGood += 1;
-        display_.printAt(13, kTextColumn, "Dat heb je goed gedaan.");
-        display_.printAt(15, kTextColumn, "Het is inderdaad de :");
-        display_.printAt(17, kTextColumn, PartName(QuestionNumber));
-        display_.printAt(kGoodTotalRow, kTotalsColumn, "totaal :");
-        display_.printNumber(QuizGood);
-        display_.printText("goed.");
+void Judge(Display& display, NamesState& state) {
+    const int pointed = CursorCell(state.Cursor).PointedPart;
+    if (pointed == state.QuestionNumber) {
+        state.QuizGood += 1;
+        display.printAt(13, kTextColumn, "Dat heb je goed gedaan.");
+        display.printAt(15, kTextColumn, "Het is inderdaad de :");
+        display.printAt(17, kTextColumn, PartName(state.QuestionNumber));
+        display.printAt(kGoodTotalRow, kTotalsColumn, "totaal :");
+        display.printNumber(state.QuizGood);
+        display.printText("goed.");
     } else {
-        QuizWrong += 1;
-        display_.printAt(13, kTextColumn, "Dat is helaas fout. Jij wijst :");
-        display_.printAt(15, kTextColumn, PartName(pointed) + " aan.");
-        display_.printAt(17, kTextColumn, "en het moest zijn :");
-        display_.printAt(19, kTextColumn, PartName(QuestionNumber));
-        display_.printAt(kWrongTotalRow, kTotalsColumn, "totaal :");
-        display_.printNumber(QuizWrong);
-        display_.printText("fout.");
+        state.QuizWrong += 1;
+        display.printAt(13, kTextColumn, "Dat is helaas fout. Jij wijst :");
+        display.printAt(15, kTextColumn, PartName(pointed) + " aan.");
+        display.printAt(17, kTextColumn, "en het moest zijn :");
+        display.printAt(19, kTextColumn, PartName(state.QuestionNumber));
+        display.printAt(kWrongTotalRow, kTotalsColumn, "totaal :");
+        display.printNumber(state.QuizWrong);
+        display.printText("fout.");
     }
-    display_.printAt(kPromptRow, kTextColumn, "SPATIE = VOLGENDE ONDERDEEL.");
-    display_.waitForKey(kSpaceKey);
+    display.printAt(kPromptRow, kTextColumn, "SPATIE = VOLGENDE ONDERDEEL.");
+    display.waitForKey(kSpaceKey);
 }
 
-bool NamesQuiz::showResults() {
-    display_.clearScreen();
-    display_.printAt(1, 1, "In deze les heb je totaal :");
-    display_.printNumber(QuizWrong);
-    display_.printText(" fout(en) gemaakt.");
-    const bool repeat = QuizWrong >= kRepeatFrom;
+bool ShowResults(Display& display, const NamesState& state) {
+    display.clearScreen();
+    display.printAt(1, 1, "In deze les heb je totaal :");
+    display.printNumber(state.QuizWrong);
+    display.printText(" fout(en) gemaakt.");
+    const bool repeat = state.QuizWrong >= kRepeatFrom;
     if (repeat) {
-        display_.printAt(4, 10, "DAT ZIJN ER TE VEEL !! !!");
-        display_.printAt(8, 4, "Je moet de les nog eens over doen.");
-        display_.printAt(14, 4, "Spatie is start overnieuw.");
+        display.printAt(4, 10, "DAT ZIJN ER TE VEEL !! !!");
+        display.printAt(8, 4, "Je moet de les nog eens over doen.");
+        display.printAt(14, 4, "Spatie is start overnieuw.");
     } else {
-        display_.printAt(4, 10, "DAN ZIJN ER TOTAAL :");
-        display_.printNumber(QuizGood);
-        display_.printText(" GOED.");
-        display_.printAt(8, 4, "Als je op de spatiebalk drukt kom je terug in het menu.");
+        display.printAt(4, 10, "DAN ZIJN ER TOTAAL :");
+        display.printNumber(state.QuizGood);
+        display.printText(" GOED.");
+        display.printAt(8, 4, "Als je op de spatiebalk drukt kom je terug in het menu.");
     }
-    display_.waitForKey(kSpaceKey);
+    display.waitForKey(kSpaceKey);
     return repeat;
+}
+
+}  // namespace
+
+bool RunNamesQuiz(Display& display, NamesState& state) {
+    BuildPartGrid(display);
+    printTexts(display, kTrialTexts, false);
+
+    state.QuestionNumber = 0;
+    StartGridCursor(display, state.Cursor, 3, 1);
+    SelectCell(display, state);
+
+    for (state.QuestionNumber = 1; state.QuestionNumber <= kPartNameCount; ++state.QuestionNumber) {
+        ClearQuizText(display);
+        display.printAt(13, kTextColumn, "Wijs het volgende onderdeel aan !");
+        display.printAt(15, kTextColumn, PartName(state.QuestionNumber));
+        display.printAt(17, kTextColumn, "Gebruik de cursortoetsen.");
+        display.printAt(kPromptRow, kTextColumn, "KLAAR ? Druk dan op de spatiebalk.");
+        SelectCell(display, state);
+        ClearQuizText(display);
+        Judge(display, state);
+    }
+    return ShowResults(display, state);
 }

@@ -71,8 +71,8 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
     BuildNamesScreen(t.display);
     BuildPartGrid(t.display);
     const auto unmarked = t.pixels();
-    GridCursor cursor(t.display);
-    cursor.start(3, 1);
+    GridCursor cursor;
+    StartGridCursor(t.display, cursor, 3, 1);
     ASSERT_TRUE(onlyInverted(t, unmarked, markedRect(3, 1)));
 
     struct Step {
@@ -87,9 +87,9 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
         {kF1Key, 4, 2},  {kUpKey, 3, 2},
     };
     for (const Step& step : steps) {
-        cursor.move(step.key[1]);
+        MoveGridCursor(t.display, cursor, step.key[1]);
         SCOPED_TRACE(testing::Message() << "to " << step.row << "," << step.column);
-        EXPECT_EQ(&cursor.cell(), &gridCell(step.row, step.column));
+        EXPECT_EQ(&CursorCell(cursor), &gridCell(step.row, step.column));
         ASSERT_TRUE(onlyInverted(t, unmarked, markedRect(step.row, step.column)));
     }
 }
