@@ -63,7 +63,7 @@ void SelectCell(Display& display, NamesState& state) {
 }
 
 void Judge(Display& display, NamesState& state) {
-    const int pointed = CursorCell(state.Cursor).PointedPart;
+    const int pointed = CursorCell(state.Cursor).pointedPart;
     if (pointed == state.QuestionNumber) {
         state.QuizGood += 1;
         display.printAt(13, kTextColumn, "Dat heb je goed gedaan.");

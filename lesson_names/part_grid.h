@@ -11,7 +11,7 @@ struct GridCell {
     Point imageAt;          // where the copied part is put
     Point markTopLeft;      // the rectangle inverted while the cell is marked
     Point markBottomRight;
-    int PointedPart;        // the PartName index this cell answers
+    int pointedPart;        // the PartName index this cell answers
     const char* trialLabel;
 };
 

@@ -107,7 +107,7 @@ std::vector<std::string> pointAtAskedPart(const Screen& screen) {
         if (!showsAt(screen, 15, 3, PartName(part) + " ")) continue;
         for (int row = 1; row <= kGridRows; ++row)
             for (int column = 1; column <= kGridColumns; ++column)
-                if (gridCell(row, column).PointedPart == part) {
+                if (gridCell(row, column).pointedPart == part) {
                     std::vector<std::string> words(kGridRows, "UP");
                     words.insert(words.end(), row - 1, "DOWN");
                     words.push_back(column == 1 ? "LEFT" : "RIGHT");
