@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
         compared("  the same, a key held down", sweepCpuShareKeyHeld(kIdleSeconds), sweepAlone, "%", 100);
         const double signalled = secondsToEndOnSignal();
         row("end after SIGTERM during the sweep", signalled, "s", 1, "< 0.2 s", signalled < 0.2);
+        const ResizeMemory memory = memoryAcrossResize(32767, 32767);
+        row("memory at the menu", memory.first, "MB", 1e-6);
+        row("  in a window of 32767x32767", memory.grown, "MB", 1e-6);
+        row("  in the first size again", memory.shrunk, "MB", 1e-6);
         const double holdUp = longestHoldUpWithToggles(200, kIdleSeconds);
         row("longest hold-up, 200 F11 presses", holdUp, "s", 1, "< 0.2 s", holdUp < 0.2);
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -60,6 +61,21 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
+
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// The backend's one window, which it does not hand out.
+SDL_Window* programWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
 
 struct Span {
     double cpuStart = -1;
@@ -153,4 +169,38 @@ double longestHoldUpWithToggles(int toggles, double seconds) {
     runProgram(backend, Settings{});
     presser.stop();
     return backend.longestHoldUp();
+}
+
+ResizeMemory memoryAcrossResize(int width, int height) {
+    SdlBackend window;
+    WatchedBackend backend(window);
+    ResizeMemory memory;
+    int firstWidth = 0;
+    int firstHeight = 0;
+    double next = wallSeconds() + kSettleSeconds;
+    int step = 0;
+    // Each step once the one before has been drawn and settled.
+    backend.beforePoll = [&] {
+        if (wallSeconds() < next) return;
+        next = wallSeconds() + kSettleSeconds;
+        SDL_Window* shown = programWindow();
+        switch (step++) {
+        case 0:
+            memory.first = residentBytes();
+            // Out of full-screen first: there the window keeps the screen's size.
+            SDL_SetWindowFullscreen(shown, 0);
+            SDL_GetWindowSize(shown, &firstWidth, &firstHeight);
+            SDL_SetWindowSize(shown, width, height);
+            break;
+        case 1:
+            memory.grown = residentBytes();
+            SDL_SetWindowSize(shown, firstWidth, firstHeight);
+            break;
+        default:
+            memory.shrunk = residentBytes();
+            backend.endAt(0);
+        }
+    };
+    runProgram(backend, Settings{});
+    return memory;
 }

@@ -18,3 +18,12 @@ double secondsToEndOnSignal();
 // The longest the program is held up inside its window over this many seconds at the
 // menu, while this many F11 presses arrive, one every two milliseconds.
 double longestHoldUpWithToggles(int toggles, double seconds);
+
+// The program's resident memory at the menu, in bytes: in its first window, in a window
+// grown to this size, and in the first size again.
+struct ResizeMemory {
+    double first = 0;
+    double grown = 0;
+    double shrunk = 0;
+};
+ResizeMemory memoryAcrossResize(int width, int height);

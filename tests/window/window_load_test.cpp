@@ -29,3 +29,11 @@ TEST(WindowUnderLoad, SigtermEndsTheSweepAtOnce) {
 TEST(WindowUnderLoad, PiledUpTogglesDoNotFreezeTheWindow) {
     EXPECT_LT(longestHoldUpWithToggles(200, kSeconds), 1.0);
 }
+
+// A window of 32767x32767 used to end the program, out of memory; one grown and shrunk back
+// used to keep its memory.
+TEST(WindowUnderLoad, AHugeWindowKeepsMemoryBounded) {
+    const ResizeMemory memory = memoryAcrossResize(32767, 32767);
+    EXPECT_LT(memory.grown, memory.first + 300e6);
+    EXPECT_LT(memory.shrunk, memory.first + 50e6);
+}

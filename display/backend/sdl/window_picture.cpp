@@ -11,6 +11,13 @@ namespace {
 
 // What the scaler writes when the surface needs converting: PixelLayout's default.
 constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_RGB888;
+// Converted a band of rows at a time, so the staging stays small whatever the window.
+constexpr int kStagingRows = 64;
+
+// A window larger than this is not drawn in: its surface alone would take gigabytes. An
+// 8K screen (7680x4320) still is.
+constexpr long long kMostWindowPixels = 7680LL * 4320;
+constexpr int kLongestWindowSide = 16384;
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
@@ -35,6 +42,10 @@ void WindowPicture::show(const Frame& frame) {
     for (const PixelRect& area : changed)
         std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes), area.height * rowBytes,
                     shown_.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes));
+    if (!drawable()) {
+        letGo();
+        return;
+    }
     if (fit()) {
         redraw();
         return;
@@ -51,11 +62,31 @@ void WindowPicture::show(const Frame& frame) {
 }
 
 void WindowPicture::redraw() {
+    if (!drawable()) {
+        letGo();
+        return;
+    }
     fit();
     // Black bars beside or above the 4:3 picture.
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     if (scaler_ && pictureRect_.w > 0 && pictureRect_.h > 0) paint(PixelRect{0, 0, pictureRect_.w, pictureRect_.h});
     if (SDL_UpdateWindowSurface(window_) != 0) fail("cannot show the picture");
+}
+
+bool WindowPicture::drawable() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    return width <= kLongestWindowSide && height <= kLongestWindowSide &&
+           static_cast<long long>(width) * height <= kMostWindowPixels;
+}
+
+void WindowPicture::letGo() {
+    // SDL keeps the last surface until it is asked for one of the new size; what is ours
+    // goes, and fit() starts afresh once the window is drawable again.
+    surface_ = nullptr;
+    scaler_.reset();
+    staging_ = {};
 }
 
 bool WindowPicture::fit() {
@@ -90,12 +121,15 @@ void WindowPicture::paint(const PixelRect& area) {
         scaler_->scale(shown_, area, target, surface_->pitch, layout_);
         return;
     }
-    staging_.resize(static_cast<std::size_t>(area.width) * area.height);
-    auto* staging = reinterpret_cast<std::uint8_t*>(staging_.data());
-    scaler_->scale(shown_, area, staging, area.width * 4, layout_);
-    if (SDL_ConvertPixels(area.width, area.height, kStagingFormat, staging, area.width * 4, surfaceFormat_, target,
-                          surface_->pitch) != 0)
-        fail("cannot convert the picture to the window's colours");
+    for (int top = 0; top < area.height; top += kStagingRows) {
+        const PixelRect band{area.x, area.y + top, area.width, std::min(kStagingRows, area.height - top)};
+        staging_.resize(static_cast<std::size_t>(band.width) * band.height);
+        auto* staging = reinterpret_cast<std::uint8_t*>(staging_.data());
+        scaler_->scale(shown_, band, staging, band.width * 4, layout_);
+        if (SDL_ConvertPixels(band.width, band.height, kStagingFormat, staging, band.width * 4, surfaceFormat_,
+                              target + static_cast<std::ptrdiff_t>(top) * surface_->pitch, surface_->pitch) != 0)
+            fail("cannot convert the picture to the window's colours");
+    }
 }
 
 std::optional<PicturePixel> WindowPicture::pixelAt(int windowX, int windowY) const {

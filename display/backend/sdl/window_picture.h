@@ -12,7 +12,8 @@
 
 // The picture in the window's surface, 4:3 and letterboxed. Scaling and sending to the
 // screen cover only what changed: a present costs little even where the screen is drawn
-// by the processor alone.
+// by the processor alone. A window past a sane size (beyond 8K) is not drawn in, so its
+// memory stays bounded: the window keeps its last picture until it is smaller again.
 class WindowPicture {
 public:
     explicit WindowPicture(SDL_Window* window) : window_(window) {}
@@ -28,6 +29,10 @@ public:
     std::optional<PicturePixel> pixelAt(int windowX, int windowY) const;
 
 private:
+    // Whether the window's size is one we draw in.
+    bool drawable() const;
+    // Gives up the surface and what was made for it.
+    void letGo();
     // Fetches the window surface; true when it or the picture size changed, so that the
     // scaler is new and the whole window must be drawn.
     bool fit();
