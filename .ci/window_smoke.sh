@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The real window on a virtual X server: it opens full-screen with the menu letterboxed 4:3,
 # F11 and Alt+Enter toggle full-screen, keys that are no choice are ignored and "4" ends it
-# with status 0. Without any display it must fail at once with the error page's words.
+# with status 0; mouse presses on the bars and on no choice's line are ignored, and a press
+# on the line of choice 4 ends it too. Without any display it must fail at once with the
+# error page's words.
 # Usage: window_smoke.sh PROGRAM
 set -uo pipefail
 
 program=$(realpath "$1")
-width=1024
+# Wider than 4:3, so that the picture has bars beside it.
+width=1280
 height=768
 title="De schroefmaat"
 failures=0
@@ -65,11 +68,30 @@ windowed() { ! full_screen; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
 
-# Nothing from the machine's settings files.
-env -u SCHROEFMAAT_CODE XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" </dev/null >"$work/out" 2>"$work/err" &
-program_pid=$!
+# A screen point at the middle of the picture's text cell (row, column).
+cell_x() { echo $((left + (($1 - 1) * 8 + 4) * picture_w / 640)); }
+cell_y() { echo $((top + (($1 - 1) * 8 + 4) * picture_h / 200)); }
 
-if window=$(timeout 20 xdotool search --sync --name "$title" | head -n1) && [ -n "$window" ]; then
+# Starts the program, with nothing from the machine's settings files, and finds its window.
+start_program() {
+  env -u SCHROEFMAAT_CODE XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" </dev/null >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --name "$title" | head -n1) && [ -n "$window" ]
+}
+
+# Waits for the program to end and checks its status; $1 says what ended it.
+ends_with_zero() {
+  if eventually ended; then
+    wait "$program_pid"
+    local status=$?
+    program_pid=""
+    if [ $status -eq 0 ]; then pass "$1 ends the program with status 0"; else fail "$1 gave status $status"; cat "$work/err"; fi
+  else
+    fail "still running 5 s after $1"
+  fi
+}
+
+if start_program; then
   pass "the window \"$title\" opened"
 else
   fail "no window \"$title\""; cat "$work/err"; exit 1
@@ -98,14 +120,24 @@ else
   fail "the program ended on a key that is no menu choice"
 fi
 
-xdotool key 4
-if eventually ended; then
-  wait "$program_pid"
-  status=$?
-  program_pid=""
-  if [ $status -eq 0 ]; then pass "\"4\" ends the program with status 0"; else fail "\"4\" gave status $status"; cat "$work/err"; fi
+# On the bar at the height of choice 1's line, and on the empty line below it.
+xdotool mousemove $((left / 2)) "$(cell_y 13)" click 1
+xdotool mousemove "$(cell_x 10)" "$(cell_y 14)" click 1
+sleep 1
+if running && title_shown; then
+  pass "presses on the bar and beside the choices are ignored on the menu"
 else
-  fail "still running 5 s after \"4\""
+  fail "a press on the bar or beside the choices left the menu"
+fi
+
+xdotool key 4
+ends_with_zero '"4"'
+
+if start_program && eventually title_shown; then
+  xdotool mousemove "$(cell_x 10)" "$(cell_y 19)" click 1
+  ends_with_zero "a press on the line of choice 4"
+else
+  fail "the window did not open again"
 fi
 
 # No display at all: the error page's words and a reason on standard error, status 1.
