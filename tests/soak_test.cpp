@@ -27,7 +27,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 // monkey cannot get on: the main menu (never choice 4), the naming quiz (too many wrong
 // answers repeat lesson 1 for ever) and the two code prompts. The program must keep going
 // through all three lessons, back to the menu each time, without an exception of its own
-// escaping and without its memory growing from round to round.
+// escaping and without its memory growing from round to round. A second run gives the
+// monkey a mouse as well.
 
 namespace {
 
@@ -139,13 +140,46 @@ private:
     std::filesystem::path folder_;
 };
 
-TEST(Soak, RandomKeysThroughAllLessonsKeepMemoryFlat) {
+// With the pointer as well: now and then a press anywhere on the picture (its edges and
+// corners more often than their share), wheel steps, or a press with a key at once.
+class PointerMonkey {
+public:
+    // Queues something and returns how many inputs that was; none when the keys' turn.
+    int act(std::mt19937& random, HeadlessBackend& backend, const Screen& screen) {
+        if (!pointerTurn_(random)) return 0;
+        std::uniform_int_distribution<int> x(0, screen.width() - 1);
+        std::uniform_int_distribution<int> y(0, screen.height() - 1);
+        std::uniform_int_distribution<int> what(0, 9);
+        switch (what(random)) {
+        case 0:
+            backend.queuePress(edge_(random) ? 0 : screen.width() - 1, edge_(random) ? 0 : screen.height() - 1);
+            return 1;
+        case 1:
+            backend.queueWheel(std::uniform_int_distribution<int>(-3, 3)(random) | 1);
+            return 1;
+        case 2:
+            backend.queuePress(x(random), y(random));
+            backend.queueKey(" ");
+            return 2;
+        default:
+            backend.queuePress(x(random), y(random));
+            return 1;
+        }
+    }
+
+private:
+    std::bernoulli_distribution pointerTurn_{0.4};
+    std::bernoulli_distribution edge_{0.5};
+};
+
+void SoakAllLessons(bool withPointer) {
     LessonFolder folder;
     HeadlessBackend backend;
     Display display(backend);
     std::mt19937 random(20240611);
     std::bernoulli_distribution teacherTypesCode(0.1);
     Monkey monkey;
+    PointerMonkey pointerMonkey;
 
     long keys = 0;
     int lesson = 0;  // the lesson running, 0 before the first
@@ -170,6 +204,9 @@ TEST(Soak, RandomKeysThroughAllLessonsKeepMemoryFlat) {
             next = keysOf({"RETURN", std::string("\"") + kCode + "\"", "RETURN"});
         } else if (showsAt(screen, 19, 8, "Uw keuze ?") && teacherTypesCode(random)) {
             next = keysOf({std::string("\"3") + kCode + "\""});
+        } else if (const int acted = withPointer ? pointerMonkey.act(random, backend, screen) : 0; acted > 0) {
+            keys += acted;
+            return;
         } else {
             next = monkey.nextKeys(random);
         }
@@ -190,3 +227,7 @@ TEST(Soak, RandomKeysThroughAllLessonsKeepMemoryFlat) {
 }
 
 }  // namespace
+
+TEST(Soak, RandomKeysThroughAllLessonsKeepMemoryFlat) { SoakAllLessons(false); }
+
+TEST(Soak, RandomKeysAndPressesThroughAllLessonsKeepMemoryFlat) { SoakAllLessons(true); }
