@@ -10,6 +10,8 @@ constexpr int kLast = 126;
 // Verticals are two pixels wide and horizontals one row tall, so strokes look even on a
 // screen whose pixels are about 2.4 times taller than wide. Capitals and digits fill
 // columns 0-6 and rows 0-6; lower case has its x-height in rows 2-6 and descenders in row 7.
+// One row a line, so each glyph reads as it is drawn.
+// clang-format off
 constexpr std::array<Glyph, kLast - kFirst + 1> kGlyphs = {{
     // space
     {{0b00000000,
@@ -867,6 +869,7 @@ constexpr std::array<Glyph, kLast - kFirst + 1> kGlyphs = {{
       0b00000000,
       0b00000000}},
 }};
+// clang-format on
 
 constexpr Glyph kBlank{};
 

@@ -7,7 +7,7 @@ packages=(cmake g++ make libsdl2-dev)
 case "${1:-}" in
   "") ;;
   --test)
-    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev
+    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
     # The web page: Debian's emscripten, and Chromium with Node.js for its tests. A Node.js
     # that brings its own npm conflicts with Debian's npm package.
