@@ -13,8 +13,8 @@
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "app/settings_check.h"
-#include "app/start_up.h"
 #include "app/settings_error_page.h"
+#include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
 
 namespace {

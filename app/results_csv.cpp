@@ -35,21 +35,22 @@ std::string emptyFields(int count) { return std::string(static_cast<std::size_t>
 }  // namespace
 
 std::string ResultsHeader() {
-    std::string header = "\xEF\xBB\xBF" "Datum en tijd;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
+    std::string header =
+        "\xEF\xBB\xBF"
+        "Datum en tijd;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
     for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
         for (int k = 1; k <= kMeasureCount; ++k) header += kSeparator + (name + std::to_string(k));
     }
     return header + ";Fouten;Cijfer" + kLineEnd;
 }
 
-std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer,
-                               const ReadingScore& score) {
+std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer, const ReadingScore& score) {
     // The mark as the results page shows it, to one decimal.
     char mark[32];
     std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
     return lineStart(dateTime, computer, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator +
-           CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) +
-           emptyFields(3 * kMeasureCount + 1) + kSeparator + withDecimalComma(mark) + kLineEnd;
+           CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) +
+           kSeparator + withDecimalComma(mark) + kLineEnd;
 }
 
 std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
@@ -59,8 +60,8 @@ std::string MeasuringResultsLine(const std::string& dateTime, const std::string&
     // The keypad's point is the decimal point; as a comma the spreadsheet reads the number.
     for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(withDecimalComma(entry));
     for (Verdict verdict : results.Verdicts) line += kSeparator + std::string(verdictText(verdict));
-    return line + kSeparator + CsvNumber(results.ErrorCount) + kSeparator +
-           CsvNumber(MeasuringMark(results)) + kLineEnd;
+    return line + kSeparator + CsvNumber(results.ErrorCount) + kSeparator + CsvNumber(MeasuringMark(results)) +
+           kLineEnd;
 }
 
 std::string CsvText(const std::string& text) {

@@ -13,8 +13,7 @@
 std::string ResultsHeader();
 
 // One line each, ending in CR LF.
-std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer,
-                               const ReadingScore& score);
+std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer, const ReadingScore& score);
 std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
                                  const MeasuringResults& results);
 

@@ -39,7 +39,7 @@ std::string folderOf(const std::string& path) {
 
 // Each missing folder on the way, private to the user as a data folder should be.
 void makeFolders(const std::string& folder) {
-    for (auto slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (auto slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         ::mkdir(folder.substr(0, slash).c_str(), 0700);
         if (slash == std::string::npos) break;
     }

@@ -19,10 +19,10 @@ inline constexpr const char* kDefaultOrigin = "standaard";
 // What the program runs with. A new setting is a field here and one line in the key table
 // of settings_file.cpp.
 struct Settings {
-    Setting teacherCode{kDefaultTeacherCode, kDefaultOrigin};  // five capitals
+    Setting teacherCode{kDefaultTeacherCode, kDefaultOrigin};   // five capitals
     Setting referenceFile{kReferenceFileName, kDefaultOrigin};  // relative to the start folder
-    Setting resultsFile{"", kDefaultOrigin};  // the results file; see ResultsPlaceOf
-    std::string file;  // the settings file read, empty when there was none
+    Setting resultsFile{"", kDefaultOrigin};                    // the results file; see ResultsPlaceOf
+    std::string file;                                           // the settings file read, empty when there was none
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and

@@ -68,9 +68,7 @@ std::string trimmed(const std::string& text) {
 // of UTF-8 (a folder may be called "Leerlingen Bèta").
 bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch == '\r' || ch == '\n'; }
 
-std::string placeOf(const std::string& fileName, int line) {
-    return fileName + ", regel " + std::to_string(line);
-}
+std::string placeOf(const std::string& fileName, int line) { return fileName + ", regel " + std::to_string(line); }
 
 }  // namespace
 
@@ -126,10 +124,9 @@ void applySettingsFile(const std::string& path, Settings& settings) {
         throw SettingsError("Het instellingenbestand is een map.", path,
                             "Haal de map weg of geef haar een andere naam; zet hier een tekstbestand neer.");
     // A pipe or a device could keep the program waiting at its start for ever.
-    if (status.type() != std::filesystem::file_type::regular && status.type() != std::filesystem::file_type::not_found &&
-        status.type() != std::filesystem::file_type::none)
-        throw SettingsError("Het instellingenbestand is geen gewoon bestand.", path,
-                            "Zet hier een tekstbestand neer.");
+    if (status.type() != std::filesystem::file_type::regular &&
+        status.type() != std::filesystem::file_type::not_found && status.type() != std::filesystem::file_type::none)
+        throw SettingsError("Het instellingenbestand is geen gewoon bestand.", path, "Zet hier een tekstbestand neer.");
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -29,13 +29,10 @@ std::string processorModel() {
     return "unknown processor";
 }
 
-void heading() {
-    std::printf("%-36s %14s %14s %8s  %s\n", "", "schroefmaat", "bare SDL", "ratio", "target");
-}
+void heading() { std::printf("%-36s %14s %14s %8s  %s\n", "", "schroefmaat", "bare SDL", "ratio", "target"); }
 
 // A figure of our own, and whether its target is met, where it has one.
-void row(const char* what, double ours, const char* unit, double scale, const char* target = nullptr,
-         bool met = true) {
+void row(const char* what, double ours, const char* unit, double scale, const char* target = nullptr, bool met = true) {
     std::printf("%-36s %11.3f %-2s", what, ours * scale, unit);
     if (target != nullptr) std::printf("%24s  %s %s", "", target, met ? "met" : "MISSED");
     std::printf("\n");
@@ -43,8 +40,8 @@ void row(const char* what, double ours, const char* unit, double scale, const ch
 
 // A figure beside its yardstick, and whether its target (a largest ratio or a largest own
 // value) is met, where it has one.
-void compared(const char* what, double ours, double bare, const char* unit, double scale,
-              const char* target = nullptr, bool met = true) {
+void compared(const char* what, double ours, double bare, const char* unit, double scale, const char* target = nullptr,
+              bool met = true) {
     std::printf("%-36s %11.3f %-2s %11.3f %-2s %7.2fx", what, ours * scale, unit, bare * scale, unit, ours / bare);
     if (target != nullptr) std::printf("  %s %s", target, met ? "met" : "MISSED");
     std::printf("\n");
@@ -58,7 +55,8 @@ int main(int argc, char** argv) {
         std::printf("machine: %ld cores, %s\n\n", sysconf(_SC_NPROCESSORS_ONLN), processorModel().c_str());
         heading();
         std::vector<double> replays;
-        for (int i = 0; i < 3; ++i) replays.push_back(replaySeconds(SCHROEFMAAT_BENCH_SCRIPT, SCHROEFMAAT_BENCH_FIXTURE));
+        for (int i = 0; i < 3; ++i)
+            replays.push_back(replaySeconds(SCHROEFMAAT_BENCH_SCRIPT, SCHROEFMAAT_BENCH_FIXTURE));
         row("replay of all three lessons, headless", median(replays), "s", 1);
 
         const SampleScreens screens = captureSampleScreens();
@@ -74,7 +72,8 @@ int main(int argc, char** argv) {
         const Frame moved = convertToFrame(screens.arrowMoved, true);
         const double barePresent = barePresentSeconds(menu, page);
         const double wholePresent = backendPresentSeconds(menu, page);
-        compared("present, whole picture changed", wholePresent, barePresent, "ms", 1e3, "< 2x", wholePresent < 2 * barePresent);
+        compared("present, whole picture changed", wholePresent, barePresent, "ms", 1e3, "< 2x",
+                 wholePresent < 2 * barePresent);
         compared("present, one arrow step", backendPresentSeconds(page, moved), barePresent, "ms", 1e3);
 
         const double bareIdle = bareIdleShare(kIdleSeconds);
@@ -85,7 +84,8 @@ int main(int argc, char** argv) {
         const double sweepAlone = sweepCpuShare(0, kIdleSeconds);
         const double sweepTyped = sweepCpuShare(30, kIdleSeconds);
         compared("CPU over 5 s, lesson 2's sweep", sweepAlone, bareIdle, "%", 100);
-        compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x", sweepTyped < 2 * sweepAlone);
+        compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x",
+                 sweepTyped < 2 * sweepAlone);
         compared("  the same, a key held down", sweepCpuShareKeyHeld(kIdleSeconds), sweepAlone, "%", 100);
         const double signalled = secondsToEndOnSignal();
         row("end after SIGTERM during the sweep", signalled, "s", 1, "< 0.2 s", signalled < 0.2);
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
         const double programStart = startUpSeconds("program");
         compared("start to first frame", programStart, bareStart, "ms", 1e3, "< 1.2x", programStart < 1.2 * bareStart);
         // What the sound device's start adds, where there is none to find.
-        compared("  the same without a sound device", startUpSeconds("program", {"SDL_AUDIODRIVER=dummy"}),
-                 bareStart, "ms", 1e3);
+        compared("  the same without a sound device", startUpSeconds("program", {"SDL_AUDIODRIVER=dummy"}), bareStart,
+                 "ms", 1e3);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "schroefmaat-bench: %s\n", error.what());
         return 1;

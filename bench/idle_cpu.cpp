@@ -30,7 +30,8 @@ double programIdleShare(const std::vector<std::string>& keys, double seconds) {
 
 double bareIdleShare(double seconds) {
     BareSdlWindow window;
-    window.present(Frame{Screen::kHiResWidth, Screen::kHeight, std::vector<std::uint8_t>(Screen::kHiResWidth * Screen::kHeight * 4, 0)});
+    window.present(Frame{Screen::kHiResWidth, Screen::kHeight,
+                         std::vector<std::uint8_t>(Screen::kHiResWidth * Screen::kHeight * 4, 0)});
     window.waitForEvents(kSettleSeconds);
     const double cpuStart = cpuSeconds();
     const double wallStart = wallSeconds();

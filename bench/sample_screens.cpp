@@ -23,9 +23,7 @@ SampleScreens captureSampleScreens() {
             screens.lessonPage = display.screen();
             backend.queueKey(std::string(1, '\0') + "P");
             break;
-        default:
-            screens.arrowMoved = display.screen();
-            throw Captured{};
+        default: screens.arrowMoved = display.screen(); throw Captured{};
         }
     };
     try {

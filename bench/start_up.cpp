@@ -73,7 +73,8 @@ double startUpSeconds(const std::string& which, const std::vector<std::string>& 
 int runUntilFirstFrame(const std::string& which) {
     if (which == "bare") {
         BareSdlWindow window;
-        window.present(Frame{Screen::kHiResWidth, Screen::kHeight, std::vector<std::uint8_t>(Screen::kHiResWidth * Screen::kHeight * 4, 0)});
+        window.present(Frame{Screen::kHiResWidth, Screen::kHeight,
+                             std::vector<std::uint8_t>(Screen::kHiResWidth * Screen::kHeight * 4, 0)});
         reportFirstFrame();
     }
     if (which == "program") {

@@ -196,9 +196,7 @@ ResizeMemory memoryAcrossResize(int width, int height) {
             memory.grown = residentBytes();
             SDL_SetWindowSize(shown, firstWidth, firstHeight);
             break;
-        default:
-            memory.shrunk = residentBytes();
-            backend.endAt(0);
+        default: memory.shrunk = residentBytes(); backend.endAt(0);
         }
     };
     runProgram(backend, Settings{});

@@ -28,8 +28,7 @@ Point step(Point tip, char direction, const ArrowSteps& steps) {
     case kScanLeft:
         if (tip.x > steps.leftWhileRightOf) tip.x -= steps.stepX;
         break;
-    default:
-        break;
+    default: break;
     }
     return tip;
 }
@@ -74,8 +73,7 @@ int boxAt(const std::vector<HitBox>& boxes, Point p) {
     return -1;
 }
 
-void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field,
-                const ArrowPress& onPress) {
+void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field, const ArrowPress& onPress) {
     Point drawnAt = tip;
     display.putImage(drawnAt, arrow, PutAction::Xor);
     const auto showTip = [&] {
@@ -91,8 +89,8 @@ void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowFie
             // beside every box, wherever the arrow stands: it never chooses by accident.
             const Point at{static_cast<double>(input.press->x), static_cast<double>(input.press->y)};
             const int pressed = boxAt(field.boxes, at);
-            const auto place = pressed >= 0 ? placeInBox(tip, field.boxes[pressed], *input.press, field.steps)
-                                            : std::nullopt;
+            const auto place =
+                pressed >= 0 ? placeInBox(tip, field.boxes[pressed], *input.press, field.steps) : std::nullopt;
             if (place) {
                 tip = *place;
                 showTip();

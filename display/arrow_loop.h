@@ -19,10 +19,10 @@ struct HitBox {
 struct ArrowSteps {
     double stepX;
     double stepY;
-    double upWhileBelow;     // up moves only while y is greater than this
-    double downWhileAbove;   // down, while y is less
-    double rightWhileLeftOf; // right, while x is less
-    double leftWhileRightOf; // left, while x is greater
+    double upWhileBelow;      // up moves only while y is greater than this
+    double downWhileAbove;    // down, while y is less
+    double rightWhileLeftOf;  // right, while x is less
+    double leftWhileRightOf;  // left, while x is greater
 };
 
 // Which keys steer: the cursor keys only, or every key by its last character (so typed H, P,
@@ -48,5 +48,4 @@ using ArrowPress = std::function<bool(int box)>;
 // arrow stood. A press on a box puts the tip where the keys could bring it inside that box,
 // as near the press as they go, and counts as the space bar there; a press elsewhere counts
 // as the space bar beside every box (onPress(-1)).
-void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field,
-                const ArrowPress& onPress);
+void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field, const ArrowPress& onPress);

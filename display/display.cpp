@@ -158,9 +158,7 @@ void Display::waitSeconds(double seconds) {
     }
 }
 
-double Display::secondsSinceMidnight() {
-    return std::floor(backend_.secondsSinceMidnight() * 100) / 100;
-}
+double Display::secondsSinceMidnight() { return std::floor(backend_.secondsSinceMidnight() * 100) / 100; }
 
 std::string Display::timeText() {
     const long total = static_cast<long>(secondsSinceMidnight());

@@ -72,9 +72,9 @@ public:
     std::string waitForAnyKey();
 
     // Clock.
-    double secondsSinceMidnight();  // with hundredths
-    std::string timeText();         // "HH:MM:SS"
-    double timeRandom();            // [0,1), depends only on the current hundredth
+    double secondsSinceMidnight();     // with hundredths
+    std::string timeText();            // "HH:MM:SS"
+    double timeRandom();               // [0,1), depends only on the current hundredth
     void waitSeconds(double seconds);  // on the monotonic clock, presenting meanwhile
     void beep();
 

@@ -84,7 +84,8 @@ void Display::runDrawCommands(const std::string& commands) {
         target = Point{clampCoordinate(target.x), clampCoordinate(target.y)};
         if (!moveOnly) {
             const auto colour = static_cast<std::uint8_t>(resolveColour(drawColour_));
-            rasterLine(screen_, pixelOf(currentPoint_.x), pixelOf(currentPoint_.y), pixelOf(target.x), pixelOf(target.y), colour);
+            rasterLine(screen_, pixelOf(currentPoint_.x), pixelOf(currentPoint_.y), pixelOf(target.x),
+                       pixelOf(target.y), colour);
         }
         if (!returnAfter) currentPoint_ = target;
         moveOnly = returnAfter = false;

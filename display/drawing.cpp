@@ -41,7 +41,8 @@ void Display::drawArc(Point centre, double radius, int colour) {
 
 void Display::drawArc(Point centre, double radius, int colour, double start, double end) {
     const double aspect = screen_.mode() == ScreenMode::MediumRes ? kMediumResAspect : kHiResAspect;
-    rasterArc(screen_, centre.x, centre.y, radius, aspect, start, end, static_cast<std::uint8_t>(resolveColour(colour)));
+    rasterArc(screen_, centre.x, centre.y, radius, aspect, start, end,
+              static_cast<std::uint8_t>(resolveColour(colour)));
     currentPoint_ = centre;
 }
 

@@ -4,9 +4,8 @@
 
 namespace {
 
-constexpr std::uint32_t kPalette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr std::uint32_t kPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // Four-colour mode: colours 1-3 of palettes 0 and 1 (bright, as the program shows them).
 constexpr int kMediumPalettes[2][3] = {{10, 12, 14}, {11, 13, 15}};
@@ -57,12 +56,12 @@ Frame convertToFrame(const Screen& screen, bool blinkVisible) {
     switch (screen.mode()) {
     case ScreenMode::Text:
         for (int row = 1; row <= Screen::kRows; ++row)
-            for (int column = 1; column <= Screen::kColumns; ++column) drawTextCell(frame, screen, row, column, blinkVisible);
+            for (int column = 1; column <= Screen::kColumns; ++column)
+                drawTextCell(frame, screen, row, column, blinkVisible);
         break;
     case ScreenMode::HiRes:
         for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x)
-                put(frame, x, y, screen.pixel(x, y) ? 0xFFFFFF : 0x000000);
+            for (int x = 0; x < frame.width; ++x) put(frame, x, y, screen.pixel(x, y) ? 0xFFFFFF : 0x000000);
         break;
     case ScreenMode::MediumRes: {
         const int* colours = kMediumPalettes[screen.palette & 1];

@@ -80,9 +80,13 @@ double clampInfinity(T value) {
 template <typename T>
 T readBack(const std::string& text);
 template <>
-float readBack<float>(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+float readBack<float>(const std::string& text) {
+    return std::strtof(text.c_str(), nullptr);
+}
 template <>
-double readBack<double>(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double readBack<double>(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
 
 // The fewest digits that read back as the same value, cut to `precision` when it needs more.
 template <typename T>
@@ -169,21 +173,27 @@ std::string freeNumberForm(double value) { return freeForm(value, 16); }
 std::string maskedNumberForm(const std::string& mask, double value) {
     // The field starts at the first '#', or at a point directly before one.
     std::size_t start = mask.find('#');
-    if (start == std::string::npos) start = mask.size();
-    else if (start > 0 && mask[start - 1] == '.') --start;
+    if (start == std::string::npos)
+        start = mask.size();
+    else if (start > 0 && mask[start - 1] == '.')
+        --start;
     int intPlaces = 0;
     int decimals = 0;
     bool hasPoint = false;
     std::size_t end = start;
     for (; end < mask.size(); ++end) {
-        if (mask[end] == '.' && !hasPoint) hasPoint = true;
-        else if (mask[end] != '#') break;
-        else ++(hasPoint ? decimals : intPlaces);
+        if (mask[end] == '.' && !hasPoint)
+            hasPoint = true;
+        else if (mask[end] != '#')
+            break;
+        else
+            ++(hasPoint ? decimals : intPlaces);
     }
     const std::string prefix = mask.substr(0, start);
     const std::string suffix = mask.substr(end);
     const std::size_t width = end - start;
-    if (std::isnan(value)) return prefix + (width >= 4 ? rightAligned("%NaN", width) : std::string(width, '%')) + suffix;
+    if (std::isnan(value))
+        return prefix + (width >= 4 ? rightAligned("%NaN", width) : std::string(width, '%')) + suffix;
 
     const double v = clampInfinity(value);
     const FixedForm form = fixedForm(std::fabs(v), decimals, hasPoint);

@@ -40,12 +40,11 @@ void rasterBox(Screen& screen, int x0, int y0, int x1, int y1, std::uint8_t colo
 
 void rasterFilledBox(Screen& screen, int x0, int y0, int x1, int y1, std::uint8_t colour) {
     if (y0 > y1) std::swap(y0, y1);
-    for (int y = std::max(y0, 0); y <= std::min(y1, screen.height() - 1); ++y)
-        screen.span(x0, x1, y, colour);
+    for (int y = std::max(y0, 0); y <= std::min(y1, screen.height() - 1); ++y) screen.span(x0, x1, y, colour);
 }
 
-void rasterArc(Screen& screen, double cx, double cy, double radius, double aspect, double start,
-               double end, std::uint8_t colour) {
+void rasterArc(Screen& screen, double cx, double cy, double radius, double aspect, double start, double end,
+               std::uint8_t colour) {
     constexpr double kTwoPi = 6.283185307179586;
     if (end < start) end += kTwoPi;
     // Consecutive points are joined by lines, so the curve stays 8-connected at any size.

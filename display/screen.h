@@ -16,11 +16,11 @@ struct TextCell {
 class Screen {
 public:
     static constexpr int kRows = 25;
-    static constexpr int kColumns = 80;            // text mode and 640x200
+    static constexpr int kColumns = 80;  // text mode and 640x200
     static constexpr int kMediumResColumns = 40;
     static constexpr int kHiResWidth = 640;
     static constexpr int kMediumResWidth = 320;
-    static constexpr int kHeight = 200;            // every mode
+    static constexpr int kHeight = 200;  // every mode
 
     void reset(ScreenMode mode);
 
@@ -32,8 +32,8 @@ public:
     int maxColour() const { return mode_ == ScreenMode::MediumRes ? 3 : 1; }
 
     bool onScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    std::uint8_t pixel(int x, int y) const;          // 0 off the screen
-    void setPixel(int x, int y, std::uint8_t colour);  // clipped; colour already reduced
+    std::uint8_t pixel(int x, int y) const;                 // 0 off the screen
+    void setPixel(int x, int y, std::uint8_t colour);       // clipped; colour already reduced
     void span(int x0, int x1, int y, std::uint8_t colour);  // clipped horizontal run
 
     const TextCell& cell(int row, int column) const;  // 1-based

@@ -9,7 +9,8 @@ void Display::clearScreen() {
         screen_.reset(screen_.mode());
     } else {
         for (int row = windowTop_; row <= windowBottom_; ++row)
-            for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(row, column, TextCell{' ', textFg_, textBg_});
+            for (int column = 1; column <= Screen::kColumns; ++column)
+                screen_.setCell(row, column, TextCell{' ', textFg_, textBg_});
     }
     cursorRow_ = windowTop_;
     cursorColumn_ = 1;
@@ -56,12 +57,16 @@ void Display::scrollWindow() {
     if (screen_.isGraphics()) {
         const int width = screen_.width();
         auto& pixels = screen_.pixelsForWrite();
-        const auto rowStart = [&](int textRow) { return pixels.begin() + static_cast<long>((textRow - 1) * 8) * width; };
+        const auto rowStart = [&](int textRow) {
+            return pixels.begin() + static_cast<long>((textRow - 1) * 8) * width;
+        };
         std::copy(rowStart(windowTop_ + 1), rowStart(windowBottom_ + 1), rowStart(windowTop_));
         std::fill(rowStart(windowBottom_), rowStart(windowBottom_ + 1), 0);
     } else {
         for (int row = windowTop_; row < windowBottom_; ++row)
-            for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(row, column, screen_.cell(row + 1, column));
-        for (int column = 1; column <= Screen::kColumns; ++column) screen_.setCell(windowBottom_, column, TextCell{' ', textFg_, textBg_});
+            for (int column = 1; column <= Screen::kColumns; ++column)
+                screen_.setCell(row, column, screen_.cell(row + 1, column));
+        for (int column = 1; column <= Screen::kColumns; ++column)
+            screen_.setCell(windowBottom_, column, TextCell{' ', textFg_, textBg_});
     }
 }

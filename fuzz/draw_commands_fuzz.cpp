@@ -14,7 +14,8 @@ namespace {
 #ifdef __clang__
 __attribute__((no_sanitize("coverage")))
 #endif
-std::uint8_t coloursUsed(const std::vector<std::uint8_t>& pixels) {
+std::uint8_t
+coloursUsed(const std::vector<std::uint8_t>& pixels) {
     std::uint8_t used = 0;
     for (std::uint8_t colour : pixels) used |= colour;
     return used;
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(std::abs(p.x) <= 32767 && std::abs(p.y) <= 32767, "the current point stays in range");
     }
     const Screen& screen = display.screen();
-    fuzzCheck(screen.pixels().size() == std::size_t(screen.width()) * std::size_t(screen.height()), "the screen keeps its size");
+    fuzzCheck(screen.pixels().size() == std::size_t(screen.width()) * std::size_t(screen.height()),
+              "the screen keeps its size");
     fuzzCheck(coloursUsed(screen.pixels()) <= screen.maxColour(), "every pixel holds a colour of the mode");
     return 0;
 }

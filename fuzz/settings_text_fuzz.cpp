@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         applySettingsText(text, fileName, settings);
         const std::string& code = settings.teacherCode.value;
-        fuzzCheck(code.size() == 5 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }),
-                  "the code is five capitals");
+        fuzzCheck(
+            code.size() == 5 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }),
+            "the code is five capitals");
         fuzzCheck(!settings.referenceFile.value.empty(), "a reference file is named");
     } catch (const SettingsError& error) {
         fuzzCheck(!error.problem.empty() && !error.mend.empty(), "the message says what and how");

@@ -59,15 +59,9 @@ void RunOutputMenu(Display& display, const MeasuringResults& results, const std:
     do {
         DrawMenu(display);
         switch (WaitForChoice(display)) {
-        case 1:
-            ShowResultsTable(display, results);
-            break;
-        case 2:
-            ShowDeviationGraph(display, results);
-            break;
-        default:
-            typedCode = ReadCode(display);
-            break;
+        case 1: ShowResultsTable(display, results); break;
+        case 2: ShowDeviationGraph(display, results); break;
+        default: typedCode = ReadCode(display); break;
         }
     } while (typedCode != capitalCode && typedCode != smallCode);
 }

@@ -62,7 +62,8 @@ ReferenceLayout DecideReferenceLayout(std::string_view text) {
             const DecimalSign now = sign == LineSign::Comma ? DecimalSign::Comma : DecimalSign::Point;
             if (!decided) decided = now;
             if (now != *decided) {
-                return {*decided, now == DecimalSign::Point ? LayoutConflict::PointAfterComma : LayoutConflict::CommaAfterPoint,
+                return {*decided,
+                        now == DecimalSign::Point ? LayoutConflict::PointAfterComma : LayoutConflict::CommaAfterPoint,
                         line};
             }
         }

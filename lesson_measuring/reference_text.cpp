@@ -57,9 +57,7 @@ private:
 
     static bool isLineEnd(int ch) { return ch == '\r' || ch == '\n'; }
 
-    bool isSeparator(int ch) const {
-        return ch == ';' || ch == '\t' || (ch == ',' && sign_ == DecimalSign::Point);
-    }
+    bool isSeparator(int ch) const { return ch == ';' || ch == '\t' || (ch == ',' && sign_ == DecimalSign::Point); }
 
     float toSize(std::string item) const {
         if (sign_ == DecimalSign::Comma)

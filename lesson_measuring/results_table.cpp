@@ -28,14 +28,9 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
         printSize(display, row, 8, kLightCyan, reference);
         printSize(display, row, 23, kYellow, measured);
         switch (results.Verdicts[k - 1]) {
-        case Verdict::TooLarge:
-            printPlaced(display, {row, 40, "Te groot.", kLightRed}, true);
-            break;
-        case Verdict::TooSmall:
-            printPlaced(display, {row, 40, "Te klein.", kLightRed}, true);
-            break;
-        case Verdict::Right:
-            break;
+        case Verdict::TooLarge: printPlaced(display, {row, 40, "Te groot.", kLightRed}, true); break;
+        case Verdict::TooSmall: printPlaced(display, {row, 40, "Te klein.", kLightRed}, true); break;
+        case Verdict::Right: break;
         }
     }
 

@@ -9,9 +9,7 @@ enum class Verdict { Right, TooLarge, TooSmall };
 // entered double and the stored float judge alike at the edges (9.871 against 9.85 is right
 // either way).
 inline Verdict JudgeMeasure(double measured, float reference) {
-    if (measured > static_cast<double>(reference) + static_cast<double>(Tolerance))
-        return Verdict::TooLarge;
-    if (measured < static_cast<double>(reference) - static_cast<double>(Tolerance))
-        return Verdict::TooSmall;
+    if (measured > static_cast<double>(reference) + static_cast<double>(Tolerance)) return Verdict::TooLarge;
+    if (measured < static_cast<double>(reference) - static_cast<double>(Tolerance)) return Verdict::TooSmall;
     return Verdict::Right;
 }

@@ -28,20 +28,15 @@ void StartGridCursor(Display& display, GridCursor& cursor, int row, int column) 
 
 void MoveGridCursor(Display& display, GridCursor& cursor, char scan) {
     switch (scan) {
-        case kScanUp:
-            if (cursor.Row > 1) --cursor.Row;
-            break;
-        case kScanDown:
-            if (cursor.Row < kGridRows) ++cursor.Row;
-            break;
-        case kScanRight:
-            cursor.Column = 2;
-            break;
-        case kScanLeft:
-            cursor.Column = 1;
-            break;
-        default:
-            break;
+    case kScanUp:
+        if (cursor.Row > 1) --cursor.Row;
+        break;
+    case kScanDown:
+        if (cursor.Row < kGridRows) ++cursor.Row;
+        break;
+    case kScanRight: cursor.Column = 2; break;
+    case kScanLeft: cursor.Column = 1; break;
+    default: break;
     }
     Remark(display, cursor);
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "lesson_names/verder_pointer.h"
 #include "display/placed_text.h"
+#include "lesson_names/verder_pointer.h"
 
 namespace {
 
@@ -49,10 +49,8 @@ struct Button {
 };
 
 const std::array<Button, 2> kButtons{{
-    {kVerderBox, {530, 120}, {530, 111}, {590, 120}, {15, 68, "VERDER"},
-     "BM614,110M+8,+3D20NM-8,-3L89M-8,-3"},
-    {kHelpBox, {530, 160}, {530, 151}, {572, 160}, {20, 68, "HELP"},
-     "BM614,150M+8,+3D20NM-8,-3L89M-8,-3"},
+    {kVerderBox, {530, 120}, {530, 111}, {590, 120}, {15, 68, "VERDER"}, "BM614,110M+8,+3D20NM-8,-3L89M-8,-3"},
+    {kHelpBox, {530, 160}, {530, 151}, {572, 160}, {20, 68, "HELP"}, "BM614,150M+8,+3D20NM-8,-3L89M-8,-3"},
 }};
 
 const Tile kRim{170, 255};
@@ -120,8 +118,7 @@ void drawButtonPanel(Display& display) {
         display.floodFill(button.fillStart, 1, 1);
         display.fillBox(button.fieldTopLeft, button.fieldBottomRight, 0);
     }
-    for (const Button& button : kButtons)
-        display.printAt(button.label.row, button.label.column, button.label.text);
+    for (const Button& button : kButtons) display.printAt(button.label.row, button.label.column, button.label.text);
 }
 
 }  // namespace

@@ -13,6 +13,6 @@ struct FigureFill {
     Point start;
     Tile pattern;
 };
-Image drawNamesOutlines(Display& display);       // arrow, outlines, lines, buttons
-const std::vector<FigureFill>& figureFills();    // in drawing order, bounded by white
-void finishNamesScreen(Display& display);        // button bevels and the range label
+Image drawNamesOutlines(Display& display);     // arrow, outlines, lines, buttons
+const std::vector<FigureFill>& figureFills();  // in drawing order, bounded by white
+void finishNamesScreen(Display& display);      // button bevels and the range label

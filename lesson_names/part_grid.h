@@ -8,10 +8,10 @@ inline constexpr int kGridColumns = 2;
 // One cell of the quiz grid.
 struct GridCell {
     NamesPart part;
-    Point imageAt;          // where the copied part is put
-    Point markTopLeft;      // the rectangle inverted while the cell is marked
+    Point imageAt;      // where the copied part is put
+    Point markTopLeft;  // the rectangle inverted while the cell is marked
     Point markBottomRight;
-    int pointedPart;        // the PartName index this cell answers
+    int pointedPart;  // the PartName index this cell answers
     const char* trialLabel;
 };
 

@@ -105,8 +105,7 @@ const std::array<PresentationPage, kPresentationPageCount> kPages{{
 void ShowPresentationPage(Display& display, int page) {
     const PresentationPage& shown = kPages.at(static_cast<size_t>(page - 1));
     // The text area is black, so the XOR put is a plain copy.
-    if (shown.picture)
-        display.putImage(shown.picture->topLeft, grabPart(display, shown.picture->part), PutAction::Xor);
+    if (shown.picture) display.putImage(shown.picture->topLeft, grabPart(display, shown.picture->part), PutAction::Xor);
     printTexts(display, shown.texts, false);
     if (shown.pointer) display.runDrawCommands(shown.pointer);
     display.printAt(kPromptRow, kPromptColumn, shown.prompt);

@@ -21,8 +21,7 @@ void showReminder(Display& display) {
 
 }  // namespace
 
-void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber,
-                   const HelpPagePrinter& showHelpPage) {
+void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber, const HelpPagePrinter& showHelpPage) {
     Point tip = kStart;
     steerArrow(display, arrowImage, tip, kPointerField, [&](int box) {
         if (box == kVerder) return true;

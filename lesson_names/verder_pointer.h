@@ -15,5 +15,4 @@ using HelpPagePrinter = std::function<void(int helpNumber)>;
 // pressed inside VERDER. HELP prints page helpNumber and waits for the space bar; a space
 // bar elsewhere shows a short reminder. On return the arrow is erased and the help area is
 // black; the rest of the screen is as before.
-void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber,
-                   const HelpPagePrinter& showHelpPage);
+void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber, const HelpPagePrinter& showHelpPage);

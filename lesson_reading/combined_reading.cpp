@@ -32,28 +32,38 @@ const std::vector<PageStep> kRulesPage = {
       {17, 2, "We bespreken elke regel met een voorbeeld."},
       {20, 7, "1. Kijk hoeveel hele millimeters de maat minimaal is."},
       {23, 2, "Probeer het maar en als je het weet, druk dan op de SPATIEBALK."}},
-     false, kPicture2420, kSpaceKey},
+     false,
+     kPicture2420,
+     kSpaceKey},
     {{{15, 2, "Als je links van de trommel op de liniaal kijkt, zie je het aantal"},
       {17, 2, "hele millimeters."},
       {19, 2, "Als je goed kijkt zie je dat het er 24 mm. zijn."},
       {21, 2, "Wanneer je het niet begrijpt, tel dan het aantal mm. tot de trommel."},
       {23, 10, "Volgende regel ? Druk dan ENTER !"}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
     {{{15, 2, "2. Kijk of je een halve millimeter streepje ziet !"},
       {18, 2, "Je moet daarvoor tussen het laatste hele millimeter streepje en de"},
       {20, 2, "trommel kijken. Als je goed kijkt, zul je geen halve millimeter"},
       {22, 2, "streepje zien."},
       {24, 7, "Volgende regel ? Druk dan op ENTER."}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
     {{{15, 2, "3. Lees de trommel af op 1/100 ste millimeter nauwkeurig."},
       {18, 2, "Kijk langs de horizontale lijn van de liniaal op welke maat"},
       {20, 2, "de trommel staat."},
       {24, 2, "Als je het weet druk dan op de SPATIEBALK."}},
-     false, std::nullopt, kSpaceKey},
+     false,
+     std::nullopt,
+     kSpaceKey},
     {{{15, 2, "De trommel staat op : 0.20 mm."},
       {18, 2, "Ik hoop dat je hetzelfde antwoord hebt."},
       {24, 2, "Laatste regel ? Druk dan op ENTER."}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
     {{{15, 2, "4. Tel het aantal millimeters bij elkaar op."},
       {17, 2, "Dus : 24 mm. + 0 halve mm. + 0.20 mm. = 24.20 mm."},
       {19, 50, "24.00       hele mm."},
@@ -62,7 +72,9 @@ const std::vector<PageStep> kRulesPage = {
       {22, 50, "-----"},
       {23, 50, "24.20 millimeter."},
       {24, 2, "Volgende voorbeeld ? Druk dan SPATIE."}},
-     false, std::nullopt, kSpaceKey},
+     false,
+     std::nullopt,
+     kSpaceKey},
 };
 
 const std::vector<PageStep> kExample1232 = {
@@ -71,36 +83,47 @@ const std::vector<PageStep> kExample1232 = {
       {19, 2, "2. Zie je een half millimeter streepje ?"},
       {21, 2, "3. Lees de trommel op 1/100 millimeter af."},
       {23, 2, "4. Tel de gevonden waarden bij elkaar op."}},
-     true, kPicture1232, kSpaceKey},
+     true,
+     kPicture1232,
+     kSpaceKey},
     {{{15, 2, "Aantal hele millimeters op de liniaal :     12.00"},
       {17, 2, "Geen half millimeterstreepje te zien. :      0.00"},
       {19, 2, "Op de trommel 0.32.                   :      0.32"},
       {21, 2, "                                        __________ +"},
       {23, 2, "Verder ? Druk Return.                       12.32 mm."}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
 };
 
 const std::vector<PageStep> kExample1782 = {
-    {{{15, 2, "Probeer nu ZELF de bovenstaande maat eens."},
-      {23, 2, "Als je het weet druk dan op de SPATIEBALK."}},
-     true, kPicture1782, kSpaceKey},
+    {{{15, 2, "Probeer nu ZELF de bovenstaande maat eens."}, {23, 2, "Als je het weet druk dan op de SPATIEBALK."}},
+     true,
+     kPicture1782,
+     kSpaceKey},
     {{{15, 2, "Aantal hele millimeters op de liniaal    :     17.00"},
       {17, 2, "WEL EEN HALF MILLIMETERSTREEPJE TE ZIEN  :      0.50"},
       {19, 2, "Op de trommel 0.32.                      :      0.32"},
       {21, 2, "                                            __________ +"},
       {23, 2, "Verder ? Druk Return.                          17.82 mm."}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
 };
 
 const std::vector<PageStep> kExample257 = {
     {{{15, 2, "Het laatste voorbeeld."},
       {17, 2, "Kijk op welke maat de schroefmaat staat."},
       {21, 2, "als je het weet, druk dan op de SPATIEBALK."}},
-     true, kPicture257, kSpaceKey},
+     true,
+     kPicture257,
+     kSpaceKey},
     {{{15, 2, "De maat waarop de schroefmaat staat is :"},
       {18, 2, "   2.57 mm."},
       {21, 2, "Verder ? Druk dan RETURN."}},
-     false, std::nullopt, kReturnKey},
+     false,
+     std::nullopt,
+     kReturnKey},
 };
 
 // Returns at once: the sequence then builds the first setting picture.
@@ -110,7 +133,9 @@ const std::vector<PageStep> kSettingAnnouncement = {
       {19, 2, "Pijl omhoog / omlaag ====> Trommel LANGZAAM."},
       {21, 2, "Pijl links / rechts =====> Trommel SNEL ! ! ! ! ! ! ! !"},
       {23, 2, "Probeer nu maar even hoe het moet.              SPATIE = verder."}},
-     true, std::nullopt, ""},
+     true,
+     std::nullopt,
+     ""},
 };
 
 void RunPage(Display& display, ReadingState& state, const std::vector<PageStep>& page) {
@@ -130,8 +155,7 @@ void RunCombinedReadingPages(Display& display, ReadingState& state) {
     display.fillBox({0, 0}, {580, 199}, 0);
     DrawSleeveScale(display);
     DrawReadingFrame(display);
-    for (const auto* page :
-         {&kRulesPage, &kExample1232, &kExample1782, &kExample257, &kSettingAnnouncement}) {
+    for (const auto* page : {&kRulesPage, &kExample1232, &kExample1782, &kExample257, &kSettingAnnouncement}) {
         RunPage(display, state, *page);
     }
 }

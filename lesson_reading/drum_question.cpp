@@ -26,8 +26,8 @@ float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
     });
 }
 
-void PrintMillimetres(Display& display, int row, int column, const std::string& before,
-                      double millimetres, const std::string& after) {
+void PrintMillimetres(Display& display, int row, int column, const std::string& before, double millimetres,
+                      const std::string& after) {
     display.printAt(row, column, before);
     display.printFormatted(" #.##", millimetres);
     display.printText(after);
@@ -36,8 +36,9 @@ void PrintMillimetres(Display& display, int row, int column, const std::string& 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
     display.printAt(12, 2, "Zet de trommel op de volgende maat :");
     PrintMillimetres(display, 15, 2, "", measure, " mm.");
-    printTexts(display, {{18, 2, "Gebruik daarvoor de pijltoetsen."},
-                {20, 2, "Staat de trommel goed, druk dan op return."}}, false);
+    printTexts(display,
+               {{18, 2, "Gebruik daarvoor de pijltoetsen."}, {20, 2, "Staat de trommel goed, druk dan op return."}},
+               false);
     display.printAt(2, 52, "De SCHROEFMAAT.");
     display.printAt(4, 52, "Maat : ");
     display.printNumber(state.ExerciseIndex);

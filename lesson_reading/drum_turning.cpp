@@ -32,8 +32,8 @@ std::string DrumKeyOf(const Input& input) {
 
 }  // namespace
 
-void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string& endKey,
-                        const PressArea& endPrompt, bool showReading) {
+void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string& endKey, const PressArea& endPrompt,
+                        bool showReading) {
     for (;;) {
         const Input input = display.pollInput();
         if (input.key == endKey || input.pressedIn(endPrompt)) return;

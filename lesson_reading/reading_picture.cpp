@@ -11,8 +11,7 @@ Image GrabDrumWindow(Display& display, double drumTop) {
 }
 
 void AssembleReadingPicture(Display& display, ReadingState& state, const ReadingPicture& picture) {
-    state.SleeveImage =
-        display.grabImage({kSleeveCopyLeft, 0}, {picture.sleeveRight, kMasterHeight});
+    state.SleeveImage = display.grabImage({kSleeveCopyLeft, 0}, {picture.sleeveRight, kMasterHeight});
     state.DrumWindow = GrabDrumWindow(display, picture.drumTop);
     display.putImage({kPictureLeft, kPictureTop}, state.SleeveImage, PutAction::Copy);
     display.putImage({picture.drumX, kPictureTop}, state.DrumWindow, picture.drumAction);

@@ -38,13 +38,11 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
 }  // namespace
 
 float ReadingMark(const ReadingState& state) {
-    const float mark =
-        10 - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
+    const float mark = 10 - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
     return mark < 1 ? 1 : mark;
 }
 
-void ShowReadingResults(Display& display, const ReadingState& state,
-                        const std::string& teacherCode) {
+void ShowReadingResults(Display& display, const ReadingState& state, const std::string& teacherCode) {
     DrawResultsPage(display, state);
     // Not echoed: the pupil must not see the teacher's code being typed.
     std::string codeText;

@@ -36,8 +36,8 @@ float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
     });
 }
 
-void PrintMeasureThen(Display& display, int row, int column, const std::string& before,
-                      float measure, const std::string& after) {
+void PrintMeasureThen(Display& display, int row, int column, const std::string& before, float measure,
+                      const std::string& after) {
     display.printAt(row, column, before);
     display.printNumber(measure);
     display.printText(after);
@@ -46,7 +46,8 @@ void PrintMeasureThen(Display& display, int row, int column, const std::string& 
 void ShowQuestion(Display& display, const ReadingState& state, float measure) {
     display.printAt(12, 2, "Zet de pijl op de volgende maat :");
     PrintMeasureThen(display, 15, 8, "", measure, "mm.");
-    printTexts(display, {{18, 2, "Als de pijl op de goede plaats staat,"}, {20, 2, "druk dan op de spatiebalk."}}, false);
+    printTexts(display, {{18, 2, "Als de pijl op de goede plaats staat,"}, {20, 2, "druk dan op de spatiebalk."}},
+               false);
     PrintMeasureThen(display, 12, 57, "Maat No. ", state.ExerciseIndex + 1, "");
     PrintScoreLine(display, 15, 57, state.RulerGood, " Goed !");
     PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
@@ -99,11 +100,12 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
     PrintScoreLine(display, 18, 57, state.RulerWrong, " Fout !");
     display.printAt(12, 2, "Dat is helaas fout.");
     PrintMeasureThen(display, 14, 2, "Je moest de pijl op : ", measure, " mm. zetten.");
-    PrintMeasureThen(display, 16, 2, "Maar jij zette de pijl op : ", RulerArrowMeasure(state.ArrowX),
-                     " mm.");
-    printTexts(display, {{18, 2, "Kijk wat je fout gedaan hebt. Als je op"},
+    PrintMeasureThen(display, 16, 2, "Maar jij zette de pijl op : ", RulerArrowMeasure(state.ArrowX), " mm.");
+    printTexts(display,
+               {{18, 2, "Kijk wat je fout gedaan hebt. Als je op"},
                 {20, 2, "return drukt, laat ik zien waar de pijl wel"},
-                {22, 2, "moest staan. Spatie=volgende maat."}}, false);
+                {22, 2, "moest staan. Spatie=volgende maat."}},
+               false);
     for (;;) {
         const Input input = display.pollInput();
         if (input.key == kSpaceKey || input.pressedIn(kNextPrompt)) return;

@@ -83,8 +83,7 @@ void MoveLeft(ReadingState& state) {
 void RedrawSetting(Display& display, ReadingState& state) {
     const float edge = state.DrumEdgeX;
     state.SleeveImage = display.grabImage({edge - 6, 0}, {edge - 1, 40});
-    display.putImage({edge - 6 - kSleeveToPicture, kPictureTop}, state.SleeveImage,
-                     PutAction::Copy);
+    display.putImage({edge - 6 - kSleeveToPicture, kPictureTop}, state.SleeveImage, PutAction::Copy);
     state.DrumWindow = GrabDrumWindow(display, state.DrumTop);
     display.putImage({edge - kSleeveToPicture, kPictureTop}, state.DrumWindow, PutAction::Copy);
     const float drumEnd = edge - kSleeveToPicture + kDrumWidth;
@@ -133,11 +132,11 @@ void RunSettingControl(Display& display, ReadingState& state, const PressArea& e
         if (!scan) continue;
         for (int step = 0; step < input.repeats(); ++step) {
             switch (scan) {
-                case kScanUp: TurnUp(state); break;
-                case kScanDown: TurnDown(state); break;
-                case kScanRight: MoveRight(state); break;
-                case kScanLeft: MoveLeft(state); break;
-                default: continue;
+            case kScanUp: TurnUp(state); break;
+            case kScanDown: TurnDown(state); break;
+            case kScanRight: MoveRight(state); break;
+            case kScanLeft: MoveLeft(state); break;
+            default: continue;
             }
             RedrawSetting(display, state);
         }
@@ -151,13 +150,17 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
     const float target = DrawNewMeasure(display, asked + 1, asked + question, [&display] { return DrawSize(display); });
     state.TargetList.at(question) = target;
 
-    printTexts(display, {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
-                             {17, 2, "---------------------------------"}}, true);
+    printTexts(display,
+               {{15, 2, "Zet met de pijltoetsen de schroefmaat op de volgende maat."},
+                {17, 2, "---------------------------------"}},
+               true);
     display.printAt(18, 10, "MAAT : ");
     WriteSize(display, target);
     display.printText(" mm.", true);
-    printTexts(display, {{19, 2, "---------------------------------"},
-                             {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}}, true);
+    printTexts(
+        display,
+        {{19, 2, "---------------------------------"}, {24, 20, "Staat de schroefmaat goed ? Druk dan op SPATIE."}},
+        true);
     display.printAt(1, 10, "Maat : ");
     display.printNumber(state.SettingQuestion, true);
 
@@ -180,8 +183,10 @@ void RunSettingQuestion(Display& display, ReadingState& state) {
         display.printAt(17, 2, "maar jij zette de trommel op : ");
         WriteSize(display, set);
         display.printText(" mm.", true);
-        printTexts(display, {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
-                        {24, 20, "Volgende som ? Druk dan op ENTER."}}, true);
+        printTexts(display,
+                   {{20, 2, "Je had het dus verkeerd. Kijk wat je fout gedaan hebt."},
+                    {24, 20, "Volgende som ? Druk dan op ENTER."}},
+                   true);
         state.SettingWrong += 1;
         PrintScoreLine(display, 3, 10, state.SettingWrong, " FOUT.", true);
     }

@@ -83,7 +83,8 @@ TEST(ArrowLoop, APressPutsTheTipInTheBoxWhereTheKeysReachAndCountsAsTheSpaceBar)
         SCOPED_TRACE(c.name);
         TestDisplay t;
         const Image arrow{1, 1, {1}};
-        const ArrowField field{kSteps, SteeringKeys::CursorKeys, {{105, 55, 125, 65}, {100, 50, 130, 70}, {140, 40, 160, 80}}};
+        const ArrowField field{
+            kSteps, SteeringKeys::CursorKeys, {{105, 55, 125, 65}, {100, 50, 130, 70}, {140, 40, 160, 80}}};
         t.backend.queuePress(c.x, c.y);
         Point tip{110, 60};
         std::vector<int> presses;

@@ -29,15 +29,14 @@ TEST_P(ChangedAreas, OneBoxPerRunOfChangedRows) {
     ASSERT_EQ(areas.size(), GetParam().areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const PixelRect& got = areas[i];
-        EXPECT_EQ(got, GetParam().areas[i]) << "area " << i << " is " << got.x << "," << got.y << " " << got.width
-                                            << "x" << got.height;
+        EXPECT_EQ(got, GetParam().areas[i])
+            << "area " << i << " is " << got.x << "," << got.y << " " << got.width << "x" << got.height;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangedAreas,
-    testing::Values(ChangeCase{"nothing", {}, {}},
-                    ChangeCase{"one_pixel", {{5, 3}}, {{5, 3, 1, 1}}},
+    testing::Values(ChangeCase{"nothing", {}, {}}, ChangeCase{"one_pixel", {{5, 3}}, {{5, 3, 1, 1}}},
                     ChangeCase{"first_and_last_pixel", {{0, 0}, {15, 7}}, {{0, 0, 1, 1}, {15, 7, 1, 1}}},
                     ChangeCase{"span_in_a_row", {{2, 4}, {9, 4}}, {{2, 4, 8, 1}}},
                     ChangeCase{"adjacent_rows_join", {{6, 1}, {2, 2}, {12, 3}}, {{2, 1, 11, 3}}},

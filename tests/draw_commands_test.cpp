@@ -18,12 +18,12 @@ TEST(DrawCommands, MovesPrefixesAndColour) {
         int darkX, darkY;  // a pixel that must stay dark
     };
     const Case cases[] = {
-        {"bm10,10r5", 15, 10, 12, 10, 9, 10},            // absolute move without drawing
-        {"BM10,10M+8,+3", 18, 13, 18, 13, 5, 5},         // relative when x has a sign
-        {"bm10,10nd5r3", 13, 10, 10, 15, 10, 16},        // n: the point returns after d5
-        {"bm10,10m20,20", 20, 20, 15, 15, 5, 5},         // absolute draw
-        {"BM50,50U5L5D5R5", 50, 50, 45, 45, 47, 47},     // upper case, a closed square
-        {"bm5,5c0r10bm5,7c1r3", 8, 7, 6, 7, 6, 5},       // c0 draws black
+        {"bm10,10r5", 15, 10, 12, 10, 9, 10},         // absolute move without drawing
+        {"BM10,10M+8,+3", 18, 13, 18, 13, 5, 5},      // relative when x has a sign
+        {"bm10,10nd5r3", 13, 10, 10, 15, 10, 16},     // n: the point returns after d5
+        {"bm10,10m20,20", 20, 20, 15, 15, 5, 5},      // absolute draw
+        {"BM50,50U5L5D5R5", 50, 50, 45, 45, 47, 47},  // upper case, a closed square
+        {"bm5,5c0r10bm5,7c1r3", 8, 7, 6, 7, 6, 5},    // c0 draws black
     };
     for (const Case& c : cases) {
         TestDisplay t;

@@ -9,7 +9,6 @@
 #include "app/results_reports.h"
 #include "display/keys.h"
 #include "tests/display_test_support.h"
-#include "display/keys.h"
 #include "tools/replay/screen_text.h"
 
 namespace fs = std::filesystem;
@@ -58,9 +57,9 @@ class LessonResults : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("schroefmaat_lesson_results_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() / ("schroefmaat_lesson_results_" +
+                                         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fs::current_path(folder_);
@@ -87,7 +86,8 @@ TEST_F(LessonResults, AnUnwritableResultsFileLeavesTheLessonAsItWas) {
     fs::create_directory("map");
     std::ostringstream errors;
     ResultsFile results("map", false, errors);
-    const auto reports = CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { results.append(line); });
+    const auto reports =
+        CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { results.append(line); });
     EXPECT_EQ(outputMenusSeen(reports), plain);
     EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in map: het is een map.\n");
     EXPECT_TRUE(fs::is_empty("map"));
@@ -95,7 +95,8 @@ TEST_F(LessonResults, AnUnwritableResultsFileLeavesTheLessonAsItWas) {
 
 TEST_F(LessonResults, EachRunOfTheLessonLeavesOneLine) {
     std::vector<std::string> lines;
-    const auto reports = CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { lines.push_back(line); });
+    const auto reports =
+        CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { lines.push_back(line); });
     outputMenusSeen(reports);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], lines[1]);

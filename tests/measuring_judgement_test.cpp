@@ -24,13 +24,11 @@ struct JudgeCase {
 // single-precision values.
 TEST(MeasureJudgement, AcceptsWithinTheToleranceAsEntered) {
     const JudgeCase cases[] = {
-        {24.83, 24.85f, Verdict::Right},    {24.87, 24.85f, Verdict::Right},
-        {24.82, 24.85f, Verdict::TooSmall}, {24.88, 24.85f, Verdict::TooLarge},
-        {9.871, 9.85f, Verdict::Right},     {9.8291, 9.85f, Verdict::Right},
+        {24.83, 24.85f, Verdict::Right},    {24.87, 24.85f, Verdict::Right},    {24.82, 24.85f, Verdict::TooSmall},
+        {24.88, 24.85f, Verdict::TooLarge}, {9.871, 9.85f, Verdict::Right},     {9.8291, 9.85f, Verdict::Right},
         {9.829, 9.85f, Verdict::TooSmall},  // as a float it would lie inside the band
-        {9.8715, 9.85f, Verdict::TooLarge}, {9.8285, 9.85f, Verdict::TooSmall},
-        {24.85, 24.85f, Verdict::Right},    {24.8, 24.85f, Verdict::TooSmall},
-        {0, 24.85f, Verdict::TooSmall},     {0, 0.02f, Verdict::Right},
+        {9.8715, 9.85f, Verdict::TooLarge}, {9.8285, 9.85f, Verdict::TooSmall}, {24.85, 24.85f, Verdict::Right},
+        {24.8, 24.85f, Verdict::TooSmall},  {0, 24.85f, Verdict::TooSmall},     {0, 0.02f, Verdict::Right},
         {124.7, 24.85f, Verdict::TooLarge},
     };
     for (const JudgeCase& c : cases)

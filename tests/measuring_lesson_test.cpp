@@ -12,7 +12,6 @@
 #include "display/keys.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "tests/display_test_support.h"
-#include "display/keys.h"
 #include "tools/replay/screen_text.h"
 
 namespace {
@@ -40,8 +39,7 @@ protected:
     void SetUp() override {
         previousFolder_ = std::filesystem::current_path();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("measuring_lesson_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("measuring_lesson_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
@@ -56,9 +54,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    void writeReferenceFile(const std::string& bytes) {
-        std::ofstream("meetschr.ves", std::ios::binary) << bytes;
-    }
+    void writeReferenceFile(const std::string& bytes) { std::ofstream("meetschr.ves", std::ios::binary) << bytes; }
     void step(std::function<void()> action) { steps_.push_back(std::move(action)); }
     void keys(const std::vector<std::string>& keys) {
         for (const auto& key : keys) backend_.queueKey(key);
@@ -96,8 +92,7 @@ TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorThenT
     };
     const Failure failures[] = {
         {[] {}, "File not found", ""},
-        {[this] { writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"); },
-         "Input past end of file", ""},
+        {[this] { writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"); }, "Input past end of file", ""},
         {[] { std::filesystem::create_directory("meetschr.ves"); }, "Is a directory", ""},
         {[this] { writeReferenceFile("24,85\r\n25.10\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"); },
          "Regel 2 heeft een punt of lijst, eerdere een decimale komma",
@@ -163,7 +158,10 @@ TEST_F(MeasuringLessonRun, TheHintShowsBelowTheBlockAndLeavesThePageAsItWas) {
 
 TEST_F(MeasuringLessonRun, EachMeasureShowsOnlyItsOwnMark) {
     writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
-    step([this] { keys({"3", kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey, kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey}); });
+    step([this] {
+        keys({"3", kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey, kUpKey, kUpKey, kUpKey, kUpKey, kUpKey,
+              kSpaceKey});
+    });
     step([this] { keys({kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey}); });
     step([this] {
         EXPECT_EQ(pixel(50, 20), 1);

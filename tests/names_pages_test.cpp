@@ -73,8 +73,8 @@ TEST(PresentationPages, PartPagesShowAnExactCopyOfThePart) {
         const int columns = c.columns ? c.columns : int(source.bottomRight.x - source.topLeft.x) + 1;
         const Image part = t.display.grabImage(source.topLeft, {source.topLeft.x + columns - 1, source.bottomRight.y});
         ShowPresentationPage(t.display, c.page);
-        const Image shown = t.display.grabImage({double(c.x), double(c.y)},
-                                                {double(c.x + columns - 1), double(c.y + part.height - 1)});
+        const Image shown =
+            t.display.grabImage({double(c.x), double(c.y)}, {double(c.x + columns - 1), double(c.y + part.height - 1)});
         EXPECT_EQ(shown.pixels, part.pixels);
     }
 }

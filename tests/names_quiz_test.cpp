@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "display/keys.h"
 #include "lesson_names/grid_cursor.h"
 #include "lesson_names/names_lesson.h"
 #include "lesson_names/names_screen.h"
 #include "lesson_names/part_grid.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "display/keys.h"
 
 namespace {
 
@@ -81,10 +81,10 @@ TEST(GridCursor, MarksExactlyOneCellAndRestoresItWhenMovingOn) {
     };
     // Every cell, every edge, and keys that leave the cell where it is.
     const std::vector<Step> steps{
-        {kUpKey, 2, 1},    {kUpKey, 1, 1},    {kUpKey, 1, 1},   {kRightKey, 1, 2}, {kDownKey, 2, 2}, {kRightKey, 2, 2},
-        {kDownKey, 3, 2},  {kDownKey, 4, 2},  {kLeftKey, 4, 1}, {kUpKey, 3, 1},    {kUpKey, 2, 1},   {kLeftKey, 2, 1},
-        {kDownKey, 3, 1},  {kDownKey, 4, 1},  {kDownKey, 5, 1}, {kDownKey, 5, 1},  {kRightKey, 5, 2}, {kUpKey, 4, 2},
-        {kF1Key, 4, 2},  {kUpKey, 3, 2},
+        {kUpKey, 2, 1},    {kUpKey, 1, 1},    {kUpKey, 1, 1},   {kRightKey, 1, 2}, {kDownKey, 2, 2},
+        {kRightKey, 2, 2}, {kDownKey, 3, 2},  {kDownKey, 4, 2}, {kLeftKey, 4, 1},  {kUpKey, 3, 1},
+        {kUpKey, 2, 1},    {kLeftKey, 2, 1},  {kDownKey, 3, 1}, {kDownKey, 4, 1},  {kDownKey, 5, 1},
+        {kDownKey, 5, 1},  {kRightKey, 5, 2}, {kUpKey, 4, 2},   {kF1Key, 4, 2},    {kUpKey, 3, 2},
     };
     for (const Step& step : steps) {
         MoveGridCursor(t.display, cursor, step.key[1]);
@@ -108,34 +108,34 @@ TEST(NamesLesson, TheFirstMarkedCellForEveryAnswerGivesSixErrorsAndAFreshRepetit
     t.backend.onEmptyPoll = [&] {
         const Screen& screen = t.display.screen();
         switch (pause++) {
-            case 0:  // first page
-                allPages();
-                t.backend.queueKey(kSpaceKey);  // end the trial
-                for (int question = 0; question < 7; ++question) {
-                    t.backend.queueKey(kSpaceKey);
-                    if (question < 6) t.backend.queueKey(kSpaceKey);
-                }
-                break;
-            case 1:  // the last question is judged: right only there
-                seen.push_back(screenRow(screen, 8).substr(29, 16));
-                seen.push_back(screenRow(screen, 10).substr(29, 16));
+        case 0:  // first page
+            allPages();
+            t.backend.queueKey(kSpaceKey);  // end the trial
+            for (int question = 0; question < 7; ++question) {
                 t.backend.queueKey(kSpaceKey);
-                break;
-            case 2:
-                seen.push_back(screenRow(screen, 1).substr(0, 48));
-                seen.push_back(screenRow(screen, 4).substr(9, 25));
-                t.backend.queueKey(kSpaceKey);
-                break;
-            case 3:  // the lesson again, from its first page, with its totals gone
-                seen.push_back(screenRow(screen, 13).substr(2, 38));
-                seen.push_back(screenRow(screen, 8).substr(29, 16));
-                allPages();
-                t.backend.queueKey(kSpaceKey);
-                for (const auto& key : {kRightKey, kSpaceKey, kSpaceKey}) t.backend.queueKey(key);
-                break;
-            case 4:  // the first question of the repetition is counted from zero
-                seen.push_back(screenRow(screen, 10).substr(29, 16));
-                throw Stop{};
+                if (question < 6) t.backend.queueKey(kSpaceKey);
+            }
+            break;
+        case 1:  // the last question is judged: right only there
+            seen.push_back(screenRow(screen, 8).substr(29, 16));
+            seen.push_back(screenRow(screen, 10).substr(29, 16));
+            t.backend.queueKey(kSpaceKey);
+            break;
+        case 2:
+            seen.push_back(screenRow(screen, 1).substr(0, 48));
+            seen.push_back(screenRow(screen, 4).substr(9, 25));
+            t.backend.queueKey(kSpaceKey);
+            break;
+        case 3:  // the lesson again, from its first page, with its totals gone
+            seen.push_back(screenRow(screen, 13).substr(2, 38));
+            seen.push_back(screenRow(screen, 8).substr(29, 16));
+            allPages();
+            t.backend.queueKey(kSpaceKey);
+            for (const auto& key : {kRightKey, kSpaceKey, kSpaceKey}) t.backend.queueKey(key);
+            break;
+        case 4:  // the first question of the repetition is counted from zero
+            seen.push_back(screenRow(screen, 10).substr(29, 16));
+            throw Stop{};
         }
     };
     NamesLesson lesson(t.display);
@@ -159,8 +159,13 @@ TEST(NamesLesson, OneErrorEndsTheLesson) {
     }
     t.backend.queueKey(kSpaceKey);
     // Question 1 wrong (row 3, column 1), then the cells of questions 2 to 7.
-    const std::vector<std::vector<std::string>> answers{
-        {}, {kUpKey}, {kDownKey, kDownKey}, {kDownKey}, {kUpKey, kUpKey, kUpKey, kUpKey}, {kRightKey, kDownKey}, {kDownKey, kLeftKey}};
+    const std::vector<std::vector<std::string>> answers{{},
+                                                        {kUpKey},
+                                                        {kDownKey, kDownKey},
+                                                        {kDownKey},
+                                                        {kUpKey, kUpKey, kUpKey, kUpKey},
+                                                        {kRightKey, kDownKey},
+                                                        {kDownKey, kLeftKey}};
     for (const auto& moves : answers) {
         for (const auto& key : moves) t.backend.queueKey(key);
         t.backend.queueKey(kSpaceKey);

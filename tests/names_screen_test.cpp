@@ -13,9 +13,7 @@ namespace {
 constexpr double kAspect = 107.0 / 256.0;
 
 // The radius of the flattened ellipse through (x, y) around (cx, cy).
-double ellipseRadius(int x, int y, double cx, double cy) {
-    return std::hypot(x - cx, (y - cy) / kAspect);
-}
+double ellipseRadius(int x, int y, double cx, double cy) { return std::hypot(x - cx, (y - cy) / kAspect); }
 
 int tilePixel(const Tile& tile, int x, int y) {
     return (tile[static_cast<size_t>(y) % tile.size()] >> (7 - x % 8)) & 1;
@@ -35,26 +33,45 @@ struct ExpectedRegion {
     Box box;
 };
 
-ExpectedRegion exact(Point start, Box box) { return {start, [box](int x, int y) { return box.holds(x, y); }, true, box}; }
+ExpectedRegion exact(Point start, Box box) {
+    return {start, [box](int x, int y) { return box.holds(x, y); }, true, box};
+}
 ExpectedRegion within(Point start, std::function<bool(int, int)> holds) { return {start, std::move(holds), false, {}}; }
 
 const std::vector<ExpectedRegion>& expectedRegions() {
     static const std::vector<ExpectedRegion> regions{
         // rim bands: between their two arcs, below the arms' bottom edges at y = 45
-        within({85, 54}, [](int x, int y) { const double r = ellipseRadius(x, y, 86, 35); return y >= 44 && r > 42.5 && r < 51.5; }),
-        within({97, 77}, [](int x, int y) { const double r = ellipseRadius(x, y, 86, 50); return y >= 45 && r > 60.5 && r < 69.5; }),
+        within({85, 54},
+               [](int x, int y) {
+                   const double r = ellipseRadius(x, y, 86, 35);
+                   return y >= 44 && r > 42.5 && r < 51.5;
+               }),
+        within({97, 77},
+               [](int x, int y) {
+                   const double r = ellipseRadius(x, y, 86, 50);
+                   return y >= 45 && r > 60.5 && r < 69.5;
+               }),
         // left arm: right of its slanted side, up to its right edge x = 47 and bottom y = 45
-        within({40, 40}, [](int x, int y) { return Box{19, 22, 46, 44}.holds(x, y); }),
+        within({40, 40},
+               [](int x, int y) {
+                   return Box{19, 22, 46, 44}.holds(x, y);
+               }),
         // spindle housing below and above the line y = 35; the upper part spares the collar
-        within({130, 37}, [](int x, int y) { return Box{126, 36, 158, 44}.holds(x, y); }),
-        within({130, 32}, [](int x, int y) { return Box{126, 16, 158, 34}.holds(x, y) && ellipseRadius(x, y, 142, 25) > 9; }),
-        exact({49, 25}, {48, 23, 50, 27}),      // anvil
-        exact({90, 25}, {82, 23, 124, 27}),     // spindle bar only
-        exact({224, 25}, {207, 13, 255, 37}),   // thimble body
-        exact({314, 25}, {311, 20, 317, 30}),   // ratchet neck, left
-        exact({326, 25}, {324, 20, 336, 30}),   // ratchet neck, right
-        exact({340, 22}, {338, 19, 360, 31}),   // ratchet knob
-        exact({280, 22}, {257, 12, 309, 38}),   // knurled part
+        within({130, 37},
+               [](int x, int y) {
+                   return Box{126, 36, 158, 44}.holds(x, y);
+               }),
+        within({130, 32},
+               [](int x, int y) {
+                   return Box{126, 16, 158, 34}.holds(x, y) && ellipseRadius(x, y, 142, 25) > 9;
+               }),
+        exact({49, 25}, {48, 23, 50, 27}),     // anvil
+        exact({90, 25}, {82, 23, 124, 27}),    // spindle bar only
+        exact({224, 25}, {207, 13, 255, 37}),  // thimble body
+        exact({314, 25}, {311, 20, 317, 30}),  // ratchet neck, left
+        exact({326, 25}, {324, 20, 336, 30}),  // ratchet neck, right
+        exact({340, 22}, {338, 19, 360, 31}),  // ratchet knob
+        exact({280, 22}, {257, 12, 309, 38}),  // knurled part
     };
     return regions;
 }

@@ -23,8 +23,7 @@ TEST(PageHelpers, PrintAtOnTheLastRowScrollsOnlyWhenItEndsTheLine) {
 
 TEST(PageHelpers, WaitForKeyReadsAndDropsEveryOtherKey) {
     TestDisplay t;
-    for (const std::string& key : {std::string("a"), kReturnKey, std::string("\0H", 2), kSpaceKey,
-                                   std::string("b")})
+    for (const std::string& key : {std::string("a"), kReturnKey, std::string("\0H", 2), kSpaceKey, std::string("b")})
         t.backend.queueKey(key);
     t.display.waitForKey(kSpaceKey);
     EXPECT_EQ(t.display.pollKey(), "b");

@@ -16,14 +16,12 @@ TEST(PictureFit, PressesMapThroughTheFitAndNotFromTheBars) {
         int pictureX, pictureY;
     };
     const Case cases[] = {
-        {239, 500, false, 0, 0},    // left bar
-        {240, 0, true, 0, 0},       // the picture's first pixel
-        {1679, 1079, true, 639, 199},  // its last
-        {1680, 500, false, 0, 0},   // right bar
-        {960, 540, true, 320, 100},
-        {242, 5, true, 0, 0},       // 2.25 output pixels a picture column, 5.4 a row
-        {243, 6, true, 1, 1},
-        {-5, -5, false, 0, 0},
+        {239, 500, false, 0, 0},                             // left bar
+        {240, 0, true, 0, 0},                                // the picture's first pixel
+        {1679, 1079, true, 639, 199},                        // its last
+        {1680, 500, false, 0, 0},                            // right bar
+        {960, 540, true, 320, 100},   {242, 5, true, 0, 0},  // 2.25 output pixels a picture column, 5.4 a row
+        {243, 6, true, 1, 1},         {-5, -5, false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto pixel = picturePixelAt(fit, 640, 200, c.x, c.y);

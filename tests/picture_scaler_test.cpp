@@ -39,8 +39,7 @@ Sample sampleAt(int output, int source, int i) {
 std::vector<std::uint32_t> scaleAll(const PictureScaler& scaler, const Frame& frame, int width, int height,
                                     const PixelLayout& layout) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
-    scaler.scale(frame, PixelRect{0, 0, width, height}, reinterpret_cast<std::uint8_t*>(out.data()), width * 4,
-                 layout);
+    scaler.scale(frame, PixelRect{0, 0, width, height}, reinterpret_cast<std::uint8_t*>(out.data()), width * 4, layout);
     return out;
 }
 
@@ -94,12 +93,12 @@ TEST_P(PictureScaling, MatchesNearestToAWholeMultipleThenLinearDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PictureScaling,
-    testing::Values(ScaleCase{640, 200, 1024, 768, {}},                         // a 1024x768 screen
-                    ScaleCase{320, 200, 1024, 768, {0, 8, 16, 0xFF000000}},     // medium resolution, RGBA bytes
-                    ScaleCase{640, 200, 1280, 800, {}},                         // whole multiples: nearest only
-                    ScaleCase{640, 200, 1280, 960, {}},                         // the window
-                    ScaleCase{640, 200, 1440, 1080, {24, 16, 8, 0xFF}},         // a 1920x1080 screen
-                    ScaleCase{640, 200, 400, 300, {}},                          // smaller than the picture
+    testing::Values(ScaleCase{640, 200, 1024, 768, {}},                      // a 1024x768 screen
+                    ScaleCase{320, 200, 1024, 768, {0, 8, 16, 0xFF000000}},  // medium resolution, RGBA bytes
+                    ScaleCase{640, 200, 1280, 800, {}},                      // whole multiples: nearest only
+                    ScaleCase{640, 200, 1280, 960, {}},                      // the window
+                    ScaleCase{640, 200, 1440, 1080, {24, 16, 8, 0xFF}},      // a 1920x1080 screen
+                    ScaleCase{640, 200, 400, 300, {}},                       // smaller than the picture
                     ScaleCase{640, 200, 1, 1, {}}));
 
 struct AreaCase {
@@ -157,19 +156,19 @@ TEST_P(ChangedOutputArea, CoversEveryOutputPixelThatChanges) {
     EXPECT_LE(bottom, area.y + area.height - 1);
     EXPECT_LE(area.y + area.height - 1, bottom + 1);
 
-    scaler.scale(after, area, reinterpret_cast<std::uint8_t*>(&patched[static_cast<std::size_t>(area.y) *
-                                                                           c.outputWidth + area.x]),
+    scaler.scale(after, area,
+                 reinterpret_cast<std::uint8_t*>(&patched[static_cast<std::size_t>(area.y) * c.outputWidth + area.x]),
                  c.outputWidth * 4, {});
     EXPECT_EQ(patched, full);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedOutputArea,
-                         testing::Values(AreaCase{1024, 768, {0, 0, 1, 1}},           // top-left corner
-                                         AreaCase{1024, 768, {639, 199, 1, 1}},       // bottom-right corner
-                                         AreaCase{1024, 768, {144, 176, 144, 7}},     // a blinking line of text
-                                         AreaCase{1280, 800, {5, 9, 3, 2}},           // whole multiples
-                                         AreaCase{1440, 1080, {320, 100, 1, 50}},     // one column
-                                         AreaCase{400, 300, {100, 50, 8, 8}}));       // smaller than the picture
+                         testing::Values(AreaCase{1024, 768, {0, 0, 1, 1}},        // top-left corner
+                                         AreaCase{1024, 768, {639, 199, 1, 1}},    // bottom-right corner
+                                         AreaCase{1024, 768, {144, 176, 144, 7}},  // a blinking line of text
+                                         AreaCase{1280, 800, {5, 9, 3, 2}},        // whole multiples
+                                         AreaCase{1440, 1080, {320, 100, 1, 50}},  // one column
+                                         AreaCase{400, 300, {100, 50, 8, 8}}));    // smaller than the picture
 
 TEST(PictureScaler, PicturePixelsThatNoOutputPixelSamplesHaveNoArea) {
     // A quarter of the size: output pixel i blends picture pixels 4i+1 and 4i+2.
@@ -183,9 +182,9 @@ TEST(PictureScaler, PicturePixelsThatNoOutputPixelSamplesHaveNoArea) {
 TEST(PictureScaler, RefusesAFrameOfAnotherSize) {
     const PictureScaler scaler(640, 200, 1024, 768);
     std::vector<std::uint32_t> out(1024);
-    EXPECT_THROW(scaler.scale(noise(320, 200, 1), PixelRect{0, 0, 1, 1}, reinterpret_cast<std::uint8_t*>(out.data()),
-                              4096, {}),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        scaler.scale(noise(320, 200, 1), PixelRect{0, 0, 1, 1}, reinterpret_cast<std::uint8_t*>(out.data()), 4096, {}),
+        std::invalid_argument);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "display/keys.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/reading_state.h"
 #include "lesson_reading/sleeve_scale.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "display/keys.h"
 
 // Thrown when the routine under test waits for a key that the test never gives.
 
@@ -21,9 +21,7 @@ struct ReadingRig {
     ReadingState state;
     PollSteps steps;
 
-    ReadingRig() {
-        runStepsAtEmptyPolls(t.backend, steps);
-    }
+    ReadingRig() { runStepsAtEmptyPolls(t.backend, steps); }
 
     void queue(const std::vector<std::string>& keys) {
         for (const std::string& key : keys) t.backend.queueKey(key);

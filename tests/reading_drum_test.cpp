@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/font.h"
+#include "display/keys.h"
 #include "display/number_forms.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_question.h"
@@ -14,7 +15,6 @@
 #include "lesson_reading/reading_state.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "display/keys.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(DrumTest, TurningLoopWrapsAndShowsTheReading) {
         float top;
         const char* shown;
     };
-    const Step steps[] = {{kUpKey, 146, ".02"}, {kUpKey, 148, ".01"}, {kUpKey, 150, ".00"}, {kUpKey, 52, ".49"},
+    const Step steps[] = {{kUpKey, 146, ".02"},  {kUpKey, 148, ".01"},   {kUpKey, 150, ".00"},  {kUpKey, 52, ".49"},
                           {kLeftKey, 52, ".49"}, {kDownKey, 150, ".00"}, {kDownKey, 148, ".01"}};
     for (const Step& step : steps) {
         polls.push_back([&] { press(step.key); });

@@ -58,7 +58,7 @@ TEST(ReadingResults, MarkWeighsDrumErrorsTwiceAndSettingErrorsThrice) {
         float rulerWrong, drumWrong, settingWrong;
         const char* mark;
     } cases[] = {
-        {0, 0, 0, "10.0"}, {5, 0, 0, " 8.6"}, {0, 1, 0, " 9.4"}, {0, 0, 1, " 9.1"},
+        {0, 0, 0, "10.0"},  {5, 0, 0, " 8.6"},    {0, 1, 0, " 9.4"},  {0, 0, 1, " 9.1"},
         {0, 0, 10, " 1.4"}, {10, 10, 10, " 1.0"}, {0, 10, 5, " 1.0"},
     };
     for (const auto& c : cases) {

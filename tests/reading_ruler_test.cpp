@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "display/keys.h"
 #include "display/number_forms.h"
 #include "lesson_reading/reading_state.h"
 #include "lesson_reading/ruler_arrow.h"
@@ -13,7 +14,6 @@
 #include "lesson_reading/ruler_question.h"
 #include "tests/display_test_support.h"
 #include "tools/replay/screen_text.h"
-#include "display/keys.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ struct RulerTest : ::testing::Test {
         const int from = static_cast<int>(state.ArrowX);
         press(target > from ? kRightKey : kLeftKey, std::abs(target - from) / 10);
     }
-    bool arrowTipAt(int x) const {
-        return t.at(x, 44) == 1 && t.at(x - 1, 44) == 0 && t.at(x + 1, 44) == 0;
-    }
+    bool arrowTipAt(int x) const { return t.at(x, 44) == 1 && t.at(x - 1, 44) == 0 && t.at(x + 1, 44) == 0; }
 };
 
 }  // namespace
@@ -64,7 +62,11 @@ TEST_F(RulerTest, ArrowIsCapturedFromItsDrawingWhichIsThenRemoved) {
                                     {23, 24, 26, 27, 28, 30, 31},
                                     {22, 23, 26, 27, 28, 31, 32},
                                     {21, 22, 26, 27, 28, 32, 33},
-                                    shaft, shaft, shaft, shaft, shaft};
+                                    shaft,
+                                    shaft,
+                                    shaft,
+                                    shaft,
+                                    shaft};
     for (int y = 0; y < 11; ++y) {
         std::set<int> lit;
         for (int x = 0; x < 61; ++x)
@@ -103,7 +105,7 @@ TEST_F(RulerTest, PlacingTheArrowErasesItsPreviousPlace) {
 // A right answer and wrong ones, with the space bar or RETURN after the verdict.
 TEST_F(RulerTest, QuestionJudgesTheArrowAndCountsTheAnswer) {
     struct Case {
-        int offset;         // half millimetres from the asked mark
+        int offset;           // half millimetres from the asked mark
         bool showRightPlace;  // RETURN after a wrong answer
     };
     for (const Case c : {Case{0, false}, Case{1, false}, Case{-1, true}, Case{1, true}}) {
@@ -126,10 +128,11 @@ TEST_F(RulerTest, QuestionJudgesTheArrowAndCountsTheAnswer) {
                      wrongArrowX = state.ArrowX;
                      keys({c.showRightPlace ? "\r" : " "});
                  }};
-        if (c.showRightPlace) polls.push_back([&] {
-            placeShown = text(12, 2, 40);
-            keys({" "});
-        });
+        if (c.showRightPlace)
+            polls.push_back([&] {
+                placeShown = text(12, 2, 40);
+                keys({" "});
+            });
         t.display.moveCursor(1, 1);
         RunRulerQuestion(t.display, state);
         EXPECT_TRUE(polls.empty());

@@ -21,9 +21,7 @@ struct Setting {
     float top;
     bool operator==(const Setting& o) const { return edge == o.edge && top == o.top; }
 };
-std::ostream& operator<<(std::ostream& os, const Setting& s) {
-    return os << "edge " << s.edge << " top " << s.top;
-}
+std::ostream& operator<<(std::ostream& os, const Setting& s) { return os << "edge " << s.edge << " top " << s.top; }
 Setting Of(const ReadingState& state) { return {state.DrumEdgeX, state.DrumTop}; }
 Setting SettingFor(int hundredths) {
     ReadingState state;
@@ -74,11 +72,11 @@ struct KeyCase {
 
 TEST(SettingControl, KeysStopAtTheEndsAndFastKeysJumpToThem) {
     const std::vector<KeyCase> cases = {
-        {1750, kDownKey, 1751}, {1750, kRightKey, 1800}, {1750, kLeftKey, 1700}, {1000, kUpKey, 999},
-        {999, kDownKey, 1000},  {49, kDownKey, 50},      {50, kUpKey, 49},       {0, kUpKey, 0},
-        {2500, kDownKey, 2500}, {2499, kDownKey, 2500},  {2439, kRightKey, 2489}, {2440, kRightKey, 2500},
-        {2499, kRightKey, 2500}, {2500, kRightKey, 2500}, {51, kLeftKey, 1},     {50, kLeftKey, 0},
-        {49, kLeftKey, 0},      {0, kLeftKey, 0},
+        {1750, kDownKey, 1751},  {1750, kRightKey, 1800}, {1750, kLeftKey, 1700},  {1000, kUpKey, 999},
+        {999, kDownKey, 1000},   {49, kDownKey, 50},      {50, kUpKey, 49},        {0, kUpKey, 0},
+        {2500, kDownKey, 2500},  {2499, kDownKey, 2500},  {2439, kRightKey, 2489}, {2440, kRightKey, 2500},
+        {2499, kRightKey, 2500}, {2500, kRightKey, 2500}, {51, kLeftKey, 1},       {50, kLeftKey, 0},
+        {49, kLeftKey, 0},       {0, kLeftKey, 0},
     };
     SettingRig rig;
     for (const KeyCase& c : cases) {
@@ -101,9 +99,17 @@ TEST(SettingControl, OtherKeysChangeNothingAndSpaceEndsAtOnce) {
 // whole up to the drum edge, nothing right of the drum.
 TEST(SettingControl, PictureStaysWholeAfterEveryKey) {
     std::vector<std::string> walk;
-    for (const auto& [key, times] : std::vector<std::pair<std::string, int>>{
-             {kUpKey, 3}, {kRightKey, 16}, {kDownKey, 3}, {kLeftKey, 52}, {kUpKey, 2}, {kDownKey, 120},
-             {kRightKey, 7}, {kUpKey, 60}, {kLeftKey, 3}, {kRightKey, 48}, {kDownKey, 2}}) {
+    for (const auto& [key, times] : std::vector<std::pair<std::string, int>>{{kUpKey, 3},
+                                                                             {kRightKey, 16},
+                                                                             {kDownKey, 3},
+                                                                             {kLeftKey, 52},
+                                                                             {kUpKey, 2},
+                                                                             {kDownKey, 120},
+                                                                             {kRightKey, 7},
+                                                                             {kUpKey, 60},
+                                                                             {kLeftKey, 3},
+                                                                             {kRightKey, 48},
+                                                                             {kDownKey, 2}}) {
         const auto keys = Repeat(key, times);
         walk.insert(walk.end(), keys.begin(), keys.end());
     }
@@ -113,8 +119,7 @@ TEST(SettingControl, PictureStaysWholeAfterEveryKey) {
         SettingRig fresh;
         fresh.t.display.fillBox({145, 55}, {500, 95}, 0);
         AssembleReadingPicture(fresh.t.display, fresh.state,
-                               {rig.state.DrumEdgeX, rig.state.DrumTop, rig.state.DrumEdgeX - 230,
-                                PutAction::Copy});
+                               {rig.state.DrumEdgeX, rig.state.DrumTop, rig.state.DrumEdgeX - 230, PutAction::Copy});
         ASSERT_EQ(rig.picture(), fresh.picture()) << "after key " << i;
     }
 }
@@ -175,15 +180,14 @@ TEST(SettingQuestion, AsksAndJudgesOnlyTheExactHundredth) {
             EXPECT_EQ(rig.text(15, 2, 4), right ? "    " : "Dat ");
             if (right) {
                 EXPECT_EQ(rig.text(17, 2, 12), "Dat is goed.");
-                EXPECT_EQ(rig.text(19, 2, 48),
-                          "De schroefmaat staat nu inderdaad op : " + Masked(asked) + " mm.");
+                EXPECT_EQ(rig.text(19, 2, 48), "De schroefmaat staat nu inderdaad op : " + Masked(asked) + " mm.");
                 EXPECT_EQ(rig.text(24, 30, 33), "Volgende som ? Druk dan op ENTER.");
                 EXPECT_EQ(rig.text(5, 10, 10), " 1  GOED. ");
                 EXPECT_EQ(rig.text(3, 10, 10), "          ");
             } else {
                 const float set = static_cast<float>(Hundredths(asked) + offset) / 100;
-                EXPECT_EQ(rig.text(15, 2, 68), "Dat is helaas niet goed. Jij moest de trommel op : " +
-                                                   Masked(asked) + " mm. zetten,");
+                EXPECT_EQ(rig.text(15, 2, 68),
+                          "Dat is helaas niet goed. Jij moest de trommel op : " + Masked(asked) + " mm. zetten,");
                 EXPECT_EQ(rig.text(17, 2, 40), "maar jij zette de trommel op : " + Masked(set) + " mm.");
                 EXPECT_EQ(rig.text(20, 2, 54), "Je had het dus verkeerd. Kijk wat je fout gedaan hebt.");
                 EXPECT_EQ(rig.text(24, 20, 33), "Volgende som ? Druk dan op ENTER.");

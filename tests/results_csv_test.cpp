@@ -30,9 +30,18 @@ MeasuringResults sampleMeasuring() {
 
 TEST(ResultsCsv, NumbersTakeADecimalCommaInTheirShortestForm) {
     const std::pair<float, const char*> cases[] = {
-        {24.85f, "24,85"}, {0.5f, "0,5"},  {10.0f, "10"},        {0.0f, "0"},
-        {-1.5f, "-1,5"},   {9.871f, "9,871"}, {1e-5f, "1e-05"}, {123456.7f, "123456,7"},
-        {100.0f, "100"},   {1e20f, "1e+20"},  {1.0f / 3, "0,33333334"}, {16777216.0f, "16777216"},
+        {24.85f, "24,85"},
+        {0.5f, "0,5"},
+        {10.0f, "10"},
+        {0.0f, "0"},
+        {-1.5f, "-1,5"},
+        {9.871f, "9,871"},
+        {1e-5f, "1e-05"},
+        {123456.7f, "123456,7"},
+        {100.0f, "100"},
+        {1e20f, "1e+20"},
+        {1.0f / 3, "0,33333334"},
+        {16777216.0f, "16777216"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(CsvNumber(value), text) << text;
 }

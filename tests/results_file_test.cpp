@@ -1,8 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,7 +168,7 @@ TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
         results.append(kLine);
         results.append(kLine);
         return errors.str() == "schroefmaat: resultaten niet bewaard in " + file + ": het bestand is te groot.\n" ? 0
-                                                                                                                 : 1;
+                                                                                                                  : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(limit));
@@ -204,7 +204,8 @@ TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
     ::close(release[0]);
     char byte = 0;
     ASSERT_EQ(::read(held[0], &byte, 1), 1);
-    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 0.1), "het bestand is in gebruik door een ander programma");
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 0.1),
+              "het bestand is in gebruik door een ander programma");
     EXPECT_EQ(contentsOf(file), ResultsHeader());
 
     // Let go while the next line waits: the last copy of the release pipe's end closes in a

@@ -160,7 +160,8 @@ TEST_F(SettingsFolder, FilesThatAreNoSettingsFile) {
 
 TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne) {
     const std::string system = write("etc2/schroefmaat/schroefmaat.conf", "leraarscode = BOUTS\n");
-    variables_ = {{"HOME", path("home")}, {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
+    variables_ = {{"HOME", path("home")},
+                  {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
     EXPECT_EQ(findSettingsFile(environment()), system);
     EXPECT_EQ(readSettings(environment()).teacherCode.value, "BOUTS");
@@ -202,7 +203,9 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     std::ostringstream out;
     EXPECT_EQ(CheckSettings(environment(), out), 0);
     const std::string report = out.str();
-    EXPECT_TRUE(contains(report, "Leraarscode: eigen code (uit " + path("config") + "/schroefmaat/schroefmaat.conf, regel 1)")) << report;
+    EXPECT_TRUE(
+        contains(report, "Leraarscode: eigen code (uit " + path("config") + "/schroefmaat/schroefmaat.conf, regel 1)"))
+        << report;
     EXPECT_FALSE(contains(report, "GEHEI")) << report;
     EXPECT_TRUE(contains(report, "Meetbestand: " + sizes)) << report;
     EXPECT_TRUE(contains(report, "   1: 24.85\n   2: 25.1\n")) << report;
@@ -232,8 +235,10 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     };
     const std::string conf = path("config") + "/schroefmaat/schroefmaat.conf, regel 2";
     const Case cases[] = {
-        {"", "Resultaten: " + path("data") + "/schroefmaat/resultaten.csv (standaard)\n  Daar kan geschreven worden.\n"},
-        {"resultaten = " + path("r.csv"), "Resultaten: " + path("r.csv") + " (uit " + conf + ")\n  Daar kan geschreven worden.\n"},
+        {"",
+         "Resultaten: " + path("data") + "/schroefmaat/resultaten.csv (standaard)\n  Daar kan geschreven worden.\n"},
+        {"resultaten = " + path("r.csv"),
+         "Resultaten: " + path("r.csv") + " (uit " + conf + ")\n  Daar kan geschreven worden.\n"},
         {"resultaten = " + path("map"), "Resultaten: " + path("map") + " (uit " + conf +
                                             ")\n  Daar kan niet geschreven worden: het is een map. De lessen gaan door "
                                             "zonder resultaten.\n"},

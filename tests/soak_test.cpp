@@ -154,16 +154,12 @@ public:
         case 0:
             backend.queuePress(edge_(random) ? 0 : screen.width() - 1, edge_(random) ? 0 : screen.height() - 1);
             return 1;
-        case 1:
-            backend.queueWheel(std::uniform_int_distribution<int>(-3, 3)(random) | 1);
-            return 1;
+        case 1: backend.queueWheel(std::uniform_int_distribution<int>(-3, 3)(random) | 1); return 1;
         case 2:
             backend.queuePress(x(random), y(random));
             backend.queueKey(" ");
             return 2;
-        default:
-            backend.queuePress(x(random), y(random));
-            return 1;
+        default: backend.queuePress(x(random), y(random)); return 1;
         }
     }
 

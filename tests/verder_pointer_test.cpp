@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "lesson_names/verder_pointer.h"
 #include "display/backend/headless/headless_backend.h"
-#include "tools/replay/screen_text.h"
 #include "display/keys.h"
+#include "lesson_names/verder_pointer.h"
+#include "tools/replay/screen_text.h"
 
 namespace {
 
 const std::string kReturn = "\r";
 
-std::vector<std::string> times(const std::string& key, int n) { return std::vector<std::string>(static_cast<size_t>(n), key); }
+std::vector<std::string> times(const std::string& key, int n) {
+    return std::vector<std::string>(static_cast<size_t>(n), key);
+}
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -163,24 +165,22 @@ TEST(ArrowPointer, HelpSwallowsKeysUntilSpaceThenTheArrowMovesOn) {
     queue(times(kDownKey, 12) + std::vector<std::string>{kSpaceKey, kDownKey, "a", kReturn, kUpKey});
     p.backend.onEmptyPoll = [&] {
         switch (pause++) {
-            case 0:  // help on show; the keys typed meanwhile did nothing
-                EXPECT_EQ(p.helpPages, std::vector<int>{7});
-                EXPECT_EQ(screenRow(p.display.screen(), 2).substr(51, 4), "HELP");
-                EXPECT_EQ(p.tip(), std::make_pair(596, 155));
-                queue({kSpaceKey, kUpKey});
-                break;
-            case 1:  // help gone, the arrow still answers
-                EXPECT_TRUE(p.helpAreaBlack());
-                EXPECT_EQ(p.tip(), std::make_pair(596, 150));
-                queue({kDownKey, kSpaceKey, kSpaceKey});
-                break;
-            case 2:  // help again
-                EXPECT_EQ(p.helpPages, (std::vector<int>{7, 7}));
-                queue(times(kUpKey, 8) + std::vector<std::string>{kSpaceKey});
-                break;
-            default:
-                FAIL() << "VERDER did not return";
-                throw Stop{};
+        case 0:  // help on show; the keys typed meanwhile did nothing
+            EXPECT_EQ(p.helpPages, std::vector<int>{7});
+            EXPECT_EQ(screenRow(p.display.screen(), 2).substr(51, 4), "HELP");
+            EXPECT_EQ(p.tip(), std::make_pair(596, 155));
+            queue({kSpaceKey, kUpKey});
+            break;
+        case 1:  // help gone, the arrow still answers
+            EXPECT_TRUE(p.helpAreaBlack());
+            EXPECT_EQ(p.tip(), std::make_pair(596, 150));
+            queue({kDownKey, kSpaceKey, kSpaceKey});
+            break;
+        case 2:  // help again
+            EXPECT_EQ(p.helpPages, (std::vector<int>{7, 7}));
+            queue(times(kUpKey, 8) + std::vector<std::string>{kSpaceKey});
+            break;
+        default: FAIL() << "VERDER did not return"; throw Stop{};
         }
     };
     WaitForVerder(p.display, p.arrow, 7, [&](int n) {
@@ -197,7 +197,8 @@ TEST(ArrowPointer, ReminderPausesAFifthOfASecondAlsoAcrossMidnightAndKeepsTypedK
         PointerRun p;
         p.backend.setTimeOfDay(timeOfDay);
         // Everything typed at once: the keys after the first space wait out the reminder.
-        EXPECT_TRUE(p.run(std::vector<std::string>{kSpaceKey} + times(kDownKey, 4) + std::vector<std::string>{kSpaceKey}));
+        EXPECT_TRUE(
+            p.run(std::vector<std::string>{kSpaceKey} + times(kDownKey, 4) + std::vector<std::string>{kSpaceKey}));
         // A fifth of a second, less the few clock reads before the first idle.
         EXPECT_GE(p.backend.reminderSeconds(), 0.199);
         EXPECT_LT(p.backend.reminderSeconds(), 0.3);
@@ -208,8 +209,8 @@ TEST(ArrowPointer, LeavesTheScreenAsItFoundItWithTheHelpAreaBlack) {
     PointerRun p;
     // Help, a walk to every edge, the reminder, then VERDER.
     const auto keys = times(kDownKey, 12) + std::vector<std::string>{kSpaceKey, kSpaceKey} + times(kLeftKey, 9) +
-                      times(kRightKey, 12) + times(kUpKey, 40) + std::vector<std::string>{kSpaceKey} + times(kDownKey, 5) +
-                      std::vector<std::string>{kSpaceKey};
+                      times(kRightKey, 12) + times(kUpKey, 40) + std::vector<std::string>{kSpaceKey} +
+                      times(kDownKey, 5) + std::vector<std::string>{kSpaceKey};
     EXPECT_TRUE(p.run(keys));
     EXPECT_EQ(p.display.screen().pixels(), p.background);
 }

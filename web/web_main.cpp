@@ -12,14 +12,13 @@
 #include "display/backend/web/web_backend.h"
 
 // The page keeps results in the browser's storage (results_store.js).
-EM_JS(void, webKeepResultsLine, (const char* header, const char* line), {
-    resultsStore.append(UTF8ToString(header), UTF8ToString(line));
-});
+EM_JS(void, webKeepResultsLine, (const char* header, const char* line),
+      { resultsStore.append(UTF8ToString(header), UTF8ToString(line)); });
 
 // A page has no computer name of its own; the browser's storage is one computer's anyway.
 constexpr const char* kBrowserComputer = "browser";
 
-EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
+EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own != = 0); });
 
 int main() {
     Settings settings;
@@ -34,9 +33,9 @@ int main() {
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();
-        const LessonReports reports = CsvResultsReports(LocalDateTimeNow, kBrowserComputer, [&header](const std::string& line) {
-            webKeepResultsLine(header.c_str(), line.c_str());
-        });
+        const LessonReports reports =
+            CsvResultsReports(LocalDateTimeNow, kBrowserComputer,
+                              [&header](const std::string& line) { webKeepResultsLine(header.c_str(), line.c_str()); });
         const int status = runProgram(backend, settings, reports);
         announceProgramEnd(status, "");
         return status;

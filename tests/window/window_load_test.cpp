@@ -11,24 +11,16 @@ constexpr double kSeconds = 3;
 constexpr double kNearIdle = 0.25;
 }  // namespace
 
-TEST(WindowUnderLoad, KeysTypedAheadDuringTheSweepCostNoCpu) {
-    EXPECT_LT(sweepCpuShare(30, kSeconds), kNearIdle);
-}
+TEST(WindowUnderLoad, KeysTypedAheadDuringTheSweepCostNoCpu) { EXPECT_LT(sweepCpuShare(30, kSeconds), kNearIdle); }
 
-TEST(WindowUnderLoad, AKeyHeldDuringTheSweepCostsNoCpu) {
-    EXPECT_LT(sweepCpuShareKeyHeld(kSeconds), kNearIdle);
-}
+TEST(WindowUnderLoad, AKeyHeldDuringTheSweepCostsNoCpu) { EXPECT_LT(sweepCpuShareKeyHeld(kSeconds), kNearIdle); }
 
 // With keys queued the program used to see the signal only between two sweeps, more than
 // a second after it came.
-TEST(WindowUnderLoad, SigtermEndsTheSweepAtOnce) {
-    EXPECT_LT(secondsToEndOnSignal(), 0.5);
-}
+TEST(WindowUnderLoad, SigtermEndsTheSweepAtOnce) { EXPECT_LT(secondsToEndOnSignal(), 0.5); }
 
 // 200 presses used to freeze the window for seconds, one toggle after another.
-TEST(WindowUnderLoad, PiledUpTogglesDoNotFreezeTheWindow) {
-    EXPECT_LT(longestHoldUpWithToggles(200, kSeconds), 1.0);
-}
+TEST(WindowUnderLoad, PiledUpTogglesDoNotFreezeTheWindow) { EXPECT_LT(longestHoldUpWithToggles(200, kSeconds), 1.0); }
 
 // A window of 32767x32767 used to end the program, out of memory; one grown and shrunk back
 // used to keep its memory.

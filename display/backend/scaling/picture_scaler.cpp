@@ -30,8 +30,10 @@ std::vector<PictureScaler::Tap> PictureScaler::taps(int source, int output) {
         const auto weight = static_cast<std::uint32_t>((fraction * 256 + output) / twiceOutput);
         if (weight == 0) continue;
         tap.second = tap.first + 1;
-        if (weight == 256) tap.first = tap.second;
-        else tap.secondWeight = weight;
+        if (weight == 256)
+            tap.first = tap.second;
+        else
+            tap.secondWeight = weight;
     }
     return result;
 }

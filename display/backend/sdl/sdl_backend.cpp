@@ -154,12 +154,8 @@ void SdlBackend::handlePendingEvents() {
 
 void SdlBackend::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        closed_ = true;
-        break;
-    case SDL_KEYDOWN:
-        handleKeyDown(event.key);
-        break;
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_KEYDOWN: handleKeyDown(event.key); break;
     case SDL_MOUSEMOTION:
         // In full-screen the pointer shows once the mouse is used, and hides at a key.
         if (event.motion.which != SDL_TOUCH_MOUSEID) SDL_ShowCursor(SDL_ENABLE);
@@ -177,8 +173,7 @@ void SdlBackend::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             redrawWanted_ = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

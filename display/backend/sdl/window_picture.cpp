@@ -57,7 +57,8 @@ void WindowPicture::show(const Frame& frame) {
         paint(output);
         updates.push_back(SDL_Rect{pictureRect_.x + output.x, pictureRect_.y + output.y, output.width, output.height});
     }
-    if (!updates.empty() && SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size())) != 0)
+    if (!updates.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size())) != 0)
         fail("cannot show the picture");
 }
 
@@ -95,8 +96,8 @@ bool WindowPicture::fit() {
     if (surface == nullptr) fail("cannot draw in the window");
     const bool sameSurface = surface == surface_ && surface->w == surfaceWidth_ && surface->h == surfaceHeight_ &&
                              surface->format->format == surfaceFormat_;
-    const bool sameSource =
-        scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height : shown_.width == 0;
+    const bool sameSource = scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height
+                                    : shown_.width == 0;
     if (sameSurface && sameSource) return false;
     surface_ = surface;
     surfaceWidth_ = surface->w;

@@ -15,13 +15,11 @@ EM_JS(int, webCanvasWidth, (), { return webPage.canvasWidth; });
 EM_JS(int, webCanvasHeight, (), { return webPage.canvasHeight; });
 EM_JS(void, webCanvasResize, (int width, int height), { webPage.resizeCanvas(width, height); });
 
-EM_JS(void, webCanvasPut, (const std::uint8_t* rgba, int x, int y, int width, int height), {
-    webPage.put(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
-});
+EM_JS(void, webCanvasPut, (const std::uint8_t* rgba, int x, int y, int width, int height),
+      { webPage.put(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height); });
 
-EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height), {
-    webPage.shown(rgba, width, height);
-});
+EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height),
+      { webPage.shown(rgba, width, height); });
 
 }  // namespace
 
@@ -55,8 +53,8 @@ void CanvasPicture::refit() {
 bool CanvasPicture::fit() {
     const int width = webCanvasWidth();
     const int height = webCanvasHeight();
-    const bool sameSource =
-        scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height : shown_.width == 0;
+    const bool sameSource = scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height
+                                    : shown_.width == 0;
     if (width == canvasWidth_ && height == canvasHeight_ && sameSource) return false;
     canvasWidth_ = width;
     canvasHeight_ = height;

@@ -7,8 +7,8 @@
 // Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
 EM_JS(int, webNextKey, (char* buffer), {
     const key = webPage.keys.shift();
-    webPage.waitingForKey = key === undefined;
-    if (key === undefined) return -1;
+    webPage.waitingForKey = key == = undefined;
+    if (key == = undefined) return -1;
     for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
     return key.length;
 });
@@ -17,15 +17,13 @@ EM_JS(int, webNextKey, (char* buffer), {
 // steps); 0 when none is queued.
 EM_JS(int, webNextPointer, (double* event), {
     const next = webPage.pointer.shift();
-    if (next === undefined) return 0;
+    if (next == = undefined) return 0;
     webPage.waitingForKey = false;
-    HEAPF64.set([next.kind, next.x, next.y, next.steps], event >> 3);
+    HEAPF64.set([ next.kind, next.x, next.y, next.steps ], event >> 3);
     return 1;
 });
 
-EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), {
-    await webPage.waitForKey(milliseconds);
-});
+EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), { await webPage.waitForKey(milliseconds); });
 
 EM_JS(double, webSecondsSinceMidnight, (), {
     const now = new Date();
@@ -34,9 +32,7 @@ EM_JS(double, webSecondsSinceMidnight, (), {
 
 EM_JS(void, webBeep, (), { webPage.beep(); });
 
-EM_JS(void, webProgramEnded, (int status, const char* reason), {
-    webPage.ended(status, UTF8ToString(reason));
-});
+EM_JS(void, webProgramEnded, (int status, const char* reason), { webPage.ended(status, UTF8ToString(reason)); });
 
 void WebBackend::present(const Frame& frame) {
     pictureWidth_ = frame.width;
