@@ -17,13 +17,10 @@ namespace {
 // Hundredths held in single precision are mostly inexact, so they are compared within this.
 constexpr float kTolerance = 0.001f;
 
-// Hundredths from 0 to 0.49 mm that differ from the measures asked before.
-float DrawDrumMeasure(Display& display, const ReadingState& state, int index) {
-    const float* asked = state.MeasureList.data();
-    return DrawNewMeasure(display, asked + 1, asked + index, [&display] {
-        const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        return whole / 100;
-    });
+// Hundredths from 0 to 0.49 mm.
+float DrawDrumMeasure(Display& display) {
+    const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
+    return whole / 100;
 }
 
 void PrintMillimetres(Display& display, int row, int column, const std::string& before, double millimetres,
@@ -63,9 +60,7 @@ void ShowRight(Display& display, ReadingState& state) {
 }  // namespace
 
 void RunDrumQuestion(Display& display, ReadingState& state) {
-    const auto index = static_cast<int>(std::lround(state.ExerciseIndex));
-    const float measure = DrawDrumMeasure(display, state, index);
-    state.MeasureList[index] = measure;
+    const float measure = AskNewMeasure(display, state, 1, [&display] { return DrawDrumMeasure(display); });
     ShowQuestion(display, state, measure);
     RunDrumTurningLoop(display, state, kReturnKey, textCells(20, 1, 20, 70), false);
     ClearDrumTextArea(display);

@@ -27,13 +27,10 @@ float NearestArrowX(int x) {
     return std::clamp(arrowX, kArrowAtZero, kArrowAtTwentyFive);
 }
 
-// A multiple of 0.5 from 0 to 24.5 mm that differs from the measures asked before.
-float DrawRulerMeasure(Display& display, const ReadingState& state, int index) {
-    const float* asked = state.MeasureList.data();
-    return DrawNewMeasure(display, asked, asked + index, [&display] {
-        const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
-        return whole * 5 / 10;
-    });
+// A multiple of 0.5 from 0 to 24.5 mm.
+float DrawRulerMeasure(Display& display) {
+    const auto whole = static_cast<float>(std::floor(display.timeRandom() * 50));
+    return whole * 5 / 10;
 }
 
 void PrintMeasureThen(Display& display, int row, int column, const std::string& before, float measure,
@@ -119,9 +116,7 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
 }  // namespace
 
 void RunRulerQuestion(Display& display, ReadingState& state) {
-    const auto index = static_cast<int>(std::lround(state.ExerciseIndex));
-    const float measure = DrawRulerMeasure(display, state, index);
-    state.MeasureList[index] = measure;
+    const float measure = AskNewMeasure(display, state, 0, [&display] { return DrawRulerMeasure(display); });
     ShowQuestion(display, state, measure);
     MoveArrowUntilSpace(display, state);
     display.fillBox({1, 81}, {439, 174}, 0);
