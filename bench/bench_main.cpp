@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                  sweepTyped < 2 * sweepAlone);
         compared("  the same, a key held down", sweepCpuShareKeyHeld(kIdleSeconds), sweepAlone, "%", 100);
         const double signalled = secondsToEndOnSignal();
-        row("end after SIGTERM during the sweep", signalled, "s", 1, "< 0.2 s", signalled < 0.2);
+        row("end after SIGTERM during the sweep", signalled, "ms", 1e3, "< 0.2 s", signalled < 0.2);
         const ResizeMemory memory = memoryAcrossResize(32767, 32767);
         row("memory at the menu", memory.first, "MB", 1e-6);
         row("  in a window of 32767x32767", memory.grown, "MB", 1e-6);
