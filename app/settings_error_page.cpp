@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "display/colours.h"
 #include "display/program_exit.h"
 
 namespace {
@@ -43,9 +44,9 @@ std::vector<std::string> wrapped(const std::string& text) {
 }
 
 void printPart(Display& display, const Part& part, const std::string& text) {
-    display.setTextColour(11);
+    display.setTextColour(kLightCyan);
     display.printAt(part.row, kLeft, part.heading);
-    display.setTextColour(15);
+    display.setTextColour(kWhite);
     const std::vector<std::string> lines = wrapped(text);
     for (int k = 0; k < part.rows && k < static_cast<int>(lines.size()); ++k)
         display.printAt(part.row + 1 + k, kLeft + 2, lines[k]);
@@ -55,14 +56,14 @@ void printPart(Display& display, const Part& part, const std::string& text) {
 
 int ShowSettingsErrorPage(Display& display, const SettingsError& error) {
     display.enterTextMode();
-    display.setTextColour(14, 0, 0);
+    display.setTextColour(kYellow, kBlack, kBlack);
     display.setTextWindow(1, 25);
     display.clearScreen();
     display.printAt(2, kLeft, "De schroefmaat kan niet beginnen: een instelling klopt niet.");
     printPart(display, kProblem, error.problem);
     printPart(display, kPlace, error.place);
     printPart(display, kMend, error.mend);
-    display.setTextColour(14);
+    display.setTextColour(kYellow);
     display.printAt(24, kLeft, "Druk op een toets om te stoppen.");
     try {
         display.waitForAnyKey();
