@@ -9,6 +9,7 @@
 #include "app/results_reports.h"
 #include "display/keys.h"
 #include "tests/display_test_support.h"
+#include "tests/scratch_folder.h"
 #include "tools/replay/screen_text.h"
 
 namespace fs = std::filesystem;
@@ -55,23 +56,9 @@ std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
 
 class LessonResults : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        folder_ =
-            fs::temp_directory_path() / ("schroefmaat_lesson_results_" +
-                                         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-        std::ofstream("meetschr.ves") << "24.85\n9.85\n1\n2\n3\n4\n5\n6\n7\n8\n";
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
+    void SetUp() override { std::ofstream("meetschr.ves") << "24.85\n9.85\n1\n2\n3\n4\n5\n6\n7\n8\n"; }
 
-    fs::path previous_;
-    fs::path folder_;
+    WorkingScratchFolder folder_{"schroefmaat-lesson-results"};
 };
 
 }  // namespace

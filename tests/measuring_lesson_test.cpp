@@ -12,6 +12,7 @@
 #include "display/keys.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "tests/display_test_support.h"
+#include "tests/scratch_folder.h"
 #include "tools/replay/screen_text.h"
 
 namespace {
@@ -37,21 +38,11 @@ public:
 class MeasuringLessonRun : public testing::Test {
 protected:
     void SetUp() override {
-        previousFolder_ = std::filesystem::current_path();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("measuring_lesson_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
         backend_.screen = &display_.screen();
         backend_.onEmptyPoll = [this] {
             if (next_ == steps_.size()) throw Stop{};
             steps_[next_++]();
         };
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previousFolder_);
-        std::filesystem::remove_all(folder_);
     }
 
     void writeReferenceFile(const std::string& bytes) { std::ofstream("meetschr.ves", std::ios::binary) << bytes; }
@@ -78,8 +69,7 @@ protected:
     Display display_{backend_};
 
 private:
-    std::filesystem::path previousFolder_;
-    std::filesystem::path folder_;
+    WorkingScratchFolder folder_{"schroefmaat-measuring-lesson"};
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_text.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -154,20 +155,13 @@ TEST(ReferenceFileRefusal, TellsHowToWriteTheFileWhereTheReasonIsNew) {
 
 class ReferenceFileOpening : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("measuring_reference_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string failureOf(const std::filesystem::path& path) {
         const ReferenceReading reading = ReadReferenceFile(path.string());
         return reading.refused() ? reading.refusal : "no failure";
     }
 
-    std::filesystem::path folder_;
+    ScratchFolder scratch_{"schroefmaat-reference"};
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 TEST_F(ReferenceFileOpening, NamesAMissingFileAndReportsTheSystemsReasonOtherwise) {

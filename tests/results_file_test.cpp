@@ -14,6 +14,7 @@
 
 #include "app/results_csv.h"
 #include "app/results_file.h"
+#include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,17 +22,6 @@ namespace {
 
 class ResultsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/schroefmaat-results-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     static std::string contentsOf(const std::string& file) {
@@ -43,7 +33,8 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"schroefmaat-results"};
+    const fs::path dir_ = scratch_.path();
 };
 
 // Runs body in a child process (as an ordinary user when the tests run as root, so that

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "app/settings.h"
 #include "app/settings_check.h"
 #include "app/settings_file.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -104,16 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
 // A folder of its own per test, removed afterwards.
 class SettingsFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        // Other builds on the machine may run the same test at the same time.
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("settings_"s + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                   std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string path(const std::string& relative) const { return (folder_ / relative).string(); }
 
     std::string write(const std::string& relative, const std::string& text) const {
@@ -140,7 +130,8 @@ protected:
         };
     }
 
-    std::filesystem::path folder_;
+    ScratchFolder scratch_{"schroefmaat-settings"};
+    const std::filesystem::path folder_ = scratch_.path();
     std::map<std::string, std::string> variables_;
 };
 

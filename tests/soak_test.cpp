@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "display/backend/headless/headless_backend.h"
 #include "lesson_names/part_grid.h"
 #include "lesson_names/part_names.h"
+#include "tests/scratch_folder.h"
 #include "tools/replay/replay_words.h"
 #include "tools/replay/screen_text.h"
 
@@ -123,21 +123,13 @@ std::vector<std::string> pointAtAskedPart(const Screen& screen) {
 // A folder of its own with the teacher's file, as the working directory while it lives.
 class LessonFolder {
 public:
-    LessonFolder() : previous_(std::filesystem::current_path()) {
-        folder_ = std::filesystem::temp_directory_path() / ("schroefmaat-soak-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "meetschr.ves") << "24.85\r\n24.85\r\n9.85\r\n24.85\r\n.6\r\n"
-                                                   "19.9\r\n24.85\r\n30\r\n12.05\r\n24.85\r\n";
-        std::filesystem::current_path(folder_);
-    }
-    ~LessonFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+    LessonFolder() {
+        std::ofstream("meetschr.ves") << "24.85\r\n24.85\r\n9.85\r\n24.85\r\n.6\r\n"
+                                         "19.9\r\n24.85\r\n30\r\n12.05\r\n24.85\r\n";
     }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    WorkingScratchFolder folder_{"schroefmaat-soak"};
 };
 
 // With the pointer as well: now and then a press anywhere on the picture (its edges and
