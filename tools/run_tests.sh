@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the sanitizer
 # build, a short fuzz run, the web page, the real window under a virtual X server and the
-# Debian package. Ends with one line: how many of these stages ran and passed.
+# Debian package. Ends with one line: the stages that ran and passed (and the one that failed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_deps.sh --test
 jobs=$(nproc)
 
 passed=()
+# The one line the run ends with: the stages that ran and passed, and the one that failed.
 summary() {
-  local list
-  list=$(printf '%s, ' "${passed[@]}")
-  echo "ran and passed: ${list%, }"
+  local list="none"
+  if [ ${#passed[@]} -gt 0 ]; then
+    list=$(printf '%s, ' "${passed[@]}")
+    list=${list%, }
+  fi
+  echo "run_tests: ran and passed (${#passed[@]}): $list${1:+; failed: $1}"
 }
-# Runs one stage; the first that fails ends the run with the summary so far.
+# Runs one stage; the first that fails ends the run.
 stage() {
   local name=$1
   shift
@@ -21,9 +25,7 @@ stage() {
   if "$@"; then
     passed+=("$name")
   else
-    echo "FAIL: $name"
-    summary
-    echo "run_tests: ${#passed[@]} passed, 1 failed"
+    summary "$name"
     exit 1
   fi
 }
@@ -81,4 +83,3 @@ stage "window" bash .ci/window_smoke.sh build/schroefmaat
 stage "package" bash packaging/check_package.sh
 
 summary
-echo "run_tests: ${#passed[@]} passed, 0 failed"
