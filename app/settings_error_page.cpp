@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "display/backend/program_exit.h"
 #include "display/colours.h"
-#include "display/program_exit.h"
 
 namespace {
 

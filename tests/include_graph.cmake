@@ -1,6 +1,7 @@
-# Fails when an include points the wrong way: display/ includes only display/, a lesson only
-# display/ and its own folder, SDL only the window backend, app/main.cpp and bench/, and app/
-# only app/, tools/, web/, bench/, tests/ and fuzz/.
+# Fails when an include points the wrong way: display/ includes only display/, and its
+# backends only display/backend/; a lesson only display/ and its own folder; SDL only the
+# window backend, app/main.cpp and bench/; and app/ only app/, tools/, web/, bench/, tests/
+# and fuzz/.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
   ${ROOT}/web/*.[ch]* ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
@@ -19,7 +20,9 @@ foreach(source ${sources})
     if(NOT line MATCHES "\"")
       continue()
     endif()
-    if(folder STREQUAL "display" AND NOT target MATCHES "^display/")
+    if(source MATCHES "^display/backend/" AND NOT target MATCHES "^display/backend/")
+      string(APPEND wrong "${source}: ${target}\n")
+    elseif(folder STREQUAL "display" AND NOT target MATCHES "^display/")
       string(APPEND wrong "${source}: ${target}\n")
     elseif(folder MATCHES "^lesson_" AND NOT target MATCHES "^(display|${folder})/")
       string(APPEND wrong "${source}: ${target}\n")

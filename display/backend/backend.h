@@ -5,7 +5,7 @@
 
 #include "display/backend/frame.h"
 #include "display/backend/pointer_event.h"
-#include "display/program_exit.h"
+#include "display/backend/program_exit.h"
 
 // A backend keeps at most this many unread keys, as a keyboard's buffer did: keys typed
 // beyond them are dropped (the bell may sound). A held key or a burst of typing therefore
@@ -27,8 +27,8 @@ public:
     // the picture changed, at most about 60 times a second. May block for one vsync at most.
     virtual void present(const Frame& frame) = 0;
 
-    // The next key text, or nothing. Never blocks. Key texts: one character, or character 0
-    // followed by the scan character for an extended key ("\0H" up, "\0P" down, ...).
+    // The next key text, or nothing. Never blocks. Key texts (key_texts.h): one character, or
+    // character 0 followed by the scan character for an extended key ("\0H" up, "\0P" down).
     virtual std::optional<std::string> nextKey() = 0;
 
     // The next press or wheel turn, or nothing. Never blocks. Called after nextKey found no

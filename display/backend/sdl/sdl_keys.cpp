@@ -1,6 +1,6 @@
 #include "display/backend/sdl/sdl_keys.h"
 
-#include "display/keys.h"
+#include "display/backend/key_texts.h"
 
 namespace {
 
