@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
@@ -18,16 +20,6 @@
 #include "display/backend/sdl/sdl_backend.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Gebruik: schroefmaat [--check | --help | --version]\n"
-    "Zonder argument start het de drie lessen over de schroefmaat.\n"
-    "  --check    laat zien welke instellingen gelden en leest het meetbestand zoals les 3\n"
-    "  --help     deze uitleg\n"
-    "  --version  de versie\n"
-    "Instellingen: ~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf\n"
-    "(leraarscode = ..., meetbestand = ..., resultaten = ...); SCHROEFMAAT_CODE gaat voor.\n"
-    "Meer in man schroefmaat en in de handleiding.\n";
 
 const char* systemVariable(const char* name) { return std::getenv(name); }
 
@@ -69,18 +61,14 @@ int main(int argc, char* argv[]) {
     // A closed standard error (a pipe whose reader is gone) must not end the program: its
     // writes fail quietly instead.
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc == 1) return runLessons();
-    const std::string option = argv[1];
-    if (argc == 2 && option == "--check") return CheckSettings(systemVariable, std::cout);
-    if (argc == 2 && option == "--help") {
-        std::cout << kUsage;
-        return 0;
+    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.asked) {
+    case Asked::Lessons: return runLessons();
+    case Asked::Check: return CheckSettings(systemVariable, std::cout);
+    case Asked::Help: std::cout << kUsage; return 0;
+    case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return 0;
+    case Asked::Unknown: break;
     }
-    if (argc == 2 && option == "--version") {
-        std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n";
-        return 0;
-    }
-    // The argument is not repeated: it might be a code typed in the wrong place.
-    std::cerr << "schroefmaat: dit argument kent het programma niet.\n" << kUsage;
+    std::cerr << line.complaint << '\n' << kUsage;
     return 2;
 }

@@ -1,0 +1,55 @@
+#include "app/command_line.h"
+
+#include <map>
+
+const char* const kUsage =
+    "Gebruik: schroefmaat [--check | --help | --version]\n"
+    "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
+    "  --check    toont de geldende instellingen en leest het meetbestand zoals les 3\n"
+    "  --help     toont deze uitleg\n"
+    "  --version  toont de versie\n"
+    "De instellingen (leraarscode, meetbestand, resultaten) staan in\n"
+    "~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf;\n"
+    "de omgevingsvariabele SCHROEFMAAT_CODE gaat voor de leraarscode daar.\n"
+    "Meer uitleg staat in man schroefmaat en in de handleiding.\n";
+
+namespace {
+
+// An argument as typed, between quotes, that cannot steer the terminal: control characters
+// (also the UTF-8 ones from U+0080 to U+009F) show as '?', and a long one is cut short at a
+// whole character.
+std::string quoted(const std::string& argument) {
+    constexpr std::size_t kLongest = 40;
+    std::size_t length = argument.size();
+    if (length > kLongest) {
+        length = kLongest;
+        while (length > 0 && (static_cast<unsigned char>(argument[length]) & 0xC0) == 0x80) --length;
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(argument[i]);
+        const auto next = i + 1 < length ? static_cast<unsigned char>(argument[i + 1]) : 0;
+        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            shown += '?';
+            ++i;
+        } else {
+            shown += c < 0x20 || c == 0x7F ? '?' : argument[i];
+        }
+    }
+    return "\"" + shown + (length < argument.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+    static const std::map<std::string, Asked> kOptions = {
+        {"--check", Asked::Check}, {"--help", Asked::Help}, {"--version", Asked::Version}};
+    if (arguments.empty()) return {Asked::Lessons, ""};
+    const auto option = kOptions.find(arguments[0]);
+    if (option == kOptions.end())
+        return {Asked::Unknown, "schroefmaat: het argument " + quoted(arguments[0]) + " is onbekend."};
+    if (arguments.size() > 1)
+        return {Asked::Unknown, "schroefmaat: het argument " + quoted(arguments[1]) + " is te veel; " + arguments[0] +
+                                    " staat altijd alleen."};
+    return {option->second, ""};
+}

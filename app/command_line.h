@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What the program is asked on its command line: the lessons (no argument) or one option.
+enum class Asked { Lessons, Check, Help, Version, Unknown };
+
+struct CommandLine {
+    Asked asked = Asked::Lessons;
+    std::string complaint;  // Unknown: one Dutch line naming the argument, for standard error
+};
+
+// The arguments after the program's name.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The --help text, also shown after a complaint.
+extern const char* const kUsage;

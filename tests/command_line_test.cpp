@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+TEST(CommandLine, KnowsNoArgumentAndEachOptionAlone) {
+    EXPECT_EQ(ReadCommandLine({}).asked, Asked::Lessons);
+    EXPECT_EQ(ReadCommandLine({"--check"}).asked, Asked::Check);
+    EXPECT_EQ(ReadCommandLine({"--help"}).asked, Asked::Help);
+    EXPECT_EQ(ReadCommandLine({"--version"}).asked, Asked::Version);
+}
+
+// The complaint names the argument, but nothing in it can move the cursor, clear the
+// terminal or run on for a page.
+TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string complaint;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "schroefmaat: het argument \"--bogus\" is onbekend."},
+        {{""}, "schroefmaat: het argument \"\" is onbekend."},
+        {{"-h"}, "schroefmaat: het argument \"-h\" is onbekend."},
+        {{"--check", "extra"}, "schroefmaat: het argument \"extra\" is te veel; --check staat altijd alleen."},
+        {{"lés\x1b[2J\r\x7f"}, "schroefmaat: het argument \"lés?[2J??\" is onbekend."},
+        {{"a\xc2\x9b"
+          "31m"},
+         "schroefmaat: het argument \"a?31m\" is onbekend."},
+        {{std::string(39, 'x') + "é"}, "schroefmaat: het argument \"" + std::string(39, 'x') + "...\" is onbekend."},
+        {{std::string(40, 'x')}, "schroefmaat: het argument \"" + std::string(40, 'x') + "\" is onbekend."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.asked, Asked::Unknown) << c.complaint;
+        EXPECT_EQ(line.complaint, c.complaint);
+    }
+}
+
+TEST(CommandLine, UsageFitsAnEightyColumnTerminal) {
+    const std::string usage = kUsage;
+    std::size_t start = 0;
+    for (auto end = usage.find('\n'); end != std::string::npos; start = end + 1, end = usage.find('\n', start))
+        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    EXPECT_EQ(start, usage.size()) << "the text ends with a line feed";
+}
