@@ -18,7 +18,10 @@ EM_JS(void, webKeepResultsLine, (const char* header, const char* line),
 // A page has no computer name of its own; the browser's storage is one computer's anyway.
 constexpr const char* kBrowserComputer = "browser";
 
-EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own != = 0); });
+// The formatter would split the JavaScript !== into "!= =".
+// clang-format off
+EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
+// clang-format on
 
 int main() {
     Settings settings;

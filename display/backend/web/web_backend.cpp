@@ -4,11 +4,13 @@
 
 // The page side (webPage) lives in web_page.js, which is put before the program's code.
 
+// The formatter would split the JavaScript === into "== =".
+// clang-format off
 // Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
 EM_JS(int, webNextKey, (char* buffer), {
     const key = webPage.keys.shift();
-    webPage.waitingForKey = key == = undefined;
-    if (key == = undefined) return -1;
+    webPage.waitingForKey = key === undefined;
+    if (key === undefined) return -1;
     for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
     return key.length;
 });
@@ -17,11 +19,12 @@ EM_JS(int, webNextKey, (char* buffer), {
 // steps); 0 when none is queued.
 EM_JS(int, webNextPointer, (double* event), {
     const next = webPage.pointer.shift();
-    if (next == = undefined) return 0;
+    if (next === undefined) return 0;
     webPage.waitingForKey = false;
     HEAPF64.set([ next.kind, next.x, next.y, next.steps ], event >> 3);
     return 1;
 });
+// clang-format on
 
 EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), { await webPage.waitForKey(milliseconds); });
 
