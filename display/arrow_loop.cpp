@@ -87,8 +87,7 @@ void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowFie
         if (input.press) {
             // A press beside every box (or on one the keys cannot reach) is the space bar
             // beside every box, wherever the arrow stands: it never chooses by accident.
-            const Point at{static_cast<double>(input.press->x), static_cast<double>(input.press->y)};
-            const int pressed = boxAt(field.boxes, at);
+            const int pressed = boxAt(field.boxes, input.press->point());
             const auto place =
                 pressed >= 0 ? placeInBox(tip, field.boxes[pressed], *input.press, field.steps) : std::nullopt;
             if (place) {

@@ -3,16 +3,7 @@
 #include <vector>
 
 #include "display/display.h"
-
-// A button the arrow can choose. Only points strictly inside its outline hit it.
-struct HitBox {
-    double left;
-    double top;
-    double right;
-    double bottom;
-
-    bool contains(Point p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
-};
+#include "display/hit_box.h"
 
 // How the cursor keys move the tip: the steps, and the limits each tested on the tip before
 // the step, so the tip can end one step past a limit.

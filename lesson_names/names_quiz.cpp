@@ -19,7 +19,7 @@ constexpr int kLabelRow = 22;
 constexpr int kLabelColumn = 10;
 constexpr int kRepeatFrom = 2;  // this many wrong answers and the lesson is done again
 // The prompt row left of the grid.
-constexpr PressArea kPromptCells = textCells(kPromptRow, 1, kPromptRow, 50);
+constexpr HitBox kPromptCells = textCells(kPromptRow, 1, kPromptRow, 50);
 
 constexpr std::array<PlacedText, 5> kTrialTexts{{
     {13, kTextColumn, "Je mag nu even proberen hoe het werkt."},

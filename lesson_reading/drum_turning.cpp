@@ -19,20 +19,20 @@ void TurnDrum(Display& display, ReadingState& state, int fromTop, int toTop) {
 namespace {
 
 // The drum drawing, and the reading line across it.
-constexpr PressArea kDrumPressArea{150, 10, 265, 70};
+constexpr HitBox kDrumArea = wholePixels(150, 10, 265, 70);
 constexpr int kReadingLineY = 40;
 
 // The key a pointer input stands for: the wheel turns the drum as the up key (away from the
 // user) or the down key, and so does a press on the drum above or below the reading line.
 std::string DrumKeyOf(const Input& input) {
     if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
-    if (!input.pressedIn(kDrumPressArea) || input.press->y == kReadingLineY) return input.key;
+    if (!input.pressedIn(kDrumArea) || input.press->y == kReadingLineY) return input.key;
     return input.press->y < kReadingLineY ? kUpKey : kDownKey;
 }
 
 }  // namespace
 
-void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string& endKey, const PressArea& endPrompt,
+void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string& endKey, const HitBox& endPrompt,
                         bool showReading) {
     for (;;) {
         const Input input = display.pollInput();

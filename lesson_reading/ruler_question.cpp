@@ -15,11 +15,11 @@ namespace {
 
 // A press on the ruler or its arrow strip puts the arrow on the nearest mark; a press on
 // the question's prompt answers as the space bar.
-constexpr PressArea kRulerPressArea{40, 16, 580, 60};
-constexpr PressArea kAnswerPrompt = textCells(18, 1, 20, 54);
+constexpr HitBox kRulerArea = wholePixels(40, 16, 580, 60);
+constexpr HitBox kAnswerPrompt = textCells(18, 1, 20, 54);
 // After a wrong answer: the lines naming return, and the one naming the space bar.
-constexpr PressArea kShowPlacePrompt = textCells(18, 1, 20, 54);
-constexpr PressArea kNextPrompt = textCells(22, 1, 22, 54);
+constexpr HitBox kShowPlacePrompt = textCells(18, 1, 20, 54);
+constexpr HitBox kNextPrompt = textCells(22, 1, 22, 54);
 
 // The arrow position whose tip is nearest to x (marks 10 pixels apart, tip 27 right of it).
 float NearestArrowX(int x) {
@@ -56,7 +56,7 @@ void MoveArrowUntilSpace(Display& display, ReadingState& state) {
     for (;;) {
         const Input input = display.pollInput();
         if (input.key == kSpaceKey || input.pressedIn(kAnswerPrompt)) return;
-        if (input.pressedIn(kRulerPressArea)) {
+        if (input.pressedIn(kRulerArea)) {
             state.ArrowX = NearestArrowX(input.press->x);
             PlaceRulerArrow(display, state, state.ArrowX);
             continue;

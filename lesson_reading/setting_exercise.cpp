@@ -31,7 +31,7 @@ constexpr float kSleeveToPicture = kSleeveCopyLeft - kPictureLeft;
 constexpr float kDrumWidth = 40;
 
 // "Staat de schroefmaat goed ? Druk dan op SPATIE."
-constexpr PressArea kSettingPrompt = textCells(24, 1, 24, 72);
+constexpr HitBox kSettingPrompt = textCells(24, 1, 24, 72);
 
 // The units digit of the drum's reading: passing between 9 and 0 moves the edge a tenth.
 int DrumUnits(const ReadingState& state) { return static_cast<int>(DrumReading(state)) % 10; }
@@ -110,7 +110,7 @@ void WriteSize(Display& display, float size) { display.printFormatted("##.##", s
 // above (up key) or below (down key) the reading line. Fast, half a millimetre: a press on
 // the picture left of the drum (left key) or right of it (right key).
 std::string SettingKeyOf(const Input& input, const ReadingState& state) {
-    constexpr PressArea kPicture{static_cast<int>(kPictureLeft), static_cast<int>(kPictureTop), 500, 95};
+    constexpr HitBox kPicture = wholePixels(static_cast<int>(kPictureLeft), static_cast<int>(kPictureTop), 500, 95);
     constexpr int kReadingLineY = static_cast<int>(kPictureTop) + 20;
     if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
     if (!input.pressedIn(kPicture)) return input.key;
@@ -124,7 +124,7 @@ std::string SettingKeyOf(const Input& input, const ReadingState& state) {
 
 }  // namespace
 
-void RunSettingControl(Display& display, ReadingState& state, const PressArea& endPrompt) {
+void RunSettingControl(Display& display, ReadingState& state, const HitBox& endPrompt) {
     for (;;) {
         const Input input = display.pollInput();
         if (input.key == kSpaceKey || input.pressedIn(endPrompt)) return;

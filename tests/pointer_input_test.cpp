@@ -56,10 +56,10 @@ TEST(PointerInput, MenuLinesAreTheirChoices) {
 }
 
 TEST(PointerInput, TextCellsCoverWholeCells) {
-    const PressArea area = textCells(24, 2, 24, 3);
-    EXPECT_TRUE(area.contains(Press{8, 184}));
-    EXPECT_TRUE(area.contains(Press{23, 191}));
-    EXPECT_FALSE(area.contains(Press{24, 191}));
-    EXPECT_FALSE(area.contains(Press{8, 183}));
-    EXPECT_FALSE(PressArea{}.contains(Press{0, 0}));
+    const HitBox area = textCells(24, 2, 24, 3);
+    EXPECT_TRUE(area.contains(Press{8, 184}.point()));
+    EXPECT_TRUE(area.contains(Press{23, 191}.point()));
+    EXPECT_FALSE(area.contains(Press{24, 191}.point()));
+    EXPECT_FALSE(area.contains(Press{8, 183}.point()));
+    EXPECT_FALSE(HitBox{}.contains(Press{0, 0}.point()));
 }

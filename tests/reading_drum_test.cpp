@@ -119,7 +119,7 @@ TEST_F(DrumTest, TurningLoopWrapsAndShowsTheReading) {
         });
     }
     polls.push_back([&] { press(" "); });
-    RunDrumTurningLoop(t.display, state, " ", PressArea{}, true);
+    RunDrumTurningLoop(t.display, state, " ", HitBox{}, true);
     EXPECT_TRUE(polls.empty());
 }
 

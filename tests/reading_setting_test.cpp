@@ -39,7 +39,7 @@ struct SettingRig : ReadingRig {
     void press(const std::vector<std::string>& keys) {
         queue(keys);
         queue({" "});
-        RunSettingControl(t.display, state, PressArea{});
+        RunSettingControl(t.display, state, HitBox{});
     }
     std::vector<std::string> picture() const {
         std::vector<std::string> rows;
