@@ -21,7 +21,12 @@ inline constexpr int kWhite = 15;
 // Added to a foreground colour, the text blinks.
 inline constexpr int kBlink = 16;
 
-// The colours of the 320x200 mode's palette 1 (colour 0 is the background).
+// The 640x200 mode's two colours.
+inline constexpr int kHiResBlack = 0;
+inline constexpr int kHiResWhite = 1;
+
+// The colours of the 320x200 mode's palette 1; colour 0 is the background colour.
+inline constexpr int kPaletteBackground = 0;
 inline constexpr int kPaletteCyan = 1;
 inline constexpr int kPaletteMagenta = 2;
 inline constexpr int kPaletteWhite = 3;

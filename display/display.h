@@ -2,6 +2,7 @@
 #include <string>
 
 #include "display/backend/backend.h"
+#include "display/colours.h"
 #include "display/display_error.h"
 #include "display/image.h"
 #include "display/input.h"
@@ -53,7 +54,7 @@ public:
     void drawArc(Point centre, double radius, int colour, double start, double end);
     void floodFill(Point start, int colour);
     void floodFill(Point start, int colour, int border);
-    void floodFill(Point start, const Tile& tile, int border = 1);
+    void floodFill(Point start, const Tile& tile, int border = kHiResWhite);
     void runDrawCommands(const std::string& commands);
 
     // Pixel blocks; both must lie on the screen (throws otherwise).

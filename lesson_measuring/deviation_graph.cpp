@@ -52,7 +52,7 @@ void recolourLegendText(Display& display, int colour, Point at) {
     const Point scratchBottomRight{115, 148};
     display.fillBox(scratchTopLeft, scratchBottomRight, colour);
     display.putImage(at, display.grabImage(scratchTopLeft, scratchBottomRight), PutAction::And);
-    display.fillBox(scratchTopLeft, scratchBottomRight, 0);
+    display.fillBox(scratchTopLeft, scratchBottomRight, kPaletteBackground);
 }
 
 void drawLegend(Display& display) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "display/colours.h"
 #include "display/placed_text.h"
 #include "lesson_measuring/lesson_arrow.h"
 
@@ -36,7 +37,7 @@ void ShowHint(Display& display) {
     const Point topLeft{100, 110};
     const Point bottomRight{400, 170};
     const Image underneath = display.grabImage(topLeft, bottomRight);
-    display.fillBox(topLeft, bottomRight, 0);
+    display.fillBox(topLeft, bottomRight, kHiResBlack);
     display.printAt(16, 17, "ZET DE PIJL IN HET BLOK VERDER.");
     display.printAt(18, 20, "DRUK DAN OP DE SPATIEBALK.");
     display.waitSeconds(0.5);
@@ -55,16 +56,16 @@ void WaitForVerderBlock(Display& display, MeasuringState& state) {
 }  // namespace
 
 void DrawInstructionFrame(Display& display) {
-    display.drawBox({0, 0}, {639, 199}, 1);
-    display.drawLine({0, 100}, {639, 100}, 1);
-    display.drawLine({495, 100}, {495, 199}, 1);
-    display.drawLine({490, 100}, {490, 199}, 1);
-    display.drawBox({0, 180}, {490, 196}, 1);
+    display.drawBox({0, 0}, {639, 199}, kHiResWhite);
+    display.drawLine({0, 100}, {639, 100}, kHiResWhite);
+    display.drawLine({495, 100}, {495, 199}, kHiResWhite);
+    display.drawLine({490, 100}, {490, 199}, kHiResWhite);
+    display.drawBox({0, 180}, {490, 196}, kHiResWhite);
 
-    display.fillBox({500, 120}, {634, 150}, 1);
-    display.fillBox({510, 125}, {624, 145}, 0);
-    display.drawBox({505, 122}, {629, 148}, 0);
-    display.drawBox({506, 122}, {628, 148}, 0);
+    display.fillBox({500, 120}, {634, 150}, kHiResWhite);
+    display.fillBox({510, 125}, {624, 145}, kHiResBlack);
+    display.drawBox({505, 122}, {629, 148}, kHiResBlack);
+    display.drawBox({506, 122}, {628, 148}, kHiResBlack);
     display.printAt(18, 70, "VERDER !");
 }
 
@@ -72,6 +73,6 @@ void RunInstructionPages(Display& display, MeasuringState& state) {
     for (const std::vector<PlacedText>& page : kPages) {
         for (const PlacedText& line : page) printPlaced(display, line, line.row != kPromptRow);
         WaitForVerderBlock(display, state);
-        display.fillBox({1, 101}, {489, 179}, 0);
+        display.fillBox({1, 101}, {489, 179}, kHiResBlack);
     }
 }

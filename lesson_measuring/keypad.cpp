@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/colours.h"
 #include "lesson_measuring/lesson_arrow.h"
 #include "lesson_measuring/shaft_figure.h"
 
@@ -68,7 +69,7 @@ void PressKey(Display& display, MeasuringState& state, int key) {
 }  // namespace
 
 void DrawKeypad(Display& display) {
-    display.fillBox({1, 101}, {638, 198}, 0);
+    display.fillBox({1, 101}, {638, 198}, kHiResBlack);
 
     // The labels are printed in the text area, copied onto the key faces column by column,
     // and wiped again below; the twelfth copy is a blank cell.
@@ -76,19 +77,19 @@ void DrawKeypad(Display& display) {
     for (int k = 0; k < 12; ++k) {
         const double x = 420 + 50 * (k / 4);
         const double y = 107 + 20 * (k % 4);
-        display.fillBox({x, y}, {x + 40, y + 15}, 1);
-        display.fillBox({x + 4, y + 2}, {x + 36, y + 13}, 0);
+        display.fillBox({x, y}, {x + 40, y + 15}, kHiResWhite);
+        display.fillBox({x + 4, y + 2}, {x + 36, y + 13}, kHiResBlack);
         const Image label = display.grabImage({16.0 + 8 * k, 112}, {23.0 + 8 * k, 120});
         display.putImage({x + 20, y + 5}, label, PutAction::Xor);
     }
 
     // The twelfth cell gives way to the wide WIS key.
-    display.fillBox({520, 167}, {600, 187}, 0);
-    display.fillBox({520, 167}, {610, 182}, 1);
-    display.fillBox({524, 169}, {606, 180}, 0);
+    display.fillBox({520, 167}, {600, 187}, kHiResBlack);
+    display.fillBox({520, 167}, {610, 182}, kHiResWhite);
+    display.fillBox({524, 169}, {606, 180}, kHiResBlack);
     // The tall VERDER key beside the digits.
-    display.fillBox({570, 107}, {610, 162}, 1);
-    display.fillBox({573, 109}, {606, 160}, 0);
+    display.fillBox({570, 107}, {610, 162}, kHiResWhite);
+    display.fillBox({573, 109}, {606, 160}, kHiResBlack);
 
     display.printAt(15, 3, "WIS       ");
     const std::string verder = "VERDER";
@@ -97,19 +98,19 @@ void DrawKeypad(Display& display) {
     }
     display.putImage({540, 172}, display.grabImage({16, 112}, {40, 119}), PutAction::Xor);
     display.putImage({590, 112}, display.grabImage({16, 121}, {24, 170}), PutAction::Xor);
-    display.fillBox({1, 101}, {300, 190}, 0);
+    display.fillBox({1, 101}, {300, 190}, kHiResBlack);
 
-    display.drawBox({400, 100}, {401, 199}, 1);
-    display.drawLine({0, 115}, {401, 115}, 1);
-    display.drawBox({160, 100}, {161, 115}, 1);
+    display.drawBox({400, 100}, {401, 199}, kHiResWhite);
+    display.drawLine({0, 115}, {401, 115}, kHiResWhite);
+    display.drawBox({160, 100}, {161, 115}, kHiResWhite);
     display.printAt(14, 22, "GEMETEN :               MM.");
-    display.fillBox({248, 100}, {348, 115}, 1);
-    display.fillBox({252, 102}, {344, 113}, 0);
+    display.fillBox({248, 100}, {348, 115}, kHiResWhite);
+    display.fillBox({252, 102}, {344, 113}, kHiResBlack);
     display.printAt(14, 41, "0");
 }
 
 void EnterMeasure(Display& display, MeasuringState& state, int measureIndex) {
-    display.fillBox({1, 116}, {398, 195}, 0);
+    display.fillBox({1, 116}, {398, 195}, kHiResBlack);
     DrawMeasureMark(display, measureIndex);
     display.printAt(16, 2, "Meet nu met de SCHROEFMAAT de aangegeven maat op.", true);
     display.printAt(18, 2, "Daarna voer je de maat met de pijltoetsen en de", true);

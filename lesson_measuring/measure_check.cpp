@@ -1,5 +1,6 @@
 #include "lesson_measuring/measure_check.h"
 
+#include "display/colours.h"
 #include "display/numeric_value.h"
 #include "lesson_measuring/keypad.h"
 #include "lesson_measuring/lesson_arrow.h"
@@ -15,7 +16,7 @@ const ArrowField kVerderKeyField{kFineArrowSteps, SteeringKeys::LastCharacter, {
 void CheckMeasure(Display& display, MeasuringState& state, int measureIndex) {
     MeasuringResults& results = state.Results;
     const std::string& entryText = state.EntryText;
-    display.fillBox({1, 116}, {399, 198}, 0);
+    display.fillBox({1, 116}, {399, 198}, kHiResBlack);
     const double entered = numericValue(entryText);
     const float reference = results.ReferenceSizes[measureIndex - 1];
 

@@ -1,5 +1,6 @@
 #include "lesson_measuring/shaft_figure.h"
 
+#include "display/colours.h"
 #include "lesson_measuring/checker_tile.h"
 
 namespace {
@@ -33,9 +34,9 @@ void DrawShaftFigure(Display& display) {
     display.setPixel({5, 50});
     for (int i = 0; i < 15; ++i) display.runDrawCommands("r30br4r4br4");
     for (const Segment& s : kSegments) {
-        display.drawBox({s.x1, s.y1}, {s.x2, s.y2}, 1);
-        display.drawBox({s.x1 + 1, s.y1}, {s.x2 + 1, s.y2}, 1);
-        display.floodFill({s.x1 + 2, s.y1 + 2}, kCheckerTile, 1);
+        display.drawBox({s.x1, s.y1}, {s.x2, s.y2}, kHiResWhite);
+        display.drawBox({s.x1 + 1, s.y1}, {s.x2 + 1, s.y2}, kHiResWhite);
+        display.floodFill({s.x1 + 2, s.y1 + 2}, kCheckerTile, kHiResWhite);
     }
 }
 
@@ -51,9 +52,9 @@ void DrawMeasureMark(Display& display, int measureIndex) {
     const MeasureMark& m = kMarks[(measureIndex - 1) % kMeasureCount];
     const double top = m.y1 + 20;
     const double bottom = m.y2 - 20;
-    display.drawLine({m.x, m.y1}, {m.x, m.y2}, 1);
-    display.drawLine({m.x, top}, {m.x - 5, m.y1 + 10}, 1);
-    display.drawLine({m.x, top}, {m.x + 5, m.y1 + 10}, 1);
-    display.drawLine({m.x, bottom}, {m.x - 5, m.y2 - 10}, 1);
-    display.drawLine({m.x, bottom}, {m.x + 5, m.y2 - 10}, 1);
+    display.drawLine({m.x, m.y1}, {m.x, m.y2}, kHiResWhite);
+    display.drawLine({m.x, top}, {m.x - 5, m.y1 + 10}, kHiResWhite);
+    display.drawLine({m.x, top}, {m.x + 5, m.y1 + 10}, kHiResWhite);
+    display.drawLine({m.x, bottom}, {m.x - 5, m.y2 - 10}, kHiResWhite);
+    display.drawLine({m.x, bottom}, {m.x + 5, m.y2 - 10}, kHiResWhite);
 }

@@ -1,5 +1,6 @@
 #include "lesson_names/names_lesson.h"
 
+#include "display/colours.h"
 #include "lesson_names/help_pages.h"
 #include "lesson_names/names_quiz.h"
 #include "lesson_names/names_screen.h"
@@ -15,8 +16,8 @@ void PresentParts(Display& display, NamesState& state) {
         ShowPresentationPage(display, page);
         WaitForVerder(display, state.ArrowImage, state.HelpNumber, showHelpPage);
         // The drawing, its lines and the button panel stay.
-        display.fillBox({1, 91}, {499, 185}, 0);
-        display.fillBox({1, 187}, {499, 199}, 0);
+        display.fillBox({1, 91}, {499, 185}, kHiResBlack);
+        display.fillBox({1, 187}, {499, 199}, kHiResBlack);
     }
 }
 

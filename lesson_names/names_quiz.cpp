@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 #include "lesson_names/part_grid.h"
@@ -31,8 +32,8 @@ constexpr std::array<PlacedText, 5> kTrialTexts{{
 
 // The part of the text area and prompt row left of the grid.
 void ClearQuizText(Display& display) {
-    display.fillBox({1, 91}, {399, 185}, 0);
-    display.fillBox({1, 187}, {399, 199}, 0);
+    display.fillBox({1, 91}, {399, 185}, kHiResBlack);
+    display.fillBox({1, 187}, {399, 199}, kHiResBlack);
 }
 
 void ShowTrialLabel(Display& display, const NamesState& state) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/colours.h"
 #include "display/placed_text.h"
 #include "lesson_names/verder_pointer.h"
 
@@ -84,39 +85,40 @@ Image drawArrowImage(Display& display) {
 }
 
 void drawFigureOutlines(Display& display) {
-    for (const FigureArc& arc : kFrameArcs) display.drawArc(arc.centre, arc.radius, 1, arc.start, arc.end);
+    for (const FigureArc& arc : kFrameArcs) display.drawArc(arc.centre, arc.radius, kHiResWhite, arc.start, arc.end);
     for (const char* commands : kFigureCommands) display.runDrawCommands(commands);
 
     // Sleeve numerals 0 and 10.
-    display.drawArc({163, 19}, 2, 1);
-    display.drawArc({184, 19}, 2, 1);
-    display.drawLine({180, 18}, {180, 20}, 1);
-    display.drawLine({179, 18}, {179, 20}, 1);
+    display.drawArc({163, 19}, 2, kHiResWhite);
+    display.drawArc({184, 19}, 2, kHiResWhite);
+    display.drawLine({180, 18}, {180, 20}, kHiResWhite);
+    display.drawLine({179, 18}, {179, 20}, kHiResWhite);
 
     // Locking screw: head, slot, lever and the collar around them.
-    display.drawArc({142, 25}, 4, 1);
-    display.drawLine({140, 26}, {144, 24}, 1);
+    display.drawArc({142, 25}, 4, kHiResWhite);
+    display.drawLine({140, 26}, {144, 24}, kHiResWhite);
     display.runDrawCommands("bm138,26m+8,+10m+6,-2m-8,-10");
-    display.drawArc({142, 25}, 10, 1);
+    display.drawArc({142, 25}, 10, kHiResWhite);
 }
 
 void drawScreenLines(Display& display) {
-    display.drawLine({400, 0}, {400, 90}, 1);
-    display.drawLine({0, 90}, {640, 90}, 1);
-    display.drawBox({0, 0}, {639, 199}, 1);
+    display.drawLine({400, 0}, {400, 90}, kHiResWhite);
+    display.drawLine({0, 90}, {640, 90}, kHiResWhite);
+    display.drawBox({0, 0}, {639, 199}, kHiResWhite);
     // No bottom edge under the text area and the prompt row.
-    display.drawLine({0, 199}, {500, 199}, 0);
+    display.drawLine({0, 199}, {500, 199}, kHiResBlack);
 }
 
 void drawButtonPanel(Display& display) {
-    display.fillBox({500, 90}, {639, 199}, 1);
-    display.fillBox({504, 92}, {634, 197}, 0);
+    display.fillBox({500, 90}, {639, 199}, kHiResWhite);
+    display.fillBox({504, 92}, {634, 197}, kHiResBlack);
     for (const Button& button : kButtons)
-        display.drawBox({button.outline.left, button.outline.top}, {button.outline.right, button.outline.bottom}, 1);
-    display.drawLine({0, 186}, {500, 186}, 1);
+        display.drawBox({button.outline.left, button.outline.top}, {button.outline.right, button.outline.bottom},
+                        kHiResWhite);
+    display.drawLine({0, 186}, {500, 186}, kHiResWhite);
     for (const Button& button : kButtons) {
-        display.floodFill(button.fillStart, 1, 1);
-        display.fillBox(button.fieldTopLeft, button.fieldBottomRight, 0);
+        display.floodFill(button.fillStart, kHiResWhite, kHiResWhite);
+        display.fillBox(button.fieldTopLeft, button.fieldBottomRight, kHiResBlack);
     }
     for (const Button& button : kButtons) display.printAt(button.label.row, button.label.column, button.label.text);
 }
@@ -140,7 +142,7 @@ void finishNamesScreen(Display& display) {
 
 Image BuildNamesScreen(Display& display) {
     Image arrow = drawNamesOutlines(display);
-    for (const FigureFill& fill : figureFills()) display.floodFill(fill.start, fill.pattern, 1);
+    for (const FigureFill& fill : figureFills()) display.floodFill(fill.start, fill.pattern, kHiResWhite);
     finishNamesScreen(display);
     return arrow;
 }

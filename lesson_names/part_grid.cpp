@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/colours.h"
+
 namespace {
 
 const std::array<GridCell, 7> kCells{{
@@ -44,8 +46,8 @@ const GridCell& gridCell(int row, int column) {
 }
 
 void BuildPartGrid(Display& display) {
-    display.fillBox({400, 90}, {639, 199}, 0);
-    display.drawBox({400, 0}, {639, 199}, 1);
-    for (const GridLine& line : kGridLines) display.drawLine(line.from, line.to, 1);
+    display.fillBox({400, 90}, {639, 199}, kHiResBlack);
+    display.drawBox({400, 0}, {639, 199}, kHiResWhite);
+    for (const GridLine& line : kGridLines) display.drawLine(line.from, line.to, kHiResWhite);
     for (const GridCell& cell : kCells) display.putImage(cell.imageAt, grabPart(display, cell.part), PutAction::Xor);
 }

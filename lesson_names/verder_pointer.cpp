@@ -1,5 +1,6 @@
 #include "lesson_names/verder_pointer.h"
 
+#include "display/colours.h"
 #include "display/keys.h"
 
 namespace {
@@ -31,7 +32,7 @@ void WaitForVerder(Display& display, const Image& arrowImage, int helpNumber, co
         } else {
             showReminder(display);
         }
-        display.fillBox(kHelpAreaTopLeft, kHelpAreaBottomRight, 0);
+        display.fillBox(kHelpAreaTopLeft, kHelpAreaBottomRight, kHiResBlack);
         return false;
     });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 #include "lesson_reading/deel3_screen.h"
@@ -152,7 +153,7 @@ void RunPage(Display& display, ReadingState& state, const std::vector<PageStep>&
 
 void RunCombinedReadingPages(Display& display, ReadingState& state) {
     // Stops short of x 600, where the DrumScaleStrip has to stay for every picture.
-    display.fillBox({0, 0}, {580, 199}, 0);
+    display.fillBox({0, 0}, {580, 199}, kHiResBlack);
     DrawSleeveScale(display);
     DrawReadingFrame(display);
     for (const auto* page : {&kRulesPage, &kExample1232, &kExample1782, &kExample257, &kSettingAnnouncement}) {

@@ -1,4 +1,5 @@
 #include "lesson_reading/deel3_screen.h"
+#include "display/colours.h"
 
 void DrawReadingFrame(Display& display) {
     display.drawBox({0, 45}, {584, 199});
@@ -7,6 +8,6 @@ void DrawReadingFrame(Display& display) {
     display.drawLine({2, 102}, {584, 102});
 }
 
-void ClearPictureArea(Display& display) { display.fillBox({145, 55}, {500, 95}, 0); }
+void ClearPictureArea(Display& display) { display.fillBox({145, 55}, {500, 95}, kHiResBlack); }
 
-void ClearLowerPane(Display& display) { display.fillBox({3, 105}, {575, 194}, 0); }
+void ClearLowerPane(Display& display) { display.fillBox({3, 105}, {575, 194}, kHiResBlack); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/colours.h"
 #include "lesson_reading/combined_reading.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_pages.h"
@@ -59,7 +60,7 @@ void RunDrumSection(Display& display, ReadingState& state) {
     ClearDrumTextArea(display);
     BlankPromptRow(display, kPromptWidth);
 
-    display.fillBox({395, 10}, {569, 70}, 0);
+    display.fillBox({395, 10}, {569, 70}, kHiResBlack);
     display.printAt(9, 56, "0  Goed !");
     display.printAt(7, 56, "0  Fout !");
     for (state.ExerciseIndex = 1; state.ExerciseIndex <= 10; state.ExerciseIndex += 1) {
@@ -80,7 +81,7 @@ void RunSettingSection(Display& display, ReadingState& state) {
     display.printAt(5, 11, "0  GOED.");
     for (state.SettingQuestion = 1; state.SettingQuestion <= 10; state.SettingQuestion += 1) {
         RunSettingQuestion(display, state);
-        display.fillBox({3, 105}, {575, 194}, 0);
+        display.fillBox({3, 105}, {575, 194}, kHiResBlack);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 #include "lesson_reading/new_measure.h"
@@ -82,7 +83,7 @@ void ShowRight(Display& display, ReadingState& state, float measure) {
 }
 
 void ShowRightPlace(Display& display, ReadingState& state, float measure) {
-    display.fillBox({30, 44}, {600, 55}, 0);
+    display.fillBox({30, 44}, {600, 55}, kHiResBlack);
     state.ArrowX = 20 * measure + 33;
     PlaceRulerArrow(display, state, state.ArrowX);
     ClearRulerTextArea(display);
@@ -119,7 +120,7 @@ void RunRulerQuestion(Display& display, ReadingState& state) {
     const float measure = AskNewMeasure(display, state, 0, [&display] { return DrawRulerMeasure(display); });
     ShowQuestion(display, state, measure);
     MoveArrowUntilSpace(display, state);
-    display.fillBox({1, 81}, {439, 174}, 0);
+    display.fillBox({1, 81}, {439, 174}, kHiResBlack);
     if (RulerArrowMeasure(state.ArrowX) == measure) {
         ShowRight(display, state, measure);
     } else {

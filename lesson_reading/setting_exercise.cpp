@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
 #include "lesson_reading/deel3_screen.h"
@@ -87,7 +88,7 @@ void RedrawSetting(Display& display, ReadingState& state) {
     state.DrumWindow = GrabDrumWindow(display, state.DrumTop);
     display.putImage({edge - kSleeveToPicture, kPictureTop}, state.DrumWindow, PutAction::Copy);
     const float drumEnd = edge - kSleeveToPicture + kDrumWidth;
-    display.fillBox({drumEnd, kPictureTop}, {drumEnd + 5, kPictureTop + 40}, 0);
+    display.fillBox({drumEnd, kPictureTop}, {drumEnd + 5, kPictureTop + 40}, kHiResBlack);
 }
 
 float DrawSize(Display& display) {
