@@ -37,15 +37,19 @@ SettingsError::SettingsError(const std::string& problemText, const std::string& 
       place(placeText),
       mend(mendText) {}
 
-std::string teacherCodeSetting(const char* value) {
+CodeVariablePlace CodeInEnvironment() {
+    return {std::string("de omgevingsvariabele ") + kCodeVariable,
+            std::string("Geef ") + kCodeVariable +
+                " vijf letters, of verwijder de variabele: dan geldt de code uit het "
+                "instellingenbestand of de standaardcode."};
+}
+
+std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where) {
     if (value == nullptr) return kDefaultTeacherCode;
     std::string code(value);
     if (!takeTeacherCode(code))
         throw SettingsError(std::string(kCodeVariable) + " moet precies vijf letters A-Z zijn (de leraarscode).",
-                            std::string("de omgevingsvariabele ") + kCodeVariable,
-                            std::string("Geef ") + kCodeVariable +
-                                " vijf letters, of verwijder de variabele: dan geldt de code uit het "
-                                "instellingenbestand of de standaardcode.");
+                            where.place, where.mend);
     return code;
 }
 
@@ -77,12 +81,12 @@ std::string findSettingsFile(const Environment& environment) {
     return "";
 }
 
-Settings readSettings(const Environment& environment) {
+Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
     Settings settings;
     settings.file = findSettingsFile(environment);
     if (!settings.file.empty()) applySettingsFile(settings.file, settings);
     if (const char* code = environment(kCodeVariable)) {
-        settings.teacherCode = {teacherCodeSetting(code), std::string("de omgevingsvariabele ") + kCodeVariable};
+        settings.teacherCode = {teacherCodeSetting(code, codePlace), codePlace.place};
     }
     return settings;
 }

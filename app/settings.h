@@ -37,9 +37,18 @@ struct SettingsError : std::runtime_error {
 // Looks up an environment variable: nullptr when unset.
 using Environment = std::function<const char*(const char*)>;
 
+// Where the program's SCHROEFMAAT_CODE is set, in the teacher's words, and how to mend an
+// invalid value there: the desktop program's is an environment variable, the web page's a
+// setting in its schroefmaat-config.js.
+struct CodeVariablePlace {
+    std::string place;
+    std::string mend;
+};
+CodeVariablePlace CodeInEnvironment();
+
 // The teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset): five letters
 // A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the rule otherwise.
-std::string teacherCodeSetting(const char* value);
+std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
 
 // Where a settings file may be, in order: $XDG_CONFIG_HOME/schroefmaat/schroefmaat.conf (by
 // default under $HOME/.config), then schroefmaat/schroefmaat.conf in each folder of
@@ -52,4 +61,4 @@ std::string findSettingsFile(const Environment& environment);
 
 // The settings file (if any) over the defaults, then SCHROEFMAAT_CODE over that.
 // Throws SettingsError.
-Settings readSettings(const Environment& environment);
+Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());

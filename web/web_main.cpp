@@ -23,10 +23,16 @@ constexpr const char* kBrowserComputer = "browser";
 EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
 // clang-format on
 
+// The page's SCHROEFMAAT_CODE comes from its settings file, not from an environment.
+const CodeVariablePlace kCodeInPageSettings = {
+    "schroefmaat-config.js, bij SCHROEFMAAT_CODE",
+    "Geef SCHROEFMAAT_CODE in schroefmaat-config.js vijf letters A-Z tussen aanhalingstekens, "
+    "bijvoorbeeld SCHROEFMAAT_CODE: \"MOTOR\"."};
+
 int main() {
     Settings settings;
     try {
-        settings = readSettings([](const char* name) { return std::getenv(name); });
+        settings = readSettings([](const char* name) { return std::getenv(name); }, kCodeInPageSettings);
     } catch (const SettingsError& error) {
         std::cerr << "schroefmaat: " << error.what() << '\n';
         announceProgramEnd(2, error.what());

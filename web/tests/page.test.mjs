@@ -225,7 +225,8 @@ test('an invalid teacher code in the settings stops the program at the start', a
     assert.equal(await exitStatus(page), '2');
     const note = await page.textContent('#ended-text');
     assert.match(note, /SCHROEFMAAT_CODE moet precies vijf letters/);
-    assert.doesNotMatch(note, /KRAALTJE/);
+    assert.match(note, /schroefmaat-config\.js/);
+    assert.doesNotMatch(note, /KRAALTJE|omgevingsvariabele/);
   } finally {
     await page.close();
     await settings.close();
