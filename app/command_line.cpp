@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/teacher_code.h"
+
 const char* const kUsage =
     "Gebruik: schroefmaat [--check | --help | --version]\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
@@ -39,6 +41,20 @@ std::string quoted(const std::string& argument) {
     return "\"" + shown + (length < argument.size() ? "...\"" : "\"");
 }
 
+// Five letters may be the teacher's code typed in the wrong place, and the code is shown
+// nowhere: such an argument is not repeated.
+bool mayBeTheCode(const std::string& argument) {
+    std::string code = argument;
+    return takeTeacherCode(code);
+}
+
+std::string complaint(const std::string& argument, const std::string& what) {
+    if (mayBeTheCode(argument))
+        return "schroefmaat: het argument van vijf letters " + what +
+               " Het wordt niet herhaald, want het kan de leraarscode zijn.";
+    return "schroefmaat: het argument " + quoted(argument) + " " + what;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -46,10 +62,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         {"--check", Asked::Check}, {"--help", Asked::Help}, {"--version", Asked::Version}};
     if (arguments.empty()) return {Asked::Lessons, ""};
     const auto option = kOptions.find(arguments[0]);
-    if (option == kOptions.end())
-        return {Asked::Unknown, "schroefmaat: het argument " + quoted(arguments[0]) + " is onbekend."};
+    if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend.")};
     if (arguments.size() > 1)
-        return {Asked::Unknown, "schroefmaat: het argument " + quoted(arguments[1]) + " is te veel; " + arguments[0] +
-                                    " staat altijd alleen."};
+        return {Asked::Unknown, complaint(arguments[1], "is te veel; " + arguments[0] + " staat altijd alleen.")};
     return {option->second, ""};
 }

@@ -13,7 +13,7 @@ TEST(CommandLine, KnowsNoArgumentAndEachOptionAlone) {
 }
 
 // The complaint names the argument, but nothing in it can move the cursor, clear the
-// terminal or run on for a page.
+// terminal or run on for a page, and what may be the teacher's code is not repeated.
 TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {
     struct Case {
         std::vector<std::string> arguments;
@@ -23,7 +23,14 @@ TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {
         {{"--bogus"}, "schroefmaat: het argument \"--bogus\" is onbekend."},
         {{""}, "schroefmaat: het argument \"\" is onbekend."},
         {{"-h"}, "schroefmaat: het argument \"-h\" is onbekend."},
-        {{"--check", "extra"}, "schroefmaat: het argument \"extra\" is te veel; --check staat altijd alleen."},
+        {{"motor"},
+         "schroefmaat: het argument van vijf letters is onbekend. Het wordt niet herhaald, want het kan de "
+         "leraarscode zijn."},
+        {{"--check", "MOTOR"},
+         "schroefmaat: het argument van vijf letters is te veel; --check staat altijd alleen. Het wordt niet "
+         "herhaald, want het kan de leraarscode zijn."},
+        {{"motors"}, "schroefmaat: het argument \"motors\" is onbekend."},
+        {{"--check", "meer"}, "schroefmaat: het argument \"meer\" is te veel; --check staat altijd alleen."},
         {{"lés\x1b[2J\r\x7f"}, "schroefmaat: het argument \"lés?[2J??\" is onbekend."},
         {{"a\xc2\x9b"
           "31m"},
