@@ -1,4 +1,5 @@
 #include "display/backend/scaling/changed_areas.h"
+#include "display/backend/scaling/frame_update.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,26 @@ TEST(ChangedAreas, RefusesFramesOfDifferentSizes) {
     const Frame small{320, 200, std::vector<std::uint8_t>(320 * 200 * 4)};
     const Frame large{640, 200, std::vector<std::uint8_t>(640 * 200 * 4)};
     EXPECT_THROW(changedAreas(small, large), std::invalid_argument);
+}
+
+// The frame on show ends equal to the new one either way; the areas are what a backend
+// repaints, so a row copied but not named (or named but not copied) would show stale pixels.
+TEST(TakeFrame, ShowsTheNewFrameAndNamesWhatChanged) {
+    Frame shown{16, 8, std::vector<std::uint8_t>(16 * 8 * 4, 0)};
+    Frame next = shown;
+    next.rgba[(2 * 16 + 5) * 4] = 0xAA;
+    next.rgba[(6 * 16 + 9) * 4 + 2] = 0x55;
+    const FrameUpdate update = takeFrame(shown, next);
+    EXPECT_FALSE(update.newSize);
+    EXPECT_EQ(update.areas, (std::vector<PixelRect>{{5, 2, 1, 1}, {9, 6, 1, 1}}));
+    EXPECT_EQ(shown.rgba, next.rgba);
+    EXPECT_TRUE(takeFrame(shown, next).areas.empty());
+
+    const Frame wider{32, 8, std::vector<std::uint8_t>(32 * 8 * 4, 7)};
+    const FrameUpdate resized = takeFrame(shown, wider);
+    EXPECT_TRUE(resized.newSize);
+    EXPECT_EQ(shown.width, 32);
+    EXPECT_EQ(shown.rgba, wider.rgba);
 }
 
 }  // namespace

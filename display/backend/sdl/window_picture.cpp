@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "display/backend/scaling/changed_areas.h"
+#include "display/backend/scaling/frame_update.h"
 #include "display/backend/scaling/picture_fit.h"
 
 namespace {
@@ -30,18 +30,13 @@ std::optional<PixelLayout> directLayout(const SDL_PixelFormat& format) {
 }  // namespace
 
 void WindowPicture::show(const Frame& frame) {
-    if (frame.width != shown_.width || frame.height != shown_.height) {
-        shown_ = frame;
+    const FrameUpdate update = takeFrame(shown_, frame);
+    if (update.newSize) {
         redraw();
         return;
     }
-    const std::vector<PixelRect> changed = changedAreas(shown_, frame);
+    const std::vector<PixelRect>& changed = update.areas;
     if (changed.empty()) return;
-    // Only the changed rows differ, so only they are copied.
-    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
-    for (const PixelRect& area : changed)
-        std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes), area.height * rowBytes,
-                    shown_.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes));
     if (!drawable()) {
         letGo();
         return;

@@ -2,9 +2,7 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
-#include "display/backend/scaling/changed_areas.h"
+#include "display/backend/scaling/frame_update.h"
 
 namespace {
 
@@ -24,17 +22,13 @@ EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height),
 }  // namespace
 
 void CanvasPicture::show(const Frame& frame) {
-    if (frame.width != shown_.width || frame.height != shown_.height) {
-        shown_ = frame;
+    const FrameUpdate update = takeFrame(shown_, frame);
+    if (update.newSize) {
         redraw();
         return;
     }
-    const std::vector<PixelRect> changed = changedAreas(shown_, frame);
+    const std::vector<PixelRect>& changed = update.areas;
     if (changed.empty()) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
-    for (const PixelRect& area : changed)
-        std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes), area.height * rowBytes,
-                    shown_.rgba.begin() + static_cast<std::ptrdiff_t>(area.y * rowBytes));
     if (fit()) {
         redraw();
         return;
