@@ -98,7 +98,7 @@ void Display::setTextColour(int fg, int bg, int border) {
 
 int Display::resolveColour(int colour) const {
     if (colour == kForeground) return screen_.maxColour();
-    if (screen_.mode() == ScreenMode::HiRes) return colour != 0 ? 1 : 0;
+    if (screen_.mode() == ScreenMode::HiRes) return colour != kHiResBlack ? kHiResWhite : kHiResBlack;
     return colour & 3;
 }
 

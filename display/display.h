@@ -105,8 +105,8 @@ private:
     int windowBottom_ = 25;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
-    int textFg_ = 7;
-    int textBg_ = 0;
+    int textFg_ = kLightGrey;
+    int textBg_ = kBlack;
     double lastPresent_ = -1;
     int lastBlinkPhase_ = -1;
     int quietPolls_ = 0;

@@ -2,13 +2,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/colours.h"
+
 enum class ScreenMode { Text, HiRes, MediumRes };
 
 // One character cell of the text screen. fg 0-31 (16 and up blinks), bg 0-7.
 struct TextCell {
     unsigned char ch = ' ';
-    int fg = 7;
-    int bg = 0;
+    int fg = kLightGrey;
+    int bg = kBlack;
 };
 
 // The emulated adapter's memory: either 80x25 text cells or one colour index per pixel.
@@ -29,7 +31,7 @@ public:
     int width() const { return width_; }    // pixels (text mode: 640, the cells' picture)
     int height() const { return height_; }  // pixels (always 200)
     int columns() const { return mode_ == ScreenMode::MediumRes ? kMediumResColumns : kColumns; }
-    int maxColour() const { return mode_ == ScreenMode::MediumRes ? 3 : 1; }
+    int maxColour() const { return mode_ == ScreenMode::MediumRes ? kPaletteWhite : kHiResWhite; }
 
     bool onScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     std::uint8_t pixel(int x, int y) const;                 // 0 off the screen
@@ -39,9 +41,9 @@ public:
     const TextCell& cell(int row, int column) const;  // 1-based
     void setCell(int row, int column, const TextCell& cell);
 
-    int border = 0;      // text mode's border colour (not shown)
-    int background = 0;  // four-colour mode: the colour shown for colour 0
-    int palette = 1;     // four-colour mode: palette 0 or 1
+    int border = kBlack;      // text mode's border colour (not shown)
+    int background = kBlack;  // four-colour mode: the colour shown for colour 0
+    int palette = 1;          // four-colour mode: palette 0 or 1
 
     // Set by every write; the display layer clears it when it presents.
     bool changed = true;
