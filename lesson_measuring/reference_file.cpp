@@ -31,7 +31,7 @@ ReferenceReading systemRefusal(int error) { return RefusedReading(std::strerror(
 
 std::string ReferenceFileSizeFault(std::uintmax_t bytes) {
     if (bytes <= kReferenceFileMaxBytes) return "";
-    return "File too large: " + std::to_string(bytes) + " bytes, at most " + std::to_string(kReferenceFileMaxBytes);
+    return "Bestand te groot: " + std::to_string(bytes) + " bytes, hoogstens " + std::to_string(kReferenceFileMaxBytes);
 }
 
 ReferenceReading ReadReferenceFile(const std::string& path) {

@@ -9,7 +9,7 @@
 struct ReferenceReading {
     MeasureSeries sizes{};
     // Empty when the sizes were read. Otherwise "File not found", "Input past end of file",
-    // "File too large: ...", the system's reason, or a Dutch sentence naming the line.
+    // "Bestand te groot: ...", the system's reason, or a Dutch sentence naming the line.
     std::string refusal;
     // How to write the file instead (Dutch); empty where the reason says enough.
     std::string advice;

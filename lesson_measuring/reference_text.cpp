@@ -83,8 +83,8 @@ private:
 std::string conflictReason(const ReferenceLayout& layout) {
     const std::string line = "Regel " + std::to_string(layout.conflictLine);
     switch (layout.conflict) {
-    case LayoutConflict::PointAfterComma: return line + " heeft een punt of lijst, eerdere een decimale komma";
-    case LayoutConflict::CommaAfterPoint: return line + " heeft een decimale komma, eerdere een punt of lijst";
+    case LayoutConflict::PointAfterComma: return line + " heeft geen decimale komma, de regels erboven wel";
+    case LayoutConflict::CommaAfterPoint: return line + " heeft een decimale komma, de regels erboven niet";
     default: return line + " heeft een decimale komma en een punt";
     }
 }

@@ -85,7 +85,7 @@ TEST_F(MeasuringLessonRun, AFileFailureIsReportedOnScreenAndOnStandardErrorThenT
         {[this] { writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"); }, "Input past end of file", ""},
         {[] { std::filesystem::create_directory("meetschr.ves"); }, "Is a directory", ""},
         {[this] { writeReferenceFile("24,85\r\n25.10\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"); },
-         "Regel 2 heeft een punt of lijst, eerdere een decimale komma",
+         "Regel 2 heeft geen decimale komma, de regels erboven wel",
          "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85)."},
     };
     const std::string folder = std::filesystem::current_path().string();

@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"nine_and_blanks", "1 2 3 4 5 6 7 8 9   ", "Input past end of file"},
                     RefusalCase{"five_decimal_comma_pairs", "1,2\n3,4\n5,6\n7,8\n9,10\n", "Input past end of file"},
                     RefusalCase{"point_after_decimal_comma", "24,85\r\n25.10\r\n" + kPointedTail,
-                                "Regel 2 heeft een punt of lijst, eerdere een decimale komma"},
+                                "Regel 2 heeft geen decimale komma, de regels erboven wel"},
                     RefusalCase{"list_after_decimal_comma", "25\n24,85\n1,2,3\n" + kPointedTail,
-                                "Regel 3 heeft een punt of lijst, eerdere een decimale komma"},
+                                "Regel 3 heeft geen decimale komma, de regels erboven wel"},
                     RefusalCase{"decimal_comma_after_point", "24.85\r\n25.10\r\n24,85\r\n" + kPointedTail,
-                                "Regel 3 heeft een decimale komma, eerdere een punt of lijst"},
+                                "Regel 3 heeft een decimale komma, de regels erboven niet"},
                     RefusalCase{"decimal_comma_and_point_on_one_line", "1\n24,85 25.10\n" + kPointedTail,
                                 "Regel 2 heeft een decimale komma en een punt"},
                     RefusalCase{"nul_in_an_item", "1\r\n2\r\n3\0\r\n"s + kPointedTail,
@@ -182,7 +182,7 @@ TEST_F(ReferenceFileOpening, RefusesAFileOverSixtyFourKibibytesByItsSize) {
     std::filesystem::resize_file(path, kReferenceFileMaxBytes);
     EXPECT_EQ(ReadReferenceFile(path.string()).sizes, kOneToTen);
     std::filesystem::resize_file(path, kReferenceFileMaxBytes + 1);
-    EXPECT_EQ(failureOf(path), "File too large: 65537 bytes, at most 65536");
+    EXPECT_EQ(failureOf(path), "Bestand te groot: 65537 bytes, hoogstens 65536");
     EXPECT_EQ(ReferenceFileSizeFault(kReferenceFileMaxBytes), "");
 }
 

@@ -81,17 +81,17 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
   writeFileSync(join(folder, 'meetschr.ves'), tooLarge);
   const scenario = { ...readScenario(script), folder };
   const report = execFileSync(replayDriver, [], { cwd: folder, input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
-  assert.match(report, /^File too large: 70000 bytes, at most 65536/);
+  assert.match(report, /^Bestand te groot: 70000 bytes, hoogstens 65536/);
   scenario.steps[1].expects.push({ row: 2, column: 1, text: report.trimEnd(), line: 'the report of the file' });
   const replayed = replayScenario(replayDriver, script, scenario);
 
   await withServedPage({ 'meetschr.ves': tooLarge }, async (page) => {
-    assert.match(await shownFault(page), /File too large: 70000 bytes, at most 65536/);
+    assert.match(await shownFault(page), /Bestand te groot: 70000 bytes, hoogstens 65536/);
   });
   await withServedPage({}, async (page) => {
     await page.setInputFiles('#reference-file', { name: 'meetschr.ves', mimeType: 'text/plain', buffer: tooLarge });
     await page.waitForFunction(() => /Gekozen/.test(document.getElementById('reference-status').textContent));
-    assert.match(await shownFault(page), /File too large: 70000 bytes, at most 65536/);
+    assert.match(await shownFault(page), /Bestand te groot: 70000 bytes, hoogstens 65536/);
     await playScenario(page, scenario, replayed);
   });
 });
@@ -106,10 +106,10 @@ test('a huge reference file costs the page nothing: it is judged by its size alo
     response.write(Buffer.alloc(1024, '1'));
   };
   await withServedPage({ 'meetschr.ves': announceHuge }, async (page) => {
-    assert.match(await shownFault(page), /File too large: 3221225472 bytes/);
+    assert.match(await shownFault(page), /Bestand te groot: 3221225472 bytes/);
     await page.setInputFiles('#reference-file', huge);
     await page.waitForFunction(() => /Gekozen/.test(document.getElementById('reference-status').textContent), null, { timeout: 2000 });
-    assert.match(await shownFault(page), /File too large: 3221225472 bytes/);
+    assert.match(await shownFault(page), /Bestand te groot: 3221225472 bytes/);
     assert.ok((await page.evaluate(() => HEAPU8.length)) < 64 * 2 ** 20, 'the program took the file into its memory');
   });
 });
