@@ -31,22 +31,17 @@ std::optional<PixelLayout> directLayout(const SDL_PixelFormat& format) {
 
 void WindowPicture::show(const Frame& frame) {
     const FrameUpdate update = takeFrame(shown_, frame);
-    if (update.newSize) {
-        redraw();
-        return;
-    }
-    const std::vector<PixelRect>& changed = update.areas;
-    if (changed.empty()) return;
+    if (!update.newSize && update.areas.empty()) return;
     if (!drawable()) {
         letGo();
         return;
     }
-    if (fit()) {
+    if (update.newSize || fit()) {
         redraw();
         return;
     }
     std::vector<SDL_Rect> updates;
-    for (const PixelRect& area : changed) {
+    for (const PixelRect& area : update.areas) {
         const PixelRect output = scaler_->outputArea(area);
         if (output.empty()) continue;
         paint(output);

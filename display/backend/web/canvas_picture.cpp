@@ -23,17 +23,12 @@ EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height),
 
 void CanvasPicture::show(const Frame& frame) {
     const FrameUpdate update = takeFrame(shown_, frame);
-    if (update.newSize) {
+    if (!update.newSize && update.areas.empty()) return;
+    if (update.newSize || fit()) {
         redraw();
         return;
     }
-    const std::vector<PixelRect>& changed = update.areas;
-    if (changed.empty()) return;
-    if (fit()) {
-        redraw();
-        return;
-    }
-    for (const PixelRect& area : changed) {
+    for (const PixelRect& area : update.areas) {
         const PixelRect output = scaler_->outputArea(area);
         if (!output.empty()) paint(output);
     }
