@@ -2,7 +2,7 @@
 // the reference file, whether it was served beside the page or picked on it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -73,9 +73,10 @@ test('a picked file that lesson 3 cannot read is shown at once, with the reason'
   });
 });
 
-test('a reference file over 64 KiB is refused by its size, unread, in the words of the desktop program', async () => {
+test('a reference file over 64 KiB is refused by its size, unread, in the words of the desktop program', async (t) => {
   // The desktop program's report of that file, from the replay driver.
   const folder = mkdtempSync(join(tmpdir(), 'too-large-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
   const script = join(folder, 'too_large.replay');
   writeFileSync(script, 'keys "3"\n');
   writeFileSync(join(folder, 'meetschr.ves'), tooLarge);
@@ -96,9 +97,11 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
   });
 });
 
-test('a huge reference file costs the page nothing: it is judged by its size alone', async () => {
+test('a huge reference file costs the page nothing: it is judged by its size alone', async (t) => {
   // A sparse file of 3 GB: reading it would take the page's memory and seconds.
-  const huge = join(mkdtempSync(join(tmpdir(), 'huge-')), 'meetschr.ves');
+  const folder = mkdtempSync(join(tmpdir(), 'huge-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  const huge = join(folder, 'meetschr.ves');
   execFileSync('truncate', ['-s', '3G', huge]);
   // A server that announces as much and sends a little, then nothing more.
   const announceHuge = (request, response) => {

@@ -4,7 +4,7 @@
 // step's expectations name must show on the canvas exactly the pixels of the driver's
 // picture there.
 import { execFileSync } from 'node:child_process';
-import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { readPng } from './png.mjs';
@@ -68,6 +68,14 @@ export function readScenario(path) {
 // status the program ended with (null if it did not end).
 export function replayScenario(replay, scenarioPath, scenario) {
   const work = mkdtempSync(join(tmpdir(), `replay-${scenario.name}-`));
+  try {
+    return replayIn(work, replay, scenarioPath, scenario);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+function replayIn(work, replay, scenarioPath, scenario) {
   if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
   let step = 0;
   const script = [`shot step-${step}.png`];
