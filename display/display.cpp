@@ -111,7 +111,7 @@ void Display::presentIfChanged() {
     const bool due = screen_.changed || (blinking && phase != lastBlinkPhase_);
     if (!due || (lastPresent_ >= 0 && now - lastPresent_ < kFrameInterval)) return;
     if (screen_.changed)
-        frame_ = convertToFrame(screen_, phase == 0);
+        convertToFrame(screen_, phase == 0, frame_);
     else
         redrawBlinkingCells(frame_, screen_, phase == 0);
     backend_.present(frame_);

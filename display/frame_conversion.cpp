@@ -1,5 +1,7 @@
 #include "display/frame_conversion.h"
 
+#include <cstring>
+
 #include "display/font.h"
 
 namespace {
@@ -50,28 +52,39 @@ bool hasBlinkingText(const Screen& screen) {
 
 Frame convertToFrame(const Screen& screen, bool blinkVisible) {
     Frame frame;
+    convertToFrame(screen, blinkVisible, frame);
+    return frame;
+}
+
+void convertToFrame(const Screen& screen, bool blinkVisible, Frame& frame) {
     frame.width = screen.width();
     frame.height = screen.height();
-    frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
-    switch (screen.mode()) {
-    case ScreenMode::Text:
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    if (screen.mode() == ScreenMode::Text) {
         for (int row = 1; row <= Screen::kRows; ++row)
             for (int column = 1; column <= Screen::kColumns; ++column)
                 drawTextCell(frame, screen, row, column, blinkVisible);
-        break;
-    case ScreenMode::HiRes:
-        for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x) put(frame, x, y, screen.pixel(x, y) ? 0xFFFFFF : 0x000000);
-        break;
-    case ScreenMode::MediumRes: {
-        const int* colours = kMediumPalettes[screen.palette & 1];
-        for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x) {
-                const int c = screen.pixel(x, y);
-                put(frame, x, y, paletteColour(c == 0 ? screen.background & 15 : colours[c - 1]));
-            }
-        break;
+        return;
     }
+    // The graphics modes map each colour index to one colour: a table, and a straight run
+    // through screen memory (a frame is made after every change, so this is hot).
+    std::uint32_t colours[4] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    if (screen.mode() == ScreenMode::MediumRes) {
+        const int* medium = kMediumPalettes[screen.palette & 1];
+        colours[0] = paletteColour(screen.background & 15);
+        for (int c = 1; c < 4; ++c) colours[c] = paletteColour(medium[c - 1]);
     }
-    return frame;
+    // Each colour as the four bytes R, G, B, A of a frame pixel, stored as one word.
+    std::uint32_t words[4];
+    for (int c = 0; c < 4; ++c) {
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(colours[c] >> 16),
+                                       static_cast<std::uint8_t>(colours[c] >> 8),
+                                       static_cast<std::uint8_t>(colours[c]), 255};
+        std::memcpy(&words[c], bytes, 4);
+    }
+    const std::uint8_t* in = screen.pixels().data();
+    const std::uint8_t* end = in + screen.pixels().size();
+    std::uint8_t* out = frame.rgba.data();
+    if (screen.mode() == ScreenMode::HiRes) words[2] = words[3] = words[1];
+    for (; in != end; ++in, out += 4) std::memcpy(out, &words[*in & 3], 4);
 }

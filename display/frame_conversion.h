@@ -12,6 +12,9 @@ std::uint32_t paletteColour(int index);
 // blinkVisible: whether blinking characters are shown in this phase.
 Frame convertToFrame(const Screen& screen, bool blinkVisible);
 
+// The same into a frame that is there already, reusing its memory.
+void convertToFrame(const Screen& screen, bool blinkVisible, Frame& frame);
+
 // Draws only the blinking cells of a frame made from this screen anew, for a new phase.
 void redrawBlinkingCells(Frame& frame, const Screen& screen, bool blinkVisible);
 

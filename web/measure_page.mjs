@@ -1,6 +1,9 @@
-// Prints what the page costs: the sizes of the build, the CPU time of the waiting page in
-// headless Chromium, and the time from a key press to the frame that shows it. Not a test:
-// the figures depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
+// Prints what the page costs, side by side with bare pages made for the comparison, in one
+// run of headless Chromium: the sizes of the build; the CPU time of all Chromium processes
+// while the menu blinks (against a bare 640x200 canvas that blinks one text row at the same
+// rate) and while a lesson page waits (against an empty page); and the time from a key to
+// the paint that shows it (against a bare page that paints on a key). Not a test: the
+// figures depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -8,38 +11,116 @@ import { launchBrowser, openPage } from './tests/support/browser.mjs';
 import { pageFolder, singleFilePage, webBuild } from './tests/support/paths.mjs';
 import { serveFolder } from './tests/support/static_server.mjs';
 
+// Chromium does work of its own now and then (compiling, collecting, a worker's end): each
+// idle figure is the median of a few windows, after the page has settled.
+const settleSeconds = 5;
+const idleWindows = 3;
+const windowSeconds = 10;
+const keyPresses = 64;
+const viewport = { width: 1366, height: 768 };
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
 function printSizes() {
   console.log(`sizes (${webBuild}):`);
-  for (const path of [...readdirSync(pageFolder).map((name) => join(pageFolder, name)), singleFilePage]) {
+  const files = (folder) => readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? files(join(folder, entry.name)) : [join(folder, entry.name)]);
+  for (const path of [...files(pageFolder), singleFilePage]) {
     const bytes = readFileSync(path);
     console.log(`  ${path.slice(webBuild.length + 1).padEnd(32)} ${kib(statSync(path).size).padStart(9)}  (${kib(gzipSync(bytes).length)} gzipped)`);
   }
 }
 
-// CPU seconds of a process and all its descendants, from /proc.
+// The bare pages, served beside the page. The canvas has the page's size on the screen, so
+// that the browser's share of the work (compositing it) is the same.
+const bareCanvas = `
+  html, body { margin: 0; height: 100%; background: #000; overflow: hidden; }
+  canvas { position: absolute; left: 190px; top: 28px; width: 986px; height: 740px; image-rendering: pixelated; }`;
+const barePages = {
+  'empty.html': '<!doctype html><title>empty</title>',
+  // One row of text blinking at the menu's rate: a phase change every 1 / 3.8 s.
+  'blinking.html': `<!doctype html><title>blinking</title><style>${bareCanvas}</style><canvas width="640" height="200"></canvas>
+    <script>
+      const context = document.querySelector('canvas').getContext('2d');
+      context.font = '8px monospace';
+      let on = true;
+      function blink() {
+        context.fillStyle = '#000';
+        context.fillRect(0, 184, 640, 8);
+        if (on) {
+          context.fillStyle = '#5f5';
+          context.fillText('Druk 1, 2, 3 of 4.', 400, 191);
+        }
+        on = !on;
+        setTimeout(blink, 1000 / 3.8);
+      }
+      blink();
+    </script>`,
+  // Paints a row on every key, as directly as a page can.
+  'keys.html': `<!doctype html><title>keys</title><style>${bareCanvas}</style><canvas width="640" height="200"></canvas>
+    <script>
+      const context = document.querySelector('canvas').getContext('2d');
+      let row = 0;
+      addEventListener('keydown', (event) => {
+        event.preventDefault();
+        context.fillStyle = '#000';
+        context.fillRect(0, row * 8, 640, 8);
+        row = (row + 1) % 25;
+        context.fillStyle = '#fff';
+        context.fillRect(0, row * 8, 640, 8);
+        measured.painted();
+      });
+    </script>`,
+};
+
+// In a page: when the last key came, and when the browser first painted after a change of
+// the picture that followed it. A page calls measured.painted() when it has drawn a change.
+// (The page's program may draw before this clock hears of the key: its key listener comes
+// first and the program runs as soon as that listener returns.)
+function installKeyClock() {
+  window.measured = {
+    keyAt: 0,
+    paintAt: 0,
+    painted() {
+      requestAnimationFrame(() => {
+        if (this.paintAt < this.keyAt) this.paintAt = performance.now();
+      });
+    },
+  };
+  addEventListener('keydown', (event) => {
+    measured.keyAt = event.timeStamp;
+  }, true);
+  if (typeof webPage === 'object') {
+    const shown = webPage.shown.bind(webPage);
+    webPage.shown = (...picture) => {
+      shown(...picture);
+      measured.painted();
+    };
+  }
+}
+
+// CPU seconds of a process and all its descendants, from the nanosecond counters of their
+// threads in /proc (the tick counters are too coarse for a page that sleeps).
 function treeCpuSeconds(rootPid) {
   const parents = new Map();
-  const cpu = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(entry), Number(fields[1]));
-      cpu.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / 100);
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
     } catch {
       // ended meanwhile
     }
   }
   let total = 0;
-  for (const [pid, seconds] of cpu) {
-    for (let p = pid; p > 1; p = parents.get(p) ?? 0) {
-      if (p === rootPid) {
-        total += seconds;
-        break;
-      }
+  for (const pid of parents.keys()) {
+    let p = pid;
+    while (p > 1 && p !== rootPid) p = parents.get(p) ?? 0;
+    if (p !== rootPid) continue;
+    try {
+      for (const thread of readdirSync(`/proc/${pid}/task`))
+        total += Number(readFileSync(`/proc/${pid}/task/${thread}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+    } catch {
+      // ended meanwhile
     }
   }
   return total;
@@ -60,69 +141,92 @@ function browserPid() {
   throw new Error('cannot find the Chromium process');
 }
 
-async function measureIdle(page, label, seconds) {
-  const session = await page.context().newCDPSession(page);
-  await session.send('Performance.enable');
-  const mainThread = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+// Percent of a core that all Chromium processes use while the page sits.
+async function idleShare(page) {
   const pid = browserPid();
-  await page.waitForTimeout(1000);
-  const [thread0, tree0, frames0, wall0] = [await mainThread(), treeCpuSeconds(pid), await page.evaluate(() => webPage.frames), Date.now()];
-  await page.waitForTimeout(seconds * 1000);
-  const [thread1, tree1, frames1, wall1] = [await mainThread(), treeCpuSeconds(pid), await page.evaluate(() => webPage.frames), Date.now()];
-  const wall = (wall1 - wall0) / 1000;
-  console.log(`idle at ${label} over ${wall.toFixed(1)} s: page main thread ${((100 * (thread1 - thread0)) / wall).toFixed(2)}% of a core, ` +
-    `all Chromium processes ${((100 * (tree1 - tree0)) / wall).toFixed(2)}%, ${((frames1 - frames0) / wall).toFixed(1)} frames/s`);
+  await page.waitForTimeout(settleSeconds * 1000);
+  const shares = [];
+  for (let window = 0; window < idleWindows; ++window) {
+    const [cpu0, wall0] = [treeCpuSeconds(pid), Date.now()];
+    await page.waitForTimeout(windowSeconds * 1000);
+    shares.push((100 * (treeCpuSeconds(pid) - cpu0)) / ((Date.now() - wall0) / 1000));
+  }
+  return shares.sort((a, b) => a - b)[idleWindows >> 1];
 }
 
-// From the key event's time stamp to the present of its frame, and to the next animation
-// frame after that (when the browser paints it).
-async function measureLatency(page, keys) {
-  await page.evaluate(() => {
-    addEventListener('keydown', (event) => { window.lastKeyAt = event.timeStamp; }, true);
-  });
-  const presented = [];
-  const painted = [];
+// Milliseconds from each key event to the paint after its change.
+async function keyToPaint(page, keys) {
+  const times = [];
   for (const key of keys) {
-    const before = await page.evaluate(() => webPage.frames);
     await page.keyboard.press(key);
-    const times = await page.evaluate(async (framesBefore) => {
-      while (webPage.frames === framesBefore) await new Promise((resolve) => setTimeout(resolve, 1));
-      const paintAt = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
-      return { present: webPage.lastFrameAt - window.lastKeyAt, paint: paintAt - window.lastKeyAt };
-    }, before);
-    presented.push(times.present);
-    painted.push(times.paint);
-    await page.waitForTimeout(100);
+    await page.waitForFunction(() => measured.paintAt > measured.keyAt, null, { polling: 50 });
+    times.push(await page.evaluate(() => measured.paintAt - measured.keyAt));
+    await page.waitForTimeout(150);
   }
-  const describe = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return `median ${sorted[sorted.length >> 1].toFixed(1)} ms, max ${sorted.at(-1).toFixed(1)} ms`;
-  };
-  console.log(`key to frame over ${keys.length} presses: present ${describe(presented)}; next paint ${describe(painted)}`);
+  return times;
+}
+
+function medianAndMax(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  return { median: sorted[sorted.length >> 1], max: sorted.at(-1) };
+}
+
+async function bare(browser, server, name) {
+  const page = await browser.newPage({ viewport });
+  await page.goto(server.url + name);
+  return page;
 }
 
 printSizes();
 const reference = readFileSync(new URL('tests/scenarios/measuring_first_page/meetschr.ves', import.meta.url));
-const server = await serveFolder(pageFolder, { 'meetschr.ves': reference });
+const server = await serveFolder(pageFolder, { 'meetschr.ves': reference, ...barePages });
 const browser = await launchBrowser();
+const rows = [];
 try {
-  // What Chromium itself uses with an empty page, to set the figures of the page against.
-  const empty = await browser.newPage();
-  const pid = browserPid();
-  await empty.waitForTimeout(3000);  // past the start-up of the browser
-  const [tree0, wall0] = [treeCpuSeconds(pid), Date.now()];
-  await empty.waitForTimeout(10000);
-  console.log(`an empty page: all Chromium processes ${((100 * (treeCpuSeconds(pid) - tree0)) / ((Date.now() - wall0) / 1000)).toFixed(2)}% of a core`);
-  await empty.close();
+  let page = await bare(browser, server, 'empty.html');
+  const empty = await idleShare(page);
+  await page.close();
 
-  const page = await openPage(browser, server.url + 'index.html');
-  await measureIdle(page, 'the menu (its last line blinks)', 10);
+  page = await bare(browser, server, 'blinking.html');
+  const bareBlinking = await idleShare(page);
+  await page.close();
+
+  page = await openPage(browser, server.url + 'index.html', { viewport });
+  const menu = await idleShare(page);
   await page.keyboard.press('3');
-  await page.waitForFunction(() => webPage.keys.length === 0 && webPage.waitingForKey);
-  await measureIdle(page, "lesson 3's first page", 10);
-  // Up and down move the arrow of lesson 3's first page, so every press changes the picture.
-  await measureLatency(page, Array.from({ length: 40 }, (_, i) => (i % 2 ? 'ArrowDown' : 'ArrowUp')));
+  await page.waitForFunction(() => webPage.keys.length === 0 && webPage.waitingForKey && webPage.picture.height === 200);
+  const still = await idleShare(page);
+  // The page and the bare page take turns, a few keys each, so that both meet the same
+  // load of the machine. Up and down move the arrow of lesson 3's first page, so every press
+  // changes the picture.
+  await page.evaluate(installKeyClock);
+  const barePage = await bare(browser, server, 'keys.html');
+  await barePage.evaluate(installKeyClock);
+  const pageTimes = [];
+  const bareTimes = [];
+  const turn = ['ArrowUp', 'ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowUp', 'ArrowDown'];
+  for (let round = 0; round < keyPresses / turn.length; ++round) {
+    pageTimes.push(...(await keyToPaint(page, turn)));
+    bareTimes.push(...(await keyToPaint(barePage, turn)));
+  }
+  const pageKeys = medianAndMax(pageTimes);
+  const bareKeys = medianAndMax(bareTimes);
+  await barePage.close();
+  await page.close();
+
+  const percent = (value) => `${value.toFixed(2)} % of a core`;
+  const ms = ({ median, max }) => `${median.toFixed(1)} ms (max ${max.toFixed(1)})`;
+  rows.push(['idle, the menu (its last line blinks)', percent(menu), 'bare blinking canvas', percent(bareBlinking),
+    `within 1.5x: ${menu <= 1.5 * bareBlinking ? 'met' : 'NOT met'} (${(menu / bareBlinking).toFixed(2)}x)`]);
+  rows.push(["idle, lesson 3's first page", percent(still), 'empty page', percent(empty),
+    `within +0.3: ${still <= empty + 0.3 ? 'met' : 'NOT met'} (${(still - empty >= 0 ? '+' : '') + (still - empty).toFixed(2)})`]);
+  rows.push([`key to paint, median of ${keyPresses}`, ms(pageKeys), 'bare page painting on a key', ms(bareKeys),
+    `within 1.5x: ${pageKeys.median <= 1.5 * bareKeys.median ? 'met' : 'NOT met'} (${(pageKeys.median / bareKeys.median).toFixed(2)}x)`]);
 } finally {
   await browser.close();
   await server.close();
 }
+console.log(`\nall Chromium processes, the median of ${idleWindows} windows of ${windowSeconds} s, window ${viewport.width}x${viewport.height}:`);
+console.log('| what | the page | against | bare | target |');
+console.log('| --- | --- | --- | --- | --- |');
+for (const row of rows) console.log(`| ${row.join(' | ')} |`);

@@ -183,14 +183,14 @@ test('the bell is an 800 Hz square wave of a quarter second', async () => {
   });
 });
 
-test("the page's audio runs while the bell sounds, and rests after it", async () => {
+test("the page's audio lives only while the bell sounds", async () => {
   await withPage(server.url + 'index.html', async (page) => {
     // A key that changes nothing on the menu: browsers allow sound only after one.
     await page.keyboard.press('0');
-    await page.waitForFunction(() => webPage.audio.state === 'suspended');
+    assert.equal(await page.evaluate(() => webPage.audio), null);
     await page.evaluate(() => webPage.beep());
-    await page.waitForFunction(() => webPage.audio.state === 'running');
-    await page.waitForFunction(() => webPage.audio.state === 'suspended');
+    await page.waitForFunction(() => webPage.audio && webPage.audio.state === 'running');
+    await page.waitForFunction(() => webPage.audio === null);
   });
 });
 

@@ -1,8 +1,27 @@
 #include "display/backend/scaling/changed_areas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+// Word by word: some C libraries (the web build's) compare memory a byte at a time, and
+// every frame is compared whole.
+bool sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
+    std::size_t at = 0;
+    for (; at + 8 <= count; at += 8) {
+        std::uint64_t left;
+        std::uint64_t right;
+        std::memcpy(&left, a + at, 8);
+        std::memcpy(&right, b + at, 8);
+        if (left != right) return false;
+    }
+    return std::memcmp(a + at, b + at, count - at) == 0;
+}
+
+}  // namespace
 
 std::vector<PixelRect> changedAreas(const Frame& before, const Frame& after) {
     if (before.width != after.width || before.height != after.height || before.rgba.size() != after.rgba.size())
@@ -13,7 +32,7 @@ std::vector<PixelRect> changedAreas(const Frame& before, const Frame& after) {
     for (int y = 0; y < after.height; ++y) {
         const std::uint8_t* old = before.rgba.data() + y * rowBytes;
         const std::uint8_t* now = after.rgba.data() + y * rowBytes;
-        if (std::memcmp(old, now, rowBytes) == 0) {
+        if (sameBytes(old, now, rowBytes)) {
             inRun = false;
             continue;
         }

@@ -18,15 +18,19 @@ const webPage = {
     return document.getElementById('screen');
   },
 
+  context: null,
+
   resizeCanvas(width, height) {
     const canvas = this.screen();
     canvas.width = width;
     canvas.height = height;
+    this.context = canvas.getContext('2d');
   },
 
-  // One scaled area of the picture, at its place on the canvas.
+  // One scaled area of the picture (a view of the program's memory), at its place.
   put(pixels, x, y, width, height) {
-    this.screen().getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), x, y);
+    const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    this.context.putImageData(new ImageData(view, width, height), x, y);
   },
 
   shown(address, width, height) {
@@ -60,14 +64,21 @@ const webPage = {
     if (wakeUp) wakeUp();
   },
 
-  // A running audio context keeps the browser's audio service busy even in silence, so it
-  // runs only while a bell sounds.
+  // An audio context costs the browser's audio service time even while suspended, so one
+  // lives only while a bell sounds. Browsers allow sound once the user did something on the
+  // page; before that the bell is silent.
   beep() {
+    if (!this.audio) {
+      if (typeof AudioContext !== 'function' || !navigator.userActivation.hasBeenActive) return;
+      this.audio = new AudioContext();
+    }
     const audio = this.audio;
-    if (!audio) return;
     audio.resume().then(() => playBell(audio));
     clearTimeout(this.audioRest);
-    this.audioRest = setTimeout(() => audio.suspend(), 1000);
+    this.audioRest = setTimeout(() => {
+      this.audio = null;
+      audio.close();
+    }, 1000);
   },
 
   // The program has ended: the picture dims under a note; after choice 4 (status 0), or a
@@ -90,19 +101,10 @@ const webPage = {
     document.getElementById('ended').hidden = false;
   },
 
-  // Browsers allow sound only after the user did something, so the bell starts at the first
-  // key or press.
-  startAudio() {
-    if (this.audio || typeof AudioContext !== 'function') return;
-    this.audio = new AudioContext();
-    this.audio.suspend();
-  },
-
   // A key text for the program, from the keyboard or a key on the page. A full type-ahead
   // drops the key with the bell, as a full keyboard buffer did.
   typeKey(text) {
     if ('exitStatus' in document.documentElement.dataset) return;
-    this.startAudio();
     if (this.keys.length >= this.typeAhead) {
       this.beep();
       return;

@@ -9,7 +9,6 @@ let webWheelTravel = 0;
 
 function queuePointer(event) {
   if (webPage.pointer.length >= webPointerKept || 'exitStatus' in document.documentElement.dataset) return;
-  webPage.startAudio();
   webPage.pointer.push(event);
   webPage.wake();
 }
