@@ -25,7 +25,7 @@ function storeOversizedReferenceFile(size) {
 // What lesson 3 reads now: its own reading, compiled in.
 function checkReferenceFile(where) {
   const [verdict, ...lines] = UTF8ToString(_webReadReferenceFile()).split('\n');
-  teacherPanel.showReferenceFile(where, verdict === 'sizes' ? { sizes: lines } : { fault: lines.join(' ') });
+  teacherPanel.showReferenceFile(where, verdict === 'sizes' ? { sizes: lines } : { fault: lines.join('\n') });
 }
 
 // Stops reading a served file once it is too large: its size is known from the headers, or
