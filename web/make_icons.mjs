@@ -7,7 +7,8 @@ const browser = await launchBrowser();
 try {
   for (const size of [192, 512]) {
     const page = await browser.newPage({ viewport: { width: size, height: size } });
-    await page.setContent(`<body style="margin:0;background:#000">${svg.replace('width="64" height="64"', `width="${size}" height="${size}"`)}</body>`);
+    const scaled = svg.replace(/<svg([^>]*?) width="\d+" height="\d+"/, `<svg$1 width="${size}" height="${size}"`);
+    await page.setContent(`<body style="margin:0;background:#000">${scaled}</body>`);
     await page.screenshot({ path: new URL(`icons/schroefmaat-${size}.png`, import.meta.url).pathname });
     await page.close();
   }
