@@ -14,11 +14,11 @@ const webPage = {
   frames: 0,        // frames shown so far, and when the last one was: for measurements
   lastFrameAt: 0,
 
+  context: null,    // the canvas's, anew with each size
+
   screen() {
     return document.getElementById('screen');
   },
-
-  context: null,
 
   resizeCanvas(width, height) {
     const canvas = this.screen();
