@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "display/backend/input_queue.h"
+
 namespace {
 constexpr double kClockReadCost = 0.0001;
 constexpr double kEmptyPollCost = 0.001;
@@ -35,18 +37,10 @@ std::optional<std::string> HeadlessBackend::nextKey() {
         if (onEmptyPoll) onEmptyPoll();
         fillTypeAhead();
     }
-    if (keys_.empty()) return std::nullopt;
-    std::string key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return takeOldest(keys_);
 }
 
-std::optional<PointerEvent> HeadlessBackend::nextPointer() {
-    if (pointer_.empty()) return std::nullopt;
-    const PointerEvent event = pointer_.front();
-    pointer_.pop_front();
-    return event;
-}
+std::optional<PointerEvent> HeadlessBackend::nextPointer() { return takeOldest(pointer_); }
 
 void HeadlessBackend::idle(double maxSeconds) {
     if (onIdle) onIdle();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "display/backend/input_queue.h"
 #include "display/backend/sdl/sdl_keys.h"
 #include "display/backend/sdl/window_icon.h"
 
@@ -91,18 +92,10 @@ void SdlBackend::present(const Frame& frame) { picture_.show(frame); }
 std::optional<std::string> SdlBackend::nextKey() {
     handlePendingEvents();
     throwIfClosed();
-    if (keys_.empty()) return std::nullopt;
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
+    return takeOldest(keys_);
 }
 
-std::optional<PointerEvent> SdlBackend::nextPointer() {
-    if (pointer_.empty()) return std::nullopt;
-    const PointerEvent event = pointer_.front();
-    pointer_.pop_front();
-    return event;
-}
+std::optional<PointerEvent> SdlBackend::nextPointer() { return takeOldest(pointer_); }
 
 void SdlBackend::idle(double maxSeconds) {
     const double deadline = monotonicSeconds() + maxSeconds;

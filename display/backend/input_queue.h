@@ -1,0 +1,14 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <utility>
+
+// Takes the oldest entry of a backend's queue of keys or pointer events; nothing when it is
+// empty.
+template <typename T>
+std::optional<T> takeOldest(std::deque<T>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::optional<T> oldest(std::move(queue.front()));
+    queue.pop_front();
+    return oldest;
+}
