@@ -1,24 +1,21 @@
 // Served, the page can be installed as an app and starts again without the network.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const scenarioFolder = join(projectRoot, 'web', 'tests', 'scenarios');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => browser?.close());
+const shared = sharedBrowser();
 
 test('the served page is installable: a manifest with name, icons, full screen and Dutch', async () => {
   const server = await serveFolder(pageFolder);
-  const page = await openPage(browser, server.url + 'index.html');
+  const page = await openPage(shared.browser, server.url + 'index.html');
   try {
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.name, 'De schroefmaat');
@@ -43,7 +40,7 @@ test('loaded once, the page starts again with its server gone, and lesson 1 runs
   const replayed = replayScenario(replayDriver, path, scenario);
   const reference = readFileSync(join(scenarioFolder, 'measuring_first_page', 'meetschr.ves'));
   const server = await serveFolder(pageFolder, { 'meetschr.ves': reference });
-  const page = await openPage(browser, server.url + 'index.html');
+  const page = await openPage(shared.browser, server.url + 'index.html');
   try {
     // The service worker has kept the page's files.
     const kept = await page.evaluate(async () => {

@@ -1,30 +1,22 @@
 // The page itself: its picture, keys, bell, settings, the single file opened from a folder,
 // and what it costs while it waits.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { canvasPixels, exitStatus, launchBrowser, openPage } from './support/browser.mjs';
+import { canvasPixels, exitStatus, openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver, singleFilePage } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const scenarioFolder = join(projectRoot, 'web', 'tests', 'scenarios');
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(pageFolder);
-});
-after(async () => {
-  await server?.close();
-  await browser?.close();
-});
+const shared = sharedBrowser(pageFolder);
 
 async function withPage(url, run) {
-  const page = await openPage(browser, url);
+  const page = await openPage(shared.browser, url);
   try {
     await run(page);
     assert.deepEqual(page.problems, []);
@@ -43,7 +35,7 @@ function coloursOfCells(picture, row, column, count) {
 }
 
 test('the menu title is yellow on black', async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     const picture = await canvasPixels(page);
     assert.equal(picture.width, 640);
     assert.equal(picture.height, 200);
@@ -55,7 +47,7 @@ test("choice 1 shows lesson 1's first page, pixel for pixel as the desktop progr
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
   const replayed = replayScenario(replayDriver, path, scenario);
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     await playScenario(page, scenario, replayed);
     const shown = await canvasPixels(page);
     const wanted = replayed.pictures.at(-1);
@@ -104,7 +96,7 @@ test('the picture fills the room under the heading at 4:3, one canvas pixel a de
   for (const [width, height] of [[1366, 768], [1920, 1080], [1024, 768]])
     for (const deviceScaleFactor of [1, 2]) {
       const size = `${width}x${height}@${deviceScaleFactor}`;
-      const page = await openPage(browser, server.url + 'index.html', { viewport: { width, height }, deviceScaleFactor });
+      const page = await openPage(shared.browser, shared.server.url + 'index.html', { viewport: { width, height }, deviceScaleFactor });
       // Lesson 1's first page: the drawing and its texts have strokes of one pixel.
       await page.keyboard.press('1');
       await page.waitForFunction(() => webPage.waitingForKey && webPage.picture.height === 200 && webPage.keys.length === 0);
@@ -124,7 +116,7 @@ test('the picture fills the room under the heading at 4:3, one canvas pixel a de
 });
 
 test('key events give the key texts of the desktop program', async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     const texts = await page.evaluate(() => {
       const cases = [
         { key: 'a' }, { key: 'A', shiftKey: true }, { key: '7' }, { key: ' ' }, { key: '~' },
@@ -147,7 +139,7 @@ test('key events give the key texts of the desktop program', async () => {
 });
 
 test('the page keeps the keys the program uses, and leaves the others to the browser', async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     const kept = await page.evaluate(() =>
       [{ key: ' ' }, { key: 'ArrowDown' }, { key: 'PageDown' }, { key: 'Backspace' }, { key: 'F5' }, { key: 'r', ctrlKey: true }, { key: 'F11' }]
         .map((init) => !document.body.dispatchEvent(new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true }))));
@@ -156,7 +148,7 @@ test('the page keeps the keys the program uses, and leaves the others to the bro
 });
 
 test('the bell is an 800 Hz square wave of a quarter second', async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     const sound = await page.evaluate(async () => {
       const rate = 48000;
       const context = new OfflineAudioContext(1, rate / 2, rate);
@@ -184,7 +176,7 @@ test('the bell is an 800 Hz square wave of a quarter second', async () => {
 });
 
 test("the page's audio lives only while the bell sounds", async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     // A key that changes nothing on the menu: browsers allow sound only after one.
     await page.keyboard.press('0');
     assert.equal(await page.evaluate(() => webPage.audio), null);
@@ -198,7 +190,7 @@ test('after choice 4 the picture dims under a note, and its button starts the pr
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
   const replayed = replayScenario(replayDriver, path, scenario);
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     assert.equal(await page.isVisible('#ended'), false);
     await page.keyboard.press('4');
     await page.waitForFunction(() => document.documentElement.dataset.exitStatus === '0');
@@ -218,7 +210,7 @@ test('after choice 4 the picture dims under a note, and its button starts the pr
 
 test('an invalid teacher code in the settings stops the program at the start', async () => {
   const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n' });
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   try {
     await page.goto(settings.url + 'index.html');
     await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
@@ -251,7 +243,7 @@ test('every settings file gives the page something to show: the program, or a no
   for (const { name, file, stops, code, note } of settingsCases) {
     const missing = (request, response) => response.writeHead(404).end();
     const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': file === null ? missing : file });
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     try {
       await page.goto(settings.url + 'index.html');
       await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset || webPage.waitingForKey);
@@ -292,7 +284,7 @@ test('the single file opens from a folder, and takes a reference file picked on 
 });
 
 test('the waiting page uses far less than a core, and draws only when the blinking text blinks', async () => {
-  await withPage(server.url + 'index.html', async (page) => {
+  await withPage(shared.server.url + 'index.html', async (page) => {
     const session = await page.context().newCDPSession(page);
     await session.send('Performance.enable');
     const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;

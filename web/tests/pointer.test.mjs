@@ -1,29 +1,26 @@
 // Mouse and touch on the page: lesson 1 tapped through on a touch screen, lesson 3's keypad
 // clicked through with the mouse, and the row of keys a touch screen gets under the picture.
 // The canvas must show what the desktop program shows after the same presses.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const desktopScenarios = join(projectRoot, 'tests', 'scenarios');
 const touchScreen = { viewport: { width: 1024, height: 768 }, hasTouch: true };
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => browser?.close());
+const shared = sharedBrowser();
 
 async function runScenario(path, pageOptions, playOptions) {
   const scenario = readScenario(path);
   const replayed = replayScenario(replayDriver, path, scenario);
   const server = await serveFolder(pageFolder, servedFiles(scenario));
   try {
-    const page = await openPage(browser, server.url + 'index.html', pageOptions);
+    const page = await openPage(shared.browser, server.url + 'index.html', pageOptions);
     await playScenario(page, scenario, replayed, playOptions);
     assert.deepEqual(page.problems, []);
     return page;

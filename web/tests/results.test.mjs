@@ -1,25 +1,16 @@
 // The results the page keeps in the browser, in the teacher panel: counted, downloaded as the
 // desktop program's file byte for byte, and cleared.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder } from './support/paths.mjs';
-import { serveFolder } from './support/static_server.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(pageFolder);
-});
-after(async () => {
-  await server?.close();
-  await browser?.close();
-});
+const shared = sharedBrowser(pageFolder);
 
 test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark, and clears them', async () => {
-  const page = await openPage(browser, server.url + 'index.html');
+  const page = await openPage(shared.browser, shared.server.url + 'index.html');
   const count = () => page.textContent('#results-count');
   assert.equal(await count(), 'Nog geen resultaten bewaard.');
   assert.equal(await page.isDisabled('#results-download'), true);

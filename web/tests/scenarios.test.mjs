@@ -2,12 +2,13 @@
 // Scenarios that set the driver's clock have no counterpart on the page. Lesson 2 draws its
 // questions from the clock, so on the page only the end of its run is compared: it is
 // written to end alike whatever is asked.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
 import assert from 'node:assert/strict';
 import { expectedResults, playScenario, readScenario, replayScenario, servedFiles, withoutStampsAndNames } from './support/scenario.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const scenarioPaths = [
@@ -18,11 +19,7 @@ const scenarioPaths = [
   join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code.replay'),
 ];
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => browser?.close());
+const shared = sharedBrowser();
 
 const scenariosEndedAlike = [join(projectRoot, 'tests', 'scenarios', 'reading_setting_exercise.replay')];
 
@@ -33,7 +30,7 @@ for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
     const replayed = replayScenario(replayDriver, path, scenario);
     const server = await serveFolder(pageFolder, servedFiles(scenario));
     try {
-      const page = await openPage(browser, server.url + 'index.html');
+      const page = await openPage(shared.browser, server.url + 'index.html');
       await playScenario(page, scenario, replayed, { lastStepOnly });
       // The lines the page keeps are the lines the desktop program writes.
       const results = expectedResults(scenario);

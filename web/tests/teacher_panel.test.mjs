@@ -1,29 +1,26 @@
 // The teacher's panel: closed for pupils, and showing at once what lesson 3 will read from
 // the reference file, whether it was served beside the page or picked on it.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const tenSizes = readFileSync(join(projectRoot, 'web', 'tests', 'scenarios', 'measuring_first_page', 'meetschr.ves'));
 // Padded past 64 KiB after its ten sizes, so that only its size is wrong.
 const tooLarge = Buffer.concat([tenSizes, Buffer.alloc(70000 - tenSizes.length, ' ')]);
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => browser?.close());
+const shared = sharedBrowser();
 
 async function withServedPage(files, run, options) {
   const server = await serveFolder(pageFolder, files);
-  const page = await openPage(browser, server.url + 'index.html', options);
+  const page = await openPage(shared.browser, server.url + 'index.html', options);
   try {
     await page.waitForFunction(() => !/wordt gezocht/.test(document.getElementById('reference-status').textContent));
     await run(page);

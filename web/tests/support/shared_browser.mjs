@@ -1,0 +1,18 @@
+// One browser for the tests of the calling file, launched before the first and closed after
+// the last; given a folder, one server of it too, for files whose tests all load that page.
+import { after, before } from 'node:test';
+import { launchBrowser } from './browser.mjs';
+import { serveFolder } from './static_server.mjs';
+
+export function sharedBrowser(folder) {
+  const shared = { browser: undefined, server: undefined };
+  before(async () => {
+    shared.browser = await launchBrowser();
+    if (folder) shared.server = await serveFolder(folder);
+  });
+  after(async () => {
+    await shared.server?.close();
+    await shared.browser?.close();
+  });
+  return shared;
+}
