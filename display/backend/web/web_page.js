@@ -24,7 +24,8 @@ const webPage = {
     const canvas = this.screen();
     canvas.width = width;
     canvas.height = height;
-    this.context = canvas.getContext('2d');
+    // Opaque: the browser need not blend the picture with what lies under it.
+    this.context = canvas.getContext('2d', { alpha: false });
   },
 
   // One scaled area of the picture (a view of the program's memory), at its place.
