@@ -158,6 +158,9 @@ addEventListener('keydown', onPageKeyDown, true);
 addEventListener('resize', fitScreen);
 // The room under the heading changes with the window and with the heading's height.
 new ResizeObserver(fitScreen).observe(document.querySelector('main'));
-webPage.screen().addEventListener('dblclick', () => document.documentElement.requestFullscreen());
+// A button, not a double-click on the picture: two quick presses there are two answers.
+const fullScreen = document.getElementById('full-screen');
+fullScreen.hidden = !document.fullscreenEnabled;
+fullScreen.addEventListener('click', () => document.documentElement.requestFullscreen());
 document.getElementById('start-again').addEventListener('click', () => webPage.startAgain());
 fitScreen();
