@@ -27,6 +27,17 @@ std::string from(const Setting& setting) {
     return setting.origin == kDefaultOrigin ? " (standaard)" : " (uit " + setting.origin + ")";
 }
 
+// A path as the lessons open it, from the start folder when it has no / in front: that is
+// said, as the folder a program started from the desktop menu is not obvious.
+void printPath(const std::string& label, const std::string& path, const Setting& setting, std::ostream& out) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    out << label << (error ? path : full.string()) << from(setting) << '\n';
+    if (std::filesystem::path(path).is_relative())
+        out << "  Een pad zonder / vooraan telt vanaf de map waarin het programma start;\n"
+               "  vanuit het menu van het bureaublad is dat de thuismap.\n";
+}
+
 // Results never stop a lesson, so whatever is found here leaves the exit status alone.
 void printResultsPlace(const Environment& environment, const Settings& settings, std::ostream& out) {
     const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, environment);
@@ -34,7 +45,7 @@ void printResultsPlace(const Environment& environment, const Settings& settings,
         out << "Resultaten: worden niet bewaard" << from(settings.resultsFile) << '\n';
         return;
     }
-    out << "Resultaten: " << place.path << from(settings.resultsFile) << '\n';
+    printPath("Resultaten: ", place.path, settings.resultsFile, out);
     if (const auto problem = ResultsFileProblem(place.path, place.makeFolders))
         out << "  Daar kan niet geschreven worden: " << *problem << ". De lessen gaan door zonder resultaten.\n";
     else
@@ -69,12 +80,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printResultsPlace(environment, settings, out);
 
     const std::string& path = settings.referenceFile.value;
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
-    out << "Meetbestand: " << (error ? path : full.string()) << from(settings.referenceFile) << '\n';
-    if (std::filesystem::path(path).is_relative())
-        out << "  Een pad zonder / vooraan telt vanaf de map waarin het programma start;\n"
-               "  vanuit het menu van het bureaublad is dat de thuismap.\n";
+    printPath("Meetbestand: ", path, settings.referenceFile, out);
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
         out << "Les 3 kan niet beginnen: " << explained(reading.refusal) << ".\n";

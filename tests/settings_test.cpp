@@ -235,6 +235,8 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
                                             "zonder resultaten.\n"},
         {"resultaten = " + path("weg/r.csv"), "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = uit", "Resultaten: worden niet bewaard (uit " + conf + ")\n"},
+        {"resultaten = hier/../r.csv", "Resultaten: " + (std::filesystem::current_path() / "r.csv").string() +
+                                           " (uit " + conf + ")\n  Een pad zonder / vooraan telt vanaf de map"},
     };
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + sizes + "\n" + c.line + "\n");
