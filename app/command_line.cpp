@@ -5,9 +5,13 @@
 #include "app/teacher_code.h"
 
 const char* const kUsage =
-    "Gebruik: schroefmaat [--check | --help | --version]\n"
+    "Gebruik: schroefmaat [--check | --code-hash | --help | --version]\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
     "  --check    toont de geldende instellingen en leest het meetbestand zoals les 3\n"
+    "  --code-hash\n"
+    "             leest de leraarscode van de invoer (zonder haar te tonen) en geeft\n"
+    "             de regels die haar als hash geven, voor het instellingenbestand\n"
+    "             (leraarscode-sha256) en voor schroefmaat-config.js\n"
     "  --help     toont deze uitleg\n"
     "  --version  toont de versie\n"
     "De instellingen (leraarscode, meetbestand, resultaten) staan in\n"
@@ -58,8 +62,10 @@ std::string complaint(const std::string& argument, const std::string& what) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
-    static const std::map<std::string, Asked> kOptions = {
-        {"--check", Asked::Check}, {"--help", Asked::Help}, {"--version", Asked::Version}};
+    static const std::map<std::string, Asked> kOptions = {{"--check", Asked::Check},
+                                                          {"--code-hash", Asked::CodeHash},
+                                                          {"--help", Asked::Help},
+                                                          {"--version", Asked::Version}};
     if (arguments.empty()) return {Asked::Lessons, ""};
     const auto option = kOptions.find(arguments[0]);
     if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend.")};

@@ -3,7 +3,7 @@
 #include <vector>
 
 // What the program is asked on its command line: the lessons (no argument) or one option.
-enum class Asked { Lessons, Check, Help, Version, Unknown };
+enum class Asked { Lessons, Check, CodeHash, Help, Version, Unknown };
 
 struct CommandLine {
     Asked asked = Asked::Lessons;

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <termios.h>
+#include <unistd.h>
+
+#include "app/code_hash_lines.h"
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/results_file.h"
@@ -55,6 +59,34 @@ int runLessons() {
     }
 }
 
+// The code is read from standard input, so that it shows neither in the shell's history nor
+// in the list of processes; typed at a terminal, it is not echoed either.
+struct termios terminalBefore;
+
+void restoreEchoAndStop(int) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBefore);
+    _exit(130);
+}
+
+int printCodeHash() {
+    const bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &terminalBefore) == 0;
+    if (terminal) {
+        std::signal(SIGINT, restoreEchoAndStop);
+        struct termios quiet = terminalBefore;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        std::cerr << "Typ de leraarscode (die verschijnt niet) en druk op Enter: " << std::flush;
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBefore);
+        std::signal(SIGINT, SIG_DFL);
+        std::cerr << '\n';
+    }
+    return PrintCodeHashLines(line, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +97,7 @@ int main(int argc, char* argv[]) {
     switch (line.asked) {
     case Asked::Lessons: return runLessons();
     case Asked::Check: return CheckSettings(systemVariable, std::cout);
+    case Asked::CodeHash: return printCodeHash();
     case Asked::Help: std::cout << kUsage; return 0;
     case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return 0;
     case Asked::Unknown: break;

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/start_up.h"
+#include "app/teacher_code.h"
 #include "lesson_measuring/measuring_lesson.h"
 #include "lesson_names/names_lesson.h"
 #include "lesson_reading/reading_lesson.h"
@@ -10,11 +11,14 @@ namespace {
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // A lesson that cannot be given has shown why; the main menu follows either way.
 void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports) {
+    const auto isTeacherCode = [hash = settings.teacherCode.value](const std::string& capitals) {
+        return MatchesTeacherCode(hash, capitals);
+    };
     switch (choice) {
     case 1: NamesLesson(display).run(); return;
-    case 2: ReadingLesson(display, settings.teacherCode.value, reports.reading).run(); return;
+    case 2: ReadingLesson(display, isTeacherCode, reports.reading).run(); return;
     default: {
-        MeasuringLesson lesson(display, settings.teacherCode.value, settings.referenceFile.value, reports.measuring);
+        MeasuringLesson lesson(display, isTeacherCode, settings.referenceFile.value, reports.measuring);
         if (lesson.loadReferenceFile()) lesson.run();
     }
     }

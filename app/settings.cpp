@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
+constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
 constexpr const char* kFileInFolder = "schroefmaat/schroefmaat.conf";
 
 std::string variable(const Environment& environment, const char* name) {
@@ -28,6 +29,14 @@ bool present(const std::string& path) {
     return status.type() != std::filesystem::file_type::not_found;
 }
 
+std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
+    std::string hash(value);
+    if (!takeTeacherCodeHash(hash))
+        throw SettingsError(std::string(kCodeHashVariable) + " moet precies 64 tekens 0-9 en a-f zijn.",
+                            where.hashPlace, where.hashMend);
+    return hash;
+}
+
 }  // namespace
 
 SettingsError::SettingsError(const std::string& problemText, const std::string& placeText, const std::string& mendText)
@@ -38,19 +47,22 @@ SettingsError::SettingsError(const std::string& problemText, const std::string& 
       mend(mendText) {}
 
 CodeVariablePlace CodeInEnvironment() {
+    const std::string orElse =
+        ", of verwijder de variabele: dan geldt de code uit het instellingenbestand of de standaardcode.";
     return {std::string("de omgevingsvariabele ") + kCodeVariable,
-            std::string("Geef ") + kCodeVariable +
-                " vijf letters, of verwijder de variabele: dan geldt de code uit het "
-                "instellingenbestand of de standaardcode."};
+            std::string("Geef ") + kCodeVariable + " vijf letters" + orElse,
+            std::string("de omgevingsvariabele ") + kCodeHashVariable,
+            std::string("Geef ") + kCodeHashVariable + " de 64 tekens die schroefmaat --code-hash geeft" + orElse,
+            std::string("Verwijder een van de twee variabelen ") + kCodeVariable + " en " + kCodeHashVariable + "."};
 }
 
 std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where) {
-    if (value == nullptr) return kDefaultTeacherCode;
+    if (value == nullptr) return TeacherCodeHash(kDefaultTeacherCode);
     std::string code(value);
     if (!takeTeacherCode(code))
         throw SettingsError(std::string(kCodeVariable) + " moet precies vijf letters A-Z zijn (de leraarscode).",
                             where.place, where.mend);
-    return code;
+    return TeacherCodeHash(code);
 }
 
 std::vector<std::string> settingsFileCandidates(const Environment& environment) {
@@ -85,8 +97,13 @@ Settings readSettings(const Environment& environment, const CodeVariablePlace& c
     Settings settings;
     settings.file = findSettingsFile(environment);
     if (!settings.file.empty()) applySettingsFile(settings.file, settings);
-    if (const char* code = environment(kCodeVariable)) {
-        settings.teacherCode = {teacherCodeSetting(code, codePlace), codePlace.place};
-    }
+    const char* code = environment(kCodeVariable);
+    const char* hash = environment(kCodeHashVariable);
+    if (code != nullptr && hash != nullptr)
+        throw SettingsError(
+            std::string("De leraarscode staat er twee keer: in ") + kCodeVariable + " en in " + kCodeHashVariable + ".",
+            codePlace.place, codePlace.bothMend);
+    if (code != nullptr) settings.teacherCode = {teacherCodeSetting(code, codePlace), codePlace.place};
+    if (hash != nullptr) settings.teacherCode = {teacherCodeHashSetting(hash, codePlace), codePlace.hashPlace};
     return settings;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/teacher_code.h"
 #include "lesson_measuring/reference_file.h"
 
 // One setting's value and, in Dutch, where it came from ("standaard", a file and line, or
@@ -19,10 +20,10 @@ inline constexpr const char* kDefaultOrigin = "standaard";
 // What the program runs with. A new setting is a field here and one line in the key table
 // of settings_file.cpp.
 struct Settings {
-    Setting teacherCode{kDefaultTeacherCode, kDefaultOrigin};   // five capitals
-    Setting referenceFile{kReferenceFileName, kDefaultOrigin};  // relative to the start folder
-    Setting resultsFile{"", kDefaultOrigin};                    // the results file; see ResultsPlaceOf
-    std::string file;                                           // the settings file read, empty when there was none
+    Setting teacherCode{TeacherCodeHash(kDefaultTeacherCode), kDefaultOrigin};  // the code's hash only
+    Setting referenceFile{kReferenceFileName, kDefaultOrigin};                  // relative to the start folder
+    Setting resultsFile{"", kDefaultOrigin};                                    // the results file; see ResultsPlaceOf
+    std::string file;  // the settings file read, empty when there was none
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and
@@ -37,17 +38,21 @@ struct SettingsError : std::runtime_error {
 // Looks up an environment variable: nullptr when unset.
 using Environment = std::function<const char*(const char*)>;
 
-// Where the program's SCHROEFMAAT_CODE is set, in the teacher's words, and how to mend an
-// invalid value there: the desktop program's is an environment variable, the web page's a
-// setting in its schroefmaat-config.js.
+// Where the program's SCHROEFMAAT_CODE and SCHROEFMAAT_CODE_SHA256 are set, in the teacher's
+// words, and how to mend an invalid value there: the desktop program's are environment
+// variables, the web page's settings in its schroefmaat-config.js.
 struct CodeVariablePlace {
-    std::string place;
+    std::string place;  // of SCHROEFMAAT_CODE
     std::string mend;
+    std::string hashPlace;  // of SCHROEFMAAT_CODE_SHA256
+    std::string hashMend;
+    std::string bothMend;  // when both are given
 };
 CodeVariablePlace CodeInEnvironment();
 
-// The teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset): five letters
-// A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the rule otherwise.
+// The hash of the teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset):
+// five letters A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the
+// rule otherwise.
 std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
 
 // Where a settings file may be, in order: $XDG_CONFIG_HOME/schroefmaat/schroefmaat.conf (by
@@ -59,6 +64,6 @@ std::vector<std::string> settingsFileCandidates(const Environment& environment);
 // not a missing file); empty when there is none.
 std::string findSettingsFile(const Environment& environment);
 
-// The settings file (if any) over the defaults, then SCHROEFMAAT_CODE over that.
-// Throws SettingsError.
+// The settings file (if any) over the defaults, then SCHROEFMAAT_CODE or
+// SCHROEFMAAT_CODE_SHA256 (not both) over that. Throws SettingsError.
 Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());

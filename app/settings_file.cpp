@@ -20,7 +20,15 @@ std::string codeValue(const std::string& value, const std::string& place) {
     if (!takeTeacherCode(code))
         throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
                             "Schrijf vijf letters achter \"leraarscode =\", bijvoorbeeld: leraarscode = MOTOR");
-    return code;
+    return TeacherCodeHash(code);
+}
+
+std::string codeHashValue(const std::string& value, const std::string& place) {
+    std::string hash = value;
+    if (!takeTeacherCodeHash(hash))
+        throw SettingsError("Achter \"leraarscode-sha256 =\" moeten precies 64 tekens 0-9 en a-f staan.", place,
+                            "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
+    return hash;
 }
 
 std::string pathValue(const std::string& value, const std::string& place) {
@@ -48,6 +56,7 @@ struct SettingKey {
 // Every key of the settings file: one line each.
 constexpr SettingKey kKeys[] = {
     {"leraarscode", &Settings::teacherCode, codeValue},
+    {"leraarscode-sha256", &Settings::teacherCode, codeHashValue},
     {"meetbestand", &Settings::referenceFile, pathValue},
     {"resultaten", &Settings::resultsFile, resultsValue},
 };
@@ -76,7 +85,8 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw SettingsError("Het instellingenbestand is leeg.", fileName,
                             "Zet er een instelling in (zie de handleiding) of verwijder het bestand.");
-    std::map<std::string, int> seen;
+    // Where each setting was given, by key name and line: two keys may give the same one.
+    std::map<const Setting*, std::pair<std::string, int>> given;
     std::size_t start = 0;
     // Windows' Notepad may begin a file with a byte order mark.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
@@ -108,12 +118,19 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
             // The name is not repeated: a code written in the wrong place would be shown.
             throw SettingsError("Op deze regel staat een onbekende instelling.", place,
                                 "Bekende instellingen zijn: " + keyList() + ". Let op de spelling.");
-        const auto [earlier, first] = seen.emplace(name, line);
-        if (!first)
-            throw SettingsError("De instelling \"" + name + "\" staat er twee keer in (ook op regel " +
-                                    std::to_string(earlier->second) + ").",
-                                place, "Laat er een van de twee staan.");
-        settings.*(key->setting) = {key->rule(trimmed(content.substr(equals + 1)), place), place};
+        Setting& setting = settings.*(key->setting);
+        const auto [earlier, first] = given.emplace(&setting, std::make_pair(name, line));
+        if (!first) {
+            const auto& [earlierName, earlierLine] = earlier->second;
+            const std::string also = "(ook op regel " + std::to_string(earlierLine) + ").";
+            if (earlierName == name)
+                throw SettingsError("De instelling \"" + name + "\" staat er twee keer in " + also, place,
+                                    "Laat er een van de twee staan.");
+            throw SettingsError(
+                "De instellingen \"" + earlierName + "\" en \"" + name + "\" geven allebei hetzelfde " + also, place,
+                "Laat er een van de twee staan.");
+        }
+        setting = {key->rule(trimmed(content.substr(equals + 1)), place), place};
     }
 }
 

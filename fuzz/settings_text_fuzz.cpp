@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "app/teacher_code.h"
 #include "fuzz/fuzz_check.h"
 
 // Any text gives valid settings or an invalid-setting message that says what, where (a line
@@ -13,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings settings;
     try {
         applySettingsText(text, fileName, settings);
-        const std::string& code = settings.teacherCode.value;
-        fuzzCheck(
-            code.size() == 5 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }),
-            "the code is five capitals");
+        std::string hash = settings.teacherCode.value;
+        fuzzCheck(takeTeacherCodeHash(hash) && hash == settings.teacherCode.value, "the code is kept as its hash");
         fuzzCheck(!settings.referenceFile.value.empty(), "a reference file is named");
     } catch (const SettingsError& error) {
         fuzzCheck(!error.problem.empty() && !error.mend.empty(), "the message says what and how");

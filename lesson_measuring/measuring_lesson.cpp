@@ -9,10 +9,10 @@
 #include "lesson_measuring/reference_file_report.h"
 #include "lesson_measuring/shaft_figure.h"
 
-MeasuringLesson::MeasuringLesson(Display& display, std::string teacherCode, std::string referenceFile,
-                                 MeasuringReport report)
+MeasuringLesson::MeasuringLesson(Display& display, std::function<bool(const std::string& capitals)> isTeacherCode,
+                                 std::string referenceFile, MeasuringReport report)
     : display_(display),
-      teacherCode_(std::move(teacherCode)),
+      isTeacherCode_(std::move(isTeacherCode)),
       referenceFile_(std::move(referenceFile)),
       report_(std::move(report)) {}
 
@@ -44,5 +44,5 @@ void MeasuringLesson::run() {
 
     // Told before the code, so that a window closed on the menu loses nothing.
     if (report_) report_(state_.Results);
-    RunOutputMenu(display_, state_.Results, teacherCode_);
+    RunOutputMenu(display_, state_.Results, isTeacherCode_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -10,8 +11,9 @@
 // run returns after the output menu. The results go to report as the output menu appears.
 class MeasuringLesson {
 public:
-    MeasuringLesson(Display& display, std::string teacherCode, std::string referenceFile = kReferenceFileName,
-                    MeasuringReport report = {});
+    // isTeacherCode tells whether typed capitals are the teacher's code.
+    MeasuringLesson(Display& display, std::function<bool(const std::string& capitals)> isTeacherCode,
+                    std::string referenceFile = kReferenceFileName, MeasuringReport report = {});
 
     // Reads the ten reference sizes from the reference file (a path relative to the working
     // directory; by default meetschr.ves). A file that cannot give them is reported and false
@@ -22,7 +24,7 @@ public:
 
 private:
     Display& display_;
-    std::string teacherCode_;
+    std::function<bool(const std::string& capitals)> isTeacherCode_;
     std::string referenceFile_;
     MeasuringReport report_;
     MeasuringState state_;

@@ -50,11 +50,15 @@ std::string ReadCode(Display& display) {
     return typedCode;
 }
 
+// The code counts typed all in capitals or all in small letters, never mixed.
+bool AllCapitalsOrAllSmall(const std::string& typed) {
+    return typed == inCapitals(typed) || typed == inSmallLetters(typed);
+}
+
 }  // namespace
 
-void RunOutputMenu(Display& display, const MeasuringResults& results, const std::string& teacherCode) {
-    const std::string capitalCode = inCapitals(teacherCode);
-    const std::string smallCode = inSmallLetters(teacherCode);
+void RunOutputMenu(Display& display, const MeasuringResults& results,
+                   const std::function<bool(const std::string& capitals)>& isTeacherCode) {
     std::string typedCode;
     do {
         DrawMenu(display);
@@ -63,5 +67,5 @@ void RunOutputMenu(Display& display, const MeasuringResults& results, const std:
         case 2: ShowDeviationGraph(display, results); break;
         default: typedCode = ReadCode(display); break;
         }
-    } while (typedCode != capitalCode && typedCode != smallCode);
+    } while (!AllCapitalsOrAllSmall(typedCode) || !isTeacherCode(inCapitals(typedCode)));
 }

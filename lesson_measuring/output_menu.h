@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -7,4 +8,5 @@
 // OutputMenu: the table and the graph as often as wanted, with the time of day running;
 // only the teacher's code, typed unseen, leaves it. Returns once the typed code is the
 // teacher's code, all capitals or all small letters.
-void RunOutputMenu(Display& display, const MeasuringResults& results, const std::string& teacherCode);
+void RunOutputMenu(Display& display, const MeasuringResults& results,
+                   const std::function<bool(const std::string& capitals)>& isTeacherCode);

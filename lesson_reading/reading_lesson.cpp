@@ -99,5 +99,5 @@ void ReadingLesson::run() {
     RunSettingSection(display_, state_);
     // Told before the code, so that a window closed on the results page loses nothing.
     if (report_) report_({state_.RulerGood, state_.DrumGood, state_.SettingGood, ReadingMark(state_)});
-    ShowReadingResults(display_, state_, teacherCode_);
+    ShowReadingResults(display_, state_, isTeacherCode_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -9,13 +10,15 @@
 // as the results page appears.
 class ReadingLesson {
 public:
-    ReadingLesson(Display& display, std::string teacherCode, ReadingReport report = {})
-        : display_(display), teacherCode_(std::move(teacherCode)), report_(std::move(report)) {}
+    // isTeacherCode tells whether typed capitals are the teacher's code.
+    ReadingLesson(Display& display, std::function<bool(const std::string& capitals)> isTeacherCode,
+                  ReadingReport report = {})
+        : display_(display), isTeacherCode_(std::move(isTeacherCode)), report_(std::move(report)) {}
     void run();
 
 private:
     Display& display_;
-    std::string teacherCode_;
+    std::function<bool(const std::string& capitals)> isTeacherCode_;
     ReadingReport report_;
     ReadingState state_;
 };

@@ -42,14 +42,15 @@ float ReadingMark(const ReadingState& state) {
     return mark < 1 ? 1 : mark;
 }
 
-void ShowReadingResults(Display& display, const ReadingState& state, const std::string& teacherCode) {
+void ShowReadingResults(Display& display, const ReadingState& state,
+                        const std::function<bool(const std::string& capitals)>& isTeacherCode) {
     DrawResultsPage(display, state);
     // Not echoed: the pupil must not see the teacher's code being typed.
     std::string codeText;
     for (;;) {
         const std::string key = display.pollKey();
         if (key == kReturnKey) {
-            if (inCapitals(codeText) == teacherCode) {
+            if (isTeacherCode(inCapitals(codeText))) {
                 display.beep();
                 return;
             }

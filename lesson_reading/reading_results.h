@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -10,4 +11,5 @@ float ReadingMark(const ReadingState& state);
 
 // The lesson's results page in text mode, with the mark. Returns only once the teacher's
 // code has been typed; the tallies are then cleared by the restart that follows.
-void ShowReadingResults(Display& display, const ReadingState& state, const std::string& teacherCode);
+void ShowReadingResults(Display& display, const ReadingState& state,
+                        const std::function<bool(const std::string& capitals)>& isTeacherCode);

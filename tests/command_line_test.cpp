@@ -8,6 +8,7 @@
 TEST(CommandLine, KnowsNoArgumentAndEachOptionAlone) {
     EXPECT_EQ(ReadCommandLine({}).asked, Asked::Lessons);
     EXPECT_EQ(ReadCommandLine({"--check"}).asked, Asked::Check);
+    EXPECT_EQ(ReadCommandLine({"--code-hash"}).asked, Asked::CodeHash);
     EXPECT_EQ(ReadCommandLine({"--help"}).asked, Asked::Help);
     EXPECT_EQ(ReadCommandLine({"--version"}).asked, Asked::Version);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/teacher_code.h"
 #include "lesson_reading/reading_results.h"
 #include "tests/reading_deel3_rig.h"
 
 namespace {
+
+// What the program gives the lesson for the code KRAAL, which it keeps only as a hash.
+bool isKraal(const std::string& capitals) { return MatchesTeacherCode(TeacherCodeHash("KRAAL"), capitals); }
 
 struct ResultsRig : ReadingRig {
     ResultsRig() {
@@ -13,7 +17,7 @@ struct ResultsRig : ReadingRig {
         state.SettingGood = 4;
         state.SettingWrong = 6;
     }
-    void show() { ShowReadingResults(t.display, state, "KRAAL"); }
+    void show() { ShowReadingResults(t.display, state, isKraal); }
     // A mark that only a fresh drawing of the page removes.
     void scribble() {
         t.display.moveCursor(25, 1);
@@ -71,7 +75,7 @@ TEST(ReadingResults, MarkWeighsDrumErrorsTwiceAndSettingErrorsThrice) {
                 << c.rulerWrong << " " << c.drumWrong << " " << c.settingWrong;
             rig.queue({"K", "R", "A", "A", "L", "\r"});
         });
-        ShowReadingResults(rig.t.display, rig.state, "KRAAL");
+        ShowReadingResults(rig.t.display, rig.state, isKraal);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(ReadingSequence, AsksTenRulerQuestionsThenTenDrumQuestions) {
         backend.queueKey(returnNext ? "\r" : " ");
         returnNext = !returnNext;
     };
-    ReadingLesson lesson(display, "KRAAL");
+    ReadingLesson lesson(display, [](const std::string&) { return false; });
     EXPECT_THROW(lesson.run(), ReachedNextSection);
     const std::vector<int> oneToTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(rulerAsked, oneToTen);

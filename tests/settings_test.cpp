@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "app/settings.h"
 #include "app/settings_check.h"
 #include "app/settings_file.h"
+#include "app/teacher_code.h"
 #include "tests/scratch_folder.h"
 
 namespace {
@@ -18,10 +20,17 @@ using namespace std::string_literals;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The hash of MEETS as the program writes it, worked out apart from it (with sha256sum).
+const std::string kMeetsHash = "355e64d50d62ac2fa6bb8bf86963c1c288977cbad3e05f520b4c3e032b1b9a8b";
+std::string inCapitalHex(std::string hex) {
+    for (char& ch : hex) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return hex;
+}
+
 TEST(TeacherCodeSetting, FiveLettersTakenInCapitals) {
-    EXPECT_EQ(teacherCodeSetting(nullptr), "KRAAL");
-    EXPECT_EQ(teacherCodeSetting("motor"), "MOTOR");
-    EXPECT_EQ(teacherCodeSetting("MoToR"), "MOTOR");
+    EXPECT_EQ(teacherCodeSetting(nullptr), TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(teacherCodeSetting("meets"), kMeetsHash);
+    EXPECT_EQ(teacherCodeSetting("MeEtS"), kMeetsHash);
     for (const char* bad : {"", "KRAA", "KRAALS", "KR4AL", "KR AL", "kraa\xe9"}) {
         EXPECT_THROW(teacherCodeSetting(bad), SettingsError) << bad;
     }
@@ -50,15 +59,23 @@ TEST(SettingsText, KeysCommentsAndLineEnds) {
         "\r\n"
         "  leraarscode=motor  \r\n"
         "meetbestand = /srv/les 3/maten=school.ves\t\n");
-    EXPECT_EQ(settings.teacherCode.value, "MOTOR");
+    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("MOTOR"));
     EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
     EXPECT_EQ(settings.referenceFile.value, "/srv/les 3/maten=school.ves");
     EXPECT_EQ(settings.referenceFile.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
 }
 
+TEST(SettingsText, TheCodeGivenAsItsHash) {
+    const Settings settings = applied("# MEETS\nleraarscode-sha256 = " + inCapitalHex(kMeetsHash) + " \n");
+    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
+    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCode.value, "MEETS"));
+    EXPECT_FALSE(MatchesTeacherCode(settings.teacherCode.value, "KRAAL"));
+}
+
 TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
     const Settings settings = applied("# alleen een opmerking\nmeetbestand = maten.ves");
-    EXPECT_EQ(settings.teacherCode.value, "KRAAL");
+    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.teacherCode.origin, "standaard");
     EXPECT_EQ(settings.referenceFile.value, "maten.ves");
 }
@@ -89,17 +106,23 @@ TEST_P(InvalidSettingsText, NamesTheProblemAndTheLineButNoCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InvalidSettingsText,
-    testing::Values(BadText{"empty", "", "leeg", "schroefmaat.conf"},
-                    BadText{"only_blanks", " \r\n\t\n", "leeg", "schroefmaat.conf"},
-                    BadText{"binary", "# ok\nleraarscode = MO\0OR\n"s, "geen tekst", "regel 2"},
-                    BadText{"no_equals", "leraarscode MOTOR\n", "geen \"=\"", "regel 1"},
-                    BadText{"unknown_key", "\nGEHEIM = wachtwoord\n", "onbekende instelling", "regel 2"},
-                    BadText{"misspelled_key", "Leraarscode = MOTOR\n", "onbekende", "regel 1"},
-                    BadText{"key_twice", "leraarscode = MOTOR\n#\nleraarscode = GEHEIM\n", "ook op regel 1", "regel 3"},
-                    BadText{"code_too_long", "leraarscode = GEHEIMPJE\n", "vijf letters", "regel 1"},
-                    BadText{"code_with_comment", "leraarscode = GEHEI # de code\n", "vijf letters", "regel 1"},
-                    BadText{"no_file_name", "meetbestand =\n", "geen bestand", "regel 1"},
-                    BadText{"no_results_file", "resultaten =\n", "staat niets", "regel 1"}));
+    testing::Values(
+        BadText{"empty", "", "leeg", "schroefmaat.conf"},
+        BadText{"only_blanks", " \r\n\t\n", "leeg", "schroefmaat.conf"},
+        BadText{"binary", "# ok\nleraarscode = MO\0OR\n"s, "geen tekst", "regel 2"},
+        BadText{"no_equals", "leraarscode MOTOR\n", "geen \"=\"", "regel 1"},
+        BadText{"unknown_key", "\nGEHEIM = wachtwoord\n", "onbekende instelling", "regel 2"},
+        BadText{"misspelled_key", "Leraarscode = MOTOR\n", "onbekende", "regel 1"},
+        BadText{"key_twice", "leraarscode = MOTOR\n#\nleraarscode = GEHEIM\n", "ook op regel 1", "regel 3"},
+        BadText{"code_too_long", "leraarscode = GEHEIMPJE\n", "vijf letters", "regel 1"},
+        BadText{"code_with_comment", "leraarscode = GEHEI # de code\n", "vijf letters", "regel 1"},
+        BadText{"hash_too_short", "leraarscode-sha256 = " + kMeetsHash.substr(1) + "\n", "64 tekens", "regel 1"},
+        BadText{"hash_not_hex", "leraarscode-sha256 = " + kMeetsHash.substr(1) + "g\n", "64 tekens", "regel 1"},
+        BadText{"hash_of_nothing", "leraarscode-sha256 =\n", "64 tekens", "regel 1"},
+        BadText{"code_and_hash", "leraarscode = GEHEI\nleraarscode-sha256 = " + kMeetsHash + "\n",
+                "\"leraarscode\" en \"leraarscode-sha256\" geven allebei hetzelfde (ook op regel 1)", "regel 2"},
+        BadText{"no_file_name", "meetbestand =\n", "geen bestand", "regel 1"},
+        BadText{"no_results_file", "resultaten =\n", "staat niets", "regel 1"}));
 
 // A folder of its own per test, removed afterwards.
 class SettingsFolder : public testing::Test {
@@ -155,13 +178,13 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
     EXPECT_EQ(findSettingsFile(environment()), system);
-    EXPECT_EQ(readSettings(environment()).teacherCode.value, "BOUTS");
+    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
     EXPECT_EQ(findSettingsFile(environment()), user);
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.file, user);
-    EXPECT_EQ(settings.teacherCode.value, "KRAAL") << "the files are not merged";
+    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
@@ -172,7 +195,7 @@ TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.file, "");
-    EXPECT_EQ(settings.teacherCode.value, "KRAAL");
+    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
 }
 
@@ -180,11 +203,35 @@ TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
     const Settings settings = readSettings(environment());
-    EXPECT_EQ(settings.teacherCode.value, "BOUTS");
+    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("BOUTS"));
     EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
+
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
+    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
     EXPECT_THROW(readSettings(environment()), SettingsError);
+}
+
+TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE_SHA256", inCapitalHex(kMeetsHash)}};
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
+    const Settings settings = readSettings(environment());
+    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
+
+    variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
+    EXPECT_THROW(readSettings(environment()), SettingsError);
+
+    variables_["SCHROEFMAAT_CODE_SHA256"] = kMeetsHash;
+    variables_["SCHROEFMAAT_CODE"] = "GEHEI";
+    try {
+        readSettings(environment());
+        FAIL() << "accepted";
+    } catch (const SettingsError& e) {
+        EXPECT_TRUE(contains(e.problem, "twee keer")) << e.problem;
+        EXPECT_FALSE(contains(e.what(), "GEHEI"));
+    }
 }
 
 TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
@@ -207,6 +254,17 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     EXPECT_EQ(CheckSettings(environment(), out), 1);
     EXPECT_TRUE(contains(out.str(), "Leraarscode: standaardcode (standaard)")) << out.str();
     EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found")) << out.str();
+
+    // A hash tells no more: the default's counts as the default code, and no hash is shown.
+    for (const std::string& hash : {kMeetsHash, TeacherCodeHash("KRAAL")}) {
+        write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + hash + "\n");
+        out.str("");
+        CheckSettings(environment(), out);
+        const bool own = hash == kMeetsHash;
+        EXPECT_TRUE(contains(out.str(), own ? "Leraarscode: eigen code (uit " : "Leraarscode: standaardcode (uit "))
+            << out.str();
+        EXPECT_FALSE(contains(out.str(), hash.substr(0, 8))) << out.str();
+    }
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEIMPJE\n");
     out.str("");

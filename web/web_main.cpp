@@ -38,7 +38,7 @@ int main() {
         announceProgramEnd(2, error.what());
         return 2;
     }
-    webShowTeacherCode(settings.teacherCode.value != kDefaultTeacherCode);
+    webShowTeacherCode(settings.teacherCode.value != TeacherCodeHash(kDefaultTeacherCode));
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();
