@@ -23,11 +23,15 @@ constexpr const char* kBrowserComputer = "browser";
 EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
 // clang-format on
 
-// The page's SCHROEFMAAT_CODE comes from its settings file, not from an environment.
+// The page's SCHROEFMAAT_CODE and SCHROEFMAAT_CODE_SHA256 come from its settings file, not
+// from an environment.
 const CodeVariablePlace kCodeInPageSettings = {
     "schroefmaat-config.js, bij SCHROEFMAAT_CODE",
     "Geef SCHROEFMAAT_CODE in schroefmaat-config.js vijf letters A-Z tussen aanhalingstekens, "
-    "bijvoorbeeld SCHROEFMAAT_CODE: \"MOTOR\"."};
+    "bijvoorbeeld SCHROEFMAAT_CODE: \"MOTOR\".",
+    "schroefmaat-config.js, bij SCHROEFMAAT_CODE_SHA256",
+    "Zet in schroefmaat-config.js de regel SCHROEFMAAT_CODE_SHA256: \"...\" die schroefmaat --code-hash geeft.",
+    "Laat in schroefmaat-config.js alleen SCHROEFMAAT_CODE_SHA256 staan (of alleen SCHROEFMAAT_CODE)."};
 
 int main() {
     Settings settings;

@@ -208,20 +208,32 @@ test('after choice 4 the picture dims under a note, and its button starts the pr
   });
 });
 
+// The hashes of MEETS and of the published KRAAL, as schroefmaat --code-hash prints them.
+const meetsHash = '355e64d50d62ac2fa6bb8bf86963c1c288977cbad3e05f520b4c3e032b1b9a8b';
+const kraalHash = 'd81cf50c77d3985759e705f3642fcd33e22d035a959bd13d1f21d5f4764bc6d8';
+
+const invalidCodeCases = [
+  { file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n', note: /SCHROEFMAAT_CODE moet precies vijf letters/ },
+  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash.slice(1)}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 moet precies 64 tekens/ },
+  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE", SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, note: /twee keer/ },
+];
+
 test('an invalid teacher code in the settings stops the program at the start', async () => {
-  const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n' });
-  const page = await shared.browser.newPage();
-  try {
-    await page.goto(settings.url + 'index.html');
-    await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
-    assert.equal(await exitStatus(page), '2');
-    const note = await page.textContent('#ended-text');
-    assert.match(note, /SCHROEFMAAT_CODE moet precies vijf letters/);
-    assert.match(note, /schroefmaat-config\.js/);
-    assert.doesNotMatch(note, /KRAALTJE|omgevingsvariabele/);
-  } finally {
-    await page.close();
-    await settings.close();
+  for (const { file, note: expected } of invalidCodeCases) {
+    const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': file });
+    const page = await shared.browser.newPage();
+    try {
+      await page.goto(settings.url + 'index.html');
+      await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset);
+      assert.equal(await exitStatus(page), '2', file);
+      const note = await page.textContent('#ended-text');
+      assert.match(note, expected);
+      assert.match(note, /schroefmaat-config\.js/);
+      assert.doesNotMatch(note, /KRAALTJE|omgevingsvariabele|[0-9a-f]{63}/);
+    } finally {
+      await page.close();
+      await settings.close();
+    }
   }
 });
 
@@ -236,6 +248,8 @@ const settingsCases = [
   { name: 'a file with a mistake when it runs', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: MOTOR };\n', stops: true },
   { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/ },
   { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/ },
+  { name: 'an own code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, code: /eigen code/ },
+  { name: 'the published code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalHash}" };\n`, code: /standaardcode/ },
   { name: 'no settings file', file: null, code: /standaardcode/, note: /geen schroefmaat-config\.js/ },
 ];
 
@@ -256,7 +270,7 @@ test('every settings file gives the page something to show: the program, or a no
       } else {
         assert.equal(await exitStatus(page), null, name);
         assert.match(await page.textContent('#code-status'), code, name);
-        assert.doesNotMatch(await page.textContent('body'), /MOTOR|KRAAL/i, name);
+        assert.doesNotMatch(await page.textContent('body'), /MOTOR|KRAAL|[0-9a-f]{64}/i, name);
         if (note) assert.match(await page.textContent('#settings-note'), note, name);
       }
     } finally {

@@ -17,6 +17,7 @@ const scenarioPaths = [
   join(projectRoot, 'tests', 'scenarios', 'measuring_lesson.replay'),
   join(projectRoot, 'tests', 'scenarios', 'measuring_file_missing.replay'),
   join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code.replay'),
+  join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code_hash.replay'),
 ];
 
 const shared = sharedBrowser();

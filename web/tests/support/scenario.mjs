@@ -48,7 +48,7 @@ const stepCommands = ['keys', 'wait', 'click', 'wheel'];
 export function readScenario(path) {
   const scenario = { name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
   for (const line of readFileSync(path, 'utf8').split('\n')) {
-    const env = /^# env: ([A-Z_]+)=(.*)$/.exec(line);
+    const env = /^# env: ([A-Z0-9_]+)=(.*)$/.exec(line);
     if (env) scenario.env[env[1]] = env[2];
     // The page keeps results in the browser's storage, where the driver writes a file.
     if (line.startsWith('# args:') && !/^# args: --results \S+$/.test(line)) throw new Error(`${path}: driver options have no counterpart on the page`);
