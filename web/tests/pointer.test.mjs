@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { openPage } from './support/browser.mjs';
+import { openPage, repeatedKey } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -49,9 +49,8 @@ const rowKeyNames = {
 };
 
 async function tapRowKey(page, word) {
-  const repeat = /^(.*)\*(\d+)$/.exec(word);
-  const key = repeat ? repeat[1] : word;
-  for (let n = repeat ? Number(repeat[2]) : 1; n > 0; --n) {
+  const { key, times } = repeatedKey(word);
+  for (let n = times; n > 0; --n) {
     if (Object.hasOwn(rowKeyNames, key)) {
       await page.locator(`#touch-keys button[aria-label="${rowKeyNames[key]}"]`).tap();
       continue;

@@ -66,10 +66,15 @@ const keyNames = {
   END: 'End', PGUP: 'PageUp', PGDN: 'PageDown', INS: 'Insert', DEL: 'Delete',
 };
 
-export async function pressReplayKey(page, word) {
+// A key word with its repeat count: "UP*3" is UP three times.
+export function repeatedKey(word) {
   const repeat = /^(.*)\*(\d+)$/.exec(word);
-  const key = repeat ? repeat[1] : word;
-  for (let n = repeat ? Number(repeat[2]) : 1; n > 0; --n) {
+  return repeat ? { key: repeat[1], times: Number(repeat[2]) } : { key: word, times: 1 };
+}
+
+export async function pressReplayKey(page, word) {
+  const { key, times } = repeatedKey(word);
+  for (let n = times; n > 0; --n) {
     if (key.startsWith('"')) await page.keyboard.type(JSON.parse(key));
     else if (/^F([1-9]|10)$/.test(key)) await page.keyboard.press(key);
     else if (Object.hasOwn(keyNames, key)) await page.keyboard.press(keyNames[key]);
