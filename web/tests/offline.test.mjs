@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openPage } from './support/browser.mjs';
-import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
+import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
@@ -37,7 +37,7 @@ test('the served page is installable: a manifest with name, icons, full screen a
 test('loaded once, the page starts again with its server gone, and lesson 1 runs', async () => {
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
-  const replayed = replayScenario(replayDriver, path, scenario);
+  const replayed = replayScenario(scenario);
   const reference = readFileSync(join(scenarioFolder, 'measuring_first_page', 'meetschr.ves'));
   const server = await serveFolder(pageFolder, { 'meetschr.ves': reference });
   const page = await openPage(shared.browser, server.url + 'index.html');

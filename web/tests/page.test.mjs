@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { canvasPixels, exitStatus, openPage } from './support/browser.mjs';
-import { pageFolder, projectRoot, replayDriver, singleFilePage } from './support/paths.mjs';
+import { pageFolder, projectRoot, singleFilePage } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
@@ -46,7 +46,7 @@ test('the menu title is yellow on black', async () => {
 test("choice 1 shows lesson 1's first page, pixel for pixel as the desktop program", async () => {
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
-  const replayed = replayScenario(replayDriver, path, scenario);
+  const replayed = replayScenario(scenario);
   await withPage(shared.server.url + 'index.html', async (page) => {
     await playScenario(page, scenario, replayed);
     const shown = await canvasPixels(page);
@@ -189,7 +189,7 @@ test("the page's audio lives only while the bell sounds", async () => {
 test('after choice 4 the picture dims under a note, and its button starts the program again', async () => {
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
-  const replayed = replayScenario(replayDriver, path, scenario);
+  const replayed = replayScenario(scenario);
   await withPage(shared.server.url + 'index.html', async (page) => {
     assert.equal(await page.isVisible('#ended'), false);
     await page.keyboard.press('4');
@@ -283,7 +283,7 @@ test('every settings file gives the page something to show: the program, or a no
 test('the single file opens from a folder, and takes a reference file picked on the page', async () => {
   const path = join(scenarioFolder, 'measuring_first_page.replay');
   const scenario = readScenario(path);
-  const replayed = replayScenario(replayDriver, path, scenario);
+  const replayed = replayScenario(scenario);
   await withPage(pathToFileURL(singleFilePage).href, async (page) => {
     assert.deepEqual(coloursOfCells(await canvasPixels(page), 2, 10, 28), new Set(['000000', 'ffff55']));
     // The panel says why the file beside the page cannot be read, and offers the picker.

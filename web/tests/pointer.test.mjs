@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { openPage, repeatedKey } from './support/browser.mjs';
-import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
+import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
@@ -17,7 +17,7 @@ const shared = sharedBrowser();
 
 async function runScenario(path, pageOptions, playOptions) {
   const scenario = readScenario(path);
-  const replayed = replayScenario(replayDriver, path, scenario);
+  const replayed = replayScenario(scenario);
   const server = await serveFolder(pageFolder, servedFiles(scenario));
   try {
     const page = await openPage(shared.browser, server.url + 'index.html', pageOptions);

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import { join } from 'node:path';
 import { openPage } from './support/browser.mjs';
-import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
+import { pageFolder, projectRoot } from './support/paths.mjs';
 import assert from 'node:assert/strict';
 import { expectedResults, playScenario, readScenario, replayScenario, servedFiles, withoutStampsAndNames } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -28,7 +28,7 @@ for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
   const scenario = readScenario(path);
   const lastStepOnly = scenariosEndedAlike.includes(path);
   test(`scenario ${scenario.name}${lastStepOnly ? ', its end' : ''}`, async () => {
-    const replayed = replayScenario(replayDriver, path, scenario);
+    const replayed = replayScenario(scenario);
     const server = await serveFolder(pageFolder, servedFiles(scenario));
     try {
       const page = await openPage(shared.browser, server.url + 'index.html');

@@ -81,7 +81,7 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
   const report = execFileSync(replayDriver, [], { cwd: folder, input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
   assert.match(report, /^Bestand te groot: 70000 bytes, hoogstens 65536/);
   scenario.steps[1].expects.push({ row: 2, column: 1, text: report.trimEnd(), line: 'the report of the file' });
-  const replayed = replayScenario(replayDriver, script, scenario);
+  const replayed = replayScenario(scenario);
 
   await withServedPage({ 'meetschr.ves': tooLarge }, async (page) => {
     assert.match(await shownFault(page), /Bestand te groot: 70000 bytes, hoogstens 65536/);

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { readPng } from './png.mjs';
 import { exitStatus, pressReplayKey } from './browser.mjs';
+import { replayDriver } from './paths.mjs';
 
 const stepTimeout = 20000;  // only a guard: a page that is right matches long before
 
@@ -43,10 +44,10 @@ export function splitWords(line) {
 // The commands after which the program runs on: each begins a step.
 const stepCommands = ['keys', 'wait', 'click', 'wheel'];
 
-// { name, folder, env, steps }: step 0 is the start, every keys, wait, click or wheel line
+// { path, name, folder, env, steps }: step 0 is the start, every keys, wait, click or wheel line
 // begins the next.
 export function readScenario(path) {
-  const scenario = { name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
+  const scenario = { path, name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
   for (const line of readFileSync(path, 'utf8').split('\n')) {
     const env = /^# env: ([A-Z0-9_]+)=(.*)$/.exec(line);
     if (env) scenario.env[env[1]] = env[2];
@@ -66,20 +67,20 @@ export function readScenario(path) {
 
 // Runs the scenario on the replay driver; returns the pictures of the steps and the exit
 // status the program ended with (null if it did not end).
-export function replayScenario(replay, scenarioPath, scenario) {
+export function replayScenario(scenario) {
   const work = mkdtempSync(join(tmpdir(), `replay-${scenario.name}-`));
   try {
-    return replayIn(work, replay, scenarioPath, scenario);
+    return replayIn(work, scenario);
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
 }
 
-function replayIn(work, replay, scenarioPath, scenario) {
+function replayIn(work, scenario) {
   if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
   let step = 0;
   const script = [`shot step-${step}.png`];
-  for (const line of readFileSync(scenarioPath, 'utf8').split('\n')) {
+  for (const line of readFileSync(scenario.path, 'utf8').split('\n')) {
     const command = splitWords(line)[0];
     if (command === 'quit') break;
     if (line.startsWith('#') || command === 'shot') continue;
@@ -88,7 +89,7 @@ function replayIn(work, replay, scenarioPath, scenario) {
   }
   writeFileSync(join(work, 'steps.replay'), script.join('\n') + '\n');
   // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
-  const output = execFileSync(replay, ['steps.replay'], {
+  const output = execFileSync(replayDriver, ['steps.replay'], {
     cwd: work,
     env: { ...process.env, ...scenario.env },
     encoding: 'utf8',
