@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string trimmedNumber(float value) {
-    std::string text = freeNumberForm(value);
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 // The lesson's own report names, with what they mean for the teacher.
 std::string explained(const std::string& reason) {
     if (reason == "File not found") return reason + " (het meetbestand staat er niet)";
@@ -89,7 +82,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     }
     out << "De tien maten zoals les 3 ze leest (mm):\n";
     for (int k = 0; k < kMeasureCount; ++k)
-        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << trimmedNumber(reading.sizes[k]) << '\n';
+        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << bareNumberForm(reading.sizes[k]) << '\n';
     out << "In orde: les 3 kan beginnen.\n";
     return 0;
 }

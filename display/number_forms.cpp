@@ -170,6 +170,13 @@ std::string freeNumberForm(float value) { return freeForm(value, 7); }
 
 std::string freeNumberForm(double value) { return freeForm(value, 16); }
 
+std::string bareNumberForm(float value) {
+    std::string text = freeNumberForm(value);
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::string maskedNumberForm(const std::string& mask, double value) {
     // The field starts at the first '#', or at a point directly before one.
     std::size_t start = mask.find('#');

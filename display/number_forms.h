@@ -5,6 +5,8 @@
 // precision, 16 for double), no 0 before the point, exponent form when too large, one blank.
 std::string freeNumberForm(float value);
 std::string freeNumberForm(double value);
+// The free form without its blanks, for a number outside the lesson's screen.
+std::string bareNumberForm(float value);
 
 // Masks "##.##", " #.##", "###.##", "##.#": right-aligned, rounded. Too wide: "%" and the
 // number with fewer decimals, or in exponent form, never longer than the field.

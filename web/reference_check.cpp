@@ -7,16 +7,6 @@
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 // "sizes" and the ten sizes in the lesson's free form, a line each; or "fault", the reason
 // and the advice.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webReadReferenceFile() {
@@ -27,7 +17,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webReadReferenceFile() {
         return answer.c_str();
     }
     answer = "sizes";
-    for (const float size : reading.sizes) answer += "\n" + trimmed(freeNumberForm(size));
+    for (const float size : reading.sizes) answer += "\n" + bareNumberForm(size);
     return answer.c_str();
 }
 
