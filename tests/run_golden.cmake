@@ -3,26 +3,15 @@
 # picture in the work folder. "# args:" and "# env:" lines work as in the scenarios;
 # "# folder: DIR" runs the driver in DIR instead of the work folder (for a page that shows
 # the folder). With SCHROEFMAAT_RENEW_GOLDEN set, the pictures are copied over the golden ones.
-file(REMOVE_RECURSE ${WORKDIR})
+include(${CMAKE_CURRENT_LIST_DIR}/replay_work_folder.cmake)
 file(MAKE_DIRECTORY ${WORKDIR}/actual ${WORKDIR}/diff)
-if(IS_DIRECTORY ${FIXTURE})
-  file(COPY ${FIXTURE}/ DESTINATION ${WORKDIR})
-endif()
 
-set(args "")
-# As in the scenarios: the machine's own settings files never count.
-set(env "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
 set(folder ${WORKDIR})
 set(pictures "")
 set(script "")
 file(STRINGS ${SCRIPT} lines)
 foreach(line ${lines})
-  if(line MATCHES "^# args: (.*)$")
-    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
-    list(APPEND args ${more})
-  elseif(line MATCHES "^# env: (.*)$")
-    list(APPEND env "${CMAKE_MATCH_1}")
-  elseif(line MATCHES "^# folder: (.*)$")
+  if(line MATCHES "^# folder: (.*)$")
     set(folder "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^shot ([^ ]+)$")
     list(APPEND pictures ${CMAKE_MATCH_1})
