@@ -24,6 +24,9 @@ struct Settings {
     Setting referenceFile{kReferenceFileName, kDefaultOrigin};                  // relative to the start folder
     Setting resultsFile{"", kDefaultOrigin};                                    // the results file; see ResultsPlaceOf
     std::string file;  // the settings file read, empty when there was none
+
+    // Whether a code other than the published default is in force.
+    bool ownTeacherCode() const { return teacherCode.value != TeacherCodeHash(kDefaultTeacherCode); }
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and

@@ -42,7 +42,7 @@ int main() {
         announceProgramEnd(2, error.what());
         return 2;
     }
-    webShowTeacherCode(settings.teacherCode.value != TeacherCodeHash(kDefaultTeacherCode));
+    webShowTeacherCode(settings.ownTeacherCode());
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();
