@@ -23,6 +23,10 @@ struct Input {
     int wheel = 0;  // steps, positive away from the user
 
     bool pressedIn(const HitBox& box) const { return press && box.contains(press->point()); }
+    // Whether this input gives the key choiceKey: the key itself, or a press on its prompt.
+    bool chooses(const std::string& choiceKey, const HitBox& prompt) const {
+        return key == choiceKey || pressedIn(prompt);
+    }
     // How many times a key that this input stands for counts: once a step of the wheel.
     int repeats() const { return wheel < 0 ? -wheel : wheel > 0 ? wheel : 1; }
 };

@@ -48,10 +48,9 @@ void ShowTrialLabel(Display& display, const NamesState& state) {
 void SelectCell(Display& display, NamesState& state) {
     for (;;) {
         const Input input = display.pollInput();
+        if (input.chooses(kSpaceKey, kPromptCells)) return;
         std::string key = input.key;
-        if (input.pressedIn(kPromptCells)) {
-            key = kSpaceKey;
-        } else if (input.press && PressGridCursor(display, state.Cursor, *input.press) == GridPress::MarkedCell) {
+        if (input.press && PressGridCursor(display, state.Cursor, *input.press) == GridPress::MarkedCell) {
             key = state.QuestionNumber == 0 ? kReturnKey : kSpaceKey;
         }
         if (key == kSpaceKey) return;

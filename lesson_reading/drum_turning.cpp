@@ -36,7 +36,7 @@ void RunDrumTurningLoop(Display& display, ReadingState& state, const std::string
                         bool showReading) {
     for (;;) {
         const Input input = display.pollInput();
-        if (input.key == endKey || input.pressedIn(endPrompt)) return;
+        if (input.chooses(endKey, endPrompt)) return;
         const char scan = scanOf(DrumKeyOf(input));
         if (!scan) continue;
         for (int turn = 0; turn < input.repeats(); ++turn) {

@@ -56,7 +56,7 @@ void ShowQuestion(Display& display, const ReadingState& state, float measure) {
 void MoveArrowUntilSpace(Display& display, ReadingState& state) {
     for (;;) {
         const Input input = display.pollInput();
-        if (input.key == kSpaceKey || input.pressedIn(kAnswerPrompt)) return;
+        if (input.chooses(kSpaceKey, kAnswerPrompt)) return;
         if (input.pressedIn(kRulerArea)) {
             state.ArrowX = NearestArrowX(input.press->x);
             PlaceRulerArrow(display, state, state.ArrowX);
@@ -106,8 +106,8 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
                false);
     for (;;) {
         const Input input = display.pollInput();
-        if (input.key == kSpaceKey || input.pressedIn(kNextPrompt)) return;
-        if (input.key == kReturnKey || input.pressedIn(kShowPlacePrompt)) {
+        if (input.chooses(kSpaceKey, kNextPrompt)) return;
+        if (input.chooses(kReturnKey, kShowPlacePrompt)) {
             ShowRightPlace(display, state, measure);
             return;
         }

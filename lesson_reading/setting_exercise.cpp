@@ -128,7 +128,7 @@ std::string SettingKeyOf(const Input& input, const ReadingState& state) {
 void RunSettingControl(Display& display, ReadingState& state, const HitBox& endPrompt) {
     for (;;) {
         const Input input = display.pollInput();
-        if (input.key == kSpaceKey || input.pressedIn(endPrompt)) return;
+        if (input.chooses(kSpaceKey, endPrompt)) return;
         const char scan = scanOf(SettingKeyOf(input, state));
         if (!scan) continue;
         for (int step = 0; step < input.repeats(); ++step) {
