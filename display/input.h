@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "display/backend/key_texts.h"
 #include "display/hit_box.h"
 #include "display/point.h"
 
@@ -27,6 +28,8 @@ struct Input {
     bool chooses(const std::string& choiceKey, const HitBox& prompt) const {
         return key == choiceKey || pressedIn(prompt);
     }
+    // The cursor key a wheel turn stands for: up away from the user, down towards; "" for none.
+    std::string wheelKey() const { return wheel > 0 ? kUpKey : wheel < 0 ? kDownKey : ""; }
     // How many times a key that this input stands for counts: once a step of the wheel.
     int repeats() const { return wheel < 0 ? -wheel : wheel > 0 ? wheel : 1; }
 };

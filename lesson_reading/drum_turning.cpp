@@ -25,7 +25,7 @@ constexpr int kReadingLineY = 40;
 // The key a pointer input stands for: the wheel turns the drum as the up key (away from the
 // user) or the down key, and so does a press on the drum above or below the reading line.
 std::string DrumKeyOf(const Input& input) {
-    if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
+    if (input.wheel != 0) return input.wheelKey();
     if (!input.pressedIn(kDrumArea) || input.press->y == kReadingLineY) return input.key;
     return input.press->y < kReadingLineY ? kUpKey : kDownKey;
 }

@@ -113,7 +113,7 @@ void WriteSize(Display& display, float size) { display.printFormatted("##.##", s
 std::string SettingKeyOf(const Input& input, const ReadingState& state) {
     constexpr HitBox kPicture = wholePixels(static_cast<int>(kPictureLeft), static_cast<int>(kPictureTop), 500, 95);
     constexpr int kReadingLineY = static_cast<int>(kPictureTop) + 20;
-    if (input.wheel != 0) return input.wheel > 0 ? kUpKey : kDownKey;
+    if (input.wheel != 0) return input.wheelKey();
     if (!input.pressedIn(kPicture)) return input.key;
     const float x = static_cast<float>(input.press->x);
     const float drumLeft = state.DrumEdgeX - kSleeveToPicture;
