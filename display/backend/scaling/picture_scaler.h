@@ -22,8 +22,8 @@ class PictureScaler {
 public:
     PictureScaler(int sourceWidth, int sourceHeight, int outputWidth, int outputHeight);
 
-    int sourceWidth() const { return sourceWidth_; }
-    int sourceHeight() const { return sourceHeight_; }
+    // Whether this scaler was made for frames of this one's size.
+    bool scales(const Frame& frame) const { return frame.width == sourceWidth_ && frame.height == sourceHeight_; }
 
     // The output pixels that depend on any picture pixel of sourceArea.
     PixelRect outputArea(const PixelRect& sourceArea) const;

@@ -86,8 +86,7 @@ bool WindowPicture::fit() {
     if (surface == nullptr) fail("cannot draw in the window");
     const bool sameSurface = surface == surface_ && surface->w == surfaceWidth_ && surface->h == surfaceHeight_ &&
                              surface->format->format == surfaceFormat_;
-    const bool sameSource = scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height
-                                    : shown_.width == 0;
+    const bool sameSource = scaler_ ? scaler_->scales(shown_) : shown_.width == 0;
     if (sameSurface && sameSource) return false;
     surface_ = surface;
     surfaceWidth_ = surface->w;

@@ -42,8 +42,7 @@ void CanvasPicture::refit() {
 bool CanvasPicture::fit() {
     const int width = webCanvasWidth();
     const int height = webCanvasHeight();
-    const bool sameSource = scaler_ ? scaler_->sourceWidth() == shown_.width && scaler_->sourceHeight() == shown_.height
-                                    : shown_.width == 0;
+    const bool sameSource = scaler_ ? scaler_->scales(shown_) : shown_.width == 0;
     if (width == canvasWidth_ && height == canvasHeight_ && sameSource) return false;
     canvasWidth_ = width;
     canvasHeight_ = height;
