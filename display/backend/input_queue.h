@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -11,4 +12,12 @@ std::optional<T> takeOldest(std::deque<T>& queue) {
     std::optional<T> oldest(std::move(queue.front()));
     queue.pop_front();
     return oldest;
+}
+
+// Appends entry unless the queue already holds most entries; whether it was kept.
+template <typename T>
+bool keepIfRoom(std::deque<T>& queue, T entry, std::size_t most) {
+    if (queue.size() >= most) return false;
+    queue.push_back(std::move(entry));
+    return true;
 }

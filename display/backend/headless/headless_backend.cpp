@@ -16,11 +16,11 @@ void HeadlessBackend::present(const Frame& frame) {
 }
 
 void HeadlessBackend::queuePress(int x, int y) {
-    if (pointer_.size() < kPointerEventsKept) pointer_.push_back(PointerEvent{PointerEvent::Kind::Press, x, y, 0});
+    keepIfRoom(pointer_, PointerEvent{PointerEvent::Kind::Press, x, y, 0}, kPointerEventsKept);
 }
 
 void HeadlessBackend::queueWheel(int steps) {
-    if (pointer_.size() < kPointerEventsKept) pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
+    keepIfRoom(pointer_, PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps}, kPointerEventsKept);
 }
 
 void HeadlessBackend::fillTypeAhead() {

@@ -172,17 +172,14 @@ void SdlBackend::handle(const SDL_Event& event) {
 
 void SdlBackend::handlePress(int windowX, int windowY) {
     const std::optional<PicturePixel> pixel = picture_.pixelAt(windowX, windowY);
-    if (pixel && pointer_.size() < kPointerEventsKept) {
-        pointer_.push_back(PointerEvent{PointerEvent::Kind::Press, pixel->x, pixel->y, 0});
+    if (pixel &&
+        keepIfRoom(pointer_, PointerEvent{PointerEvent::Kind::Press, pixel->x, pixel->y, 0}, kPointerEventsKept))
         ++inputQueued_;
-    }
 }
 
 void SdlBackend::handleWheel(int steps) {
-    if (steps != 0 && pointer_.size() < kPointerEventsKept) {
-        pointer_.push_back(PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps});
+    if (steps != 0 && keepIfRoom(pointer_, PointerEvent{PointerEvent::Kind::Wheel, 0, 0, steps}, kPointerEventsKept))
         ++inputQueued_;
-    }
 }
 
 void SdlBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
@@ -198,12 +195,10 @@ void SdlBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void SdlBackend::queueKey(std::string key) {
-    if (keys_.size() >= kTypeAheadKeys) {
+    if (keepIfRoom(keys_, std::move(key), kTypeAheadKeys))
+        ++inputQueued_;
+    else
         bell_.ring();
-        return;
-    }
-    keys_.push_back(std::move(key));
-    ++inputQueued_;
 }
 
 void SdlBackend::toggleFullScreen() {
