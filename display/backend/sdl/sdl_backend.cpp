@@ -15,9 +15,9 @@
 namespace {
 
 constexpr char kTitle[] = "De schroefmaat";
-constexpr int kWindowedHeight = 960;
+constexpr int kWindowedHeight = 960;  // 1280x960 out of full-screen: 4:3, the 8x8 text easy to read
 // Any smaller, and the 640 columns of the picture would lose some of their pixels.
-constexpr SDL_Point kMinimumSize{640, 480};  // 1280x960 out of full-screen: 4:3, the 8x8 text easy to read
+constexpr SDL_Point kMinimumSize{640, 480};
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
