@@ -19,6 +19,10 @@ public:
     // Draws the whole picture again when the page gave the canvas a new size.
     void refit();
 
+    // The size of the frame on show (0 before the first).
+    int pictureWidth() const { return shown_.width; }
+    int pictureHeight() const { return shown_.height; }
+
 private:
     // Takes the canvas size the page asks for; true when it or the picture size changed,
     // so that the scaler is new and the whole picture must be drawn.

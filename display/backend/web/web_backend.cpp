@@ -37,11 +37,7 @@ EM_JS(void, webBeep, (), { webPage.beep(); });
 
 EM_JS(void, webProgramEnded, (int status, const char* reason), { webPage.ended(status, UTF8ToString(reason)); });
 
-void WebBackend::present(const Frame& frame) {
-    pictureWidth_ = frame.width;
-    pictureHeight_ = frame.height;
-    picture_.show(frame);
-}
+void WebBackend::present(const Frame& frame) { picture_.show(frame); }
 
 std::optional<std::string> WebBackend::nextKey() {
     char buffer[2];
@@ -52,11 +48,11 @@ std::optional<std::string> WebBackend::nextKey() {
 
 std::optional<PointerEvent> WebBackend::nextPointer() {
     double event[4];
-    if (webNextPointer(event) == 0 || pictureWidth_ == 0) return std::nullopt;
+    if (webNextPointer(event) == 0 || picture_.pictureWidth() == 0) return std::nullopt;
     if (event[0] != 0) return PointerEvent{PointerEvent::Kind::Wheel, 0, 0, static_cast<int>(event[3])};
     // The fractions are below 1, so the pixel lies on the frame on show.
-    const auto x = static_cast<int>(event[1] * pictureWidth_);
-    const auto y = static_cast<int>(event[2] * pictureHeight_);
+    const auto x = static_cast<int>(event[1] * picture_.pictureWidth());
+    const auto y = static_cast<int>(event[2] * picture_.pictureHeight());
     return PointerEvent{PointerEvent::Kind::Press, x, y, 0};
 }
 

@@ -20,9 +20,6 @@ public:
     void beep() override;
 
 private:
-    // The size of the frame on show, into which presses are placed.
-    int pictureWidth_ = 0;
-    int pictureHeight_ = 0;
     CanvasPicture picture_;
 };
 
