@@ -12,12 +12,16 @@ constexpr std::uint32_t kPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 
 // Four-colour mode: colours 1-3 of palettes 0 and 1 (bright, as the program shows them).
 constexpr int kMediumPalettes[2][3] = {{10, 12, 14}, {11, 13, 15}};
 
+// Writes a colour as the four bytes R, G, B, A of a frame pixel.
+void putRgba(std::uint8_t* pixel, std::uint32_t rgb) {
+    pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
+    pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
+    pixel[2] = static_cast<std::uint8_t>(rgb);
+    pixel[3] = 255;
+}
+
 void put(Frame& frame, int x, int y, std::uint32_t rgb) {
-    std::uint8_t* p = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
-    p[0] = static_cast<std::uint8_t>(rgb >> 16);
-    p[1] = static_cast<std::uint8_t>(rgb >> 8);
-    p[2] = static_cast<std::uint8_t>(rgb);
-    p[3] = 255;
+    putRgba(&frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4], rgb);
 }
 
 void drawTextCell(Frame& frame, const Screen& screen, int row, int column, bool blinkVisible) {
@@ -74,17 +78,10 @@ void convertToFrame(const Screen& screen, bool blinkVisible, Frame& frame) {
         colours[0] = paletteColour(screen.background & 15);
         for (int c = 1; c < 4; ++c) colours[c] = paletteColour(medium[c - 1]);
     }
-    // Each colour as the four bytes R, G, B, A of a frame pixel, stored as one word.
-    std::uint32_t words[4];
-    for (int c = 0; c < 4; ++c) {
-        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(colours[c] >> 16),
-                                       static_cast<std::uint8_t>(colours[c] >> 8),
-                                       static_cast<std::uint8_t>(colours[c]), 255};
-        std::memcpy(&words[c], bytes, 4);
-    }
+    std::uint8_t pixels[4][4];
+    for (int c = 0; c < 4; ++c) putRgba(pixels[c], colours[c]);
     const std::uint8_t* in = screen.pixels().data();
     const std::uint8_t* end = in + screen.pixels().size();
     std::uint8_t* out = frame.rgba.data();
-    if (screen.mode() == ScreenMode::HiRes) words[2] = words[3] = words[1];
-    for (; in != end; ++in, out += 4) std::memcpy(out, &words[*in & 3], 4);
+    for (; in != end; ++in, out += 4) std::memcpy(out, pixels[*in & 3], 4);
 }
