@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "app/results_csv.h"
+#include "lesson_measuring/file_descriptor.h"
 
 namespace {
 
@@ -52,20 +53,6 @@ std::optional<std::string> refusalOf(const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return kNotRegular;
     return std::nullopt;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Takes the whole-file write lock, waiting at most lockWait seconds: another program may
 // hold it for as long as it has the file open (a spreadsheet does), and the lesson must go
@@ -116,7 +103,7 @@ std::optional<std::string> AppendToResultsFile(const std::string& path, const st
     int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
     if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
     if (fd < 0) return reasonOf(errno);
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
 
     std::string failure;

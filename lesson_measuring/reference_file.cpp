@@ -7,23 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lesson_measuring/file_descriptor.h"
 #include "lesson_measuring/reference_text.h"
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 ReferenceReading systemRefusal(int error) { return RefusedReading(std::strerror(error)); }
 
