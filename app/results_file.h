@@ -18,8 +18,6 @@ public:
     // told on errors in one Dutch line, the first time only; the lesson goes on regardless.
     void append(const std::string& line);
 
-    const std::string& path() const { return path_; }
-
 private:
     std::string path_;
     bool makeFolders_;
