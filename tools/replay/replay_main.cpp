@@ -69,10 +69,11 @@ int main(int argc, char** argv) {
         }
     }
     // The program's own settings; an invalid one is shown on its page, as the program does.
+    const Environment environment = [](const char* name) { return std::getenv(name); };
     std::optional<SettingsError> invalid;
     Settings settings;
     try {
-        settings = readSettings([](const char* name) { return std::getenv(name); });
+        settings = readSettings(environment);
     } catch (const SettingsError& e) {
         std::cerr << "schroefmaat-replay: " << e.what() << '\n';
         invalid = e;
@@ -93,9 +94,8 @@ int main(int argc, char** argv) {
     // Results only where asked for, by --results or the settings file: a test run must not
     // write into the user's data folder.
     std::string resultsFile = resultsPath != nullptr ? resultsPath : "";
-    if (resultsPath == nullptr && settings.resultsFile.origin != kDefaultOrigin &&
-        settings.resultsFile.value != kResultsOff)
-        resultsFile = settings.resultsFile.value;
+    if (resultsPath == nullptr && settings.resultsFile.origin != kDefaultOrigin)
+        resultsFile = ResultsPlaceOf(settings.resultsFile, environment).path;
     ResultsFile results(resultsFile, false, std::cerr);
     LessonReports reports;
     if (!resultsFile.empty()) {
