@@ -19,6 +19,11 @@ constexpr HitBox wholePixels(int left, int top, int right, int bottom) {
     return HitBox{left - 0.5, top - 0.5, right + 0.5, bottom + 0.5};
 }
 
+// The same for corners given as points on whole pixels.
+constexpr HitBox wholePixels(Point topLeft, Point bottomRight) {
+    return HitBox{topLeft.x - 0.5, topLeft.y - 0.5, bottomRight.x + 0.5, bottomRight.y + 0.5};
+}
+
 // The text cells from (firstRow, firstColumn) to (lastRow, lastColumn).
 constexpr HitBox textCells(int firstRow, int firstColumn, int lastRow, int lastColumn) {
     return wholePixels((firstColumn - 1) * 8, (firstRow - 1) * 8, lastColumn * 8 - 1, lastRow * 8 - 1);

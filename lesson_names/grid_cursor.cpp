@@ -45,9 +45,7 @@ GridPress PressGridCursor(Display& display, GridCursor& cursor, const Press& at)
     for (int row = 1; row <= kGridRows; ++row) {
         for (int column : {cursor.Column, 3 - cursor.Column}) {
             const GridCell& pressed = gridCell(row, column);
-            const bool inside = pressed.markTopLeft.x <= at.x && at.x <= pressed.markBottomRight.x &&
-                                pressed.markTopLeft.y <= at.y && at.y <= pressed.markBottomRight.y;
-            if (!inside) continue;
+            if (!wholePixels(pressed.markTopLeft, pressed.markBottomRight).contains(at.point())) continue;
             if (&pressed == &CursorCell(cursor)) return GridPress::MarkedCell;
             cursor.Row = row;
             cursor.Column = column;
