@@ -26,7 +26,7 @@ void put(Frame& frame, int x, int y, std::uint32_t rgb) {
 
 void drawTextCell(Frame& frame, const Screen& screen, int row, int column, bool blinkVisible) {
     const TextCell& cell = screen.cell(row, column);
-    const bool hidden = cell.fg >= 16 && !blinkVisible;
+    const bool hidden = cell.blinks() && !blinkVisible;
     const font::Glyph& glyph = font::glyph(cell.ch);
     for (int gy = 0; gy < 8; ++gy)
         for (int gx = 0; gx < 8; ++gx) {
@@ -41,7 +41,7 @@ void redrawBlinkingCells(Frame& frame, const Screen& screen, bool blinkVisible) 
     if (screen.mode() != ScreenMode::Text) return;
     for (int row = 1; row <= Screen::kRows; ++row)
         for (int column = 1; column <= Screen::kColumns; ++column)
-            if (screen.cell(row, column).fg >= 16) drawTextCell(frame, screen, row, column, blinkVisible);
+            if (screen.cell(row, column).blinks()) drawTextCell(frame, screen, row, column, blinkVisible);
 }
 
 std::uint32_t paletteColour(int index) { return kPalette[index & 15]; }
@@ -50,7 +50,7 @@ bool hasBlinkingText(const Screen& screen) {
     if (screen.mode() != ScreenMode::Text) return false;
     for (int row = 1; row <= Screen::kRows; ++row)
         for (int column = 1; column <= Screen::kColumns; ++column)
-            if (screen.cell(row, column).fg >= 16) return true;
+            if (screen.cell(row, column).blinks()) return true;
     return false;
 }
 

@@ -11,6 +11,8 @@ struct TextCell {
     unsigned char ch = ' ';
     int fg = kLightGrey;
     int bg = kBlack;
+
+    bool blinks() const { return fg >= kBlink; }
 };
 
 // The emulated adapter's memory: either 80x25 text cells or one colour index per pixel.
