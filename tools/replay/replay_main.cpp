@@ -14,11 +14,13 @@
 #include "app/settings.h"
 #include "app/settings_error_page.h"
 #include "tools/replay/replay_session.h"
+#include "tools/replay/replay_steps.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n";
+    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n"
+                 "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
 
@@ -55,11 +57,14 @@ int main(int argc, char** argv) {
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
     const char* resultsPath = nullptr;
+    bool steps = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
             graphics = false;
         } else if (std::strcmp(argv[i], "--time") == 0 && i + 1 < argc) {
             if (!parseTime(argv[++i], timeOfDay)) return usage();
+        } else if (std::strcmp(argv[i], "--steps") == 0) {
+            steps = true;
         } else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
             resultsPath = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
@@ -87,6 +92,7 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(script) : std::cin;
+    if (steps) return printSteps(in, std::cout, std::cerr);
 
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);

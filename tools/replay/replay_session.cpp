@@ -1,28 +1,8 @@
 #include "tools/replay/replay_session.h"
 
-#include <cstdlib>
-
 #include "display/frame_conversion.h"
 #include "display/png_file.h"
-#include "tools/replay/replay_words.h"
 #include "tools/replay/screen_text.h"
-
-namespace {
-
-bool parseInt(const std::string& text, long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return *end == '\0';
-}
-
-// An hour: longer than any page's timer, and with the program animating all the while a
-// day would take minutes of real time.
-constexpr long kMaxWaitMilliseconds = 3600000;
-
-bool isQuoted(const std::string& word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
-
-}  // namespace
 
 void ReplaySession::onEmptyPoll() {
     if (waitUntil_ >= 0 && backend_.elapsed() < waitUntil_) return;
@@ -42,8 +22,8 @@ void ReplaySession::serve() {
         out_ << reply_ << std::endl;
         reply_.clear();
     }
-    while (const auto words = nextCommand()) {
-        if (runCommand(*words)) return;
+    while (const auto command = nextCommand()) {
+        if ((this->*command->row->handler)(*command)) return;
     }
     throw QuitReplay{};
 }
@@ -52,22 +32,11 @@ void ReplaySession::finish(int status) {
     ended_ = true;
     exitStatus_ = status;
     out_ << "exit " << status << std::endl;
-    while (const auto words = nextCommand()) runCommand(*words);
+    while (const auto command = nextCommand()) (this->*command->row->handler)(*command);
 }
 
-std::optional<std::vector<std::string>> ReplaySession::nextCommand() {
-    std::string line;
-    while (std::getline(in_, line)) {
-        auto words = splitWords(line);
-        if (!words) {
-            commandFailed("unclosed quote: " + line);
-            continue;
-        }
-        if (words->empty() || words->front()[0] == '#') continue;
-        if (words->front() == "quit") return std::nullopt;
-        return words;
-    }
-    return std::nullopt;
+std::optional<ReplayCommand> ReplaySession::nextCommand() {
+    return readCommand(in_, [this](const std::string& message) { commandFailed(message); });
 }
 
 void ReplaySession::commandFailed(const std::string& message) {
@@ -75,111 +44,66 @@ void ReplaySession::commandFailed(const std::string& message) {
     failed_ = true;
 }
 
-bool ReplaySession::runCommand(const std::vector<std::string>& words) {
-    const std::string& command = words.front();
-    const Screen& screen = display_.screen();
-    long a = 0;
-    long b = 0;
-    if (command == "keys" || command == "pause" || command == "wait") {
-        std::vector<KeyWord> keys;
-        std::size_t count = 0;
-        if (command != "wait") {
-            for (size_t i = 1; i < words.size(); ++i) {
-                auto word = parseKeyWord(words[i]);
-                if (!word) {
-                    commandFailed("unknown key " + words[i]);
-                    return false;
-                }
-                count += word->count();
-                if (count > kMaxKeysPerLine) {
-                    commandFailed("too many keys: at most " + std::to_string(kMaxKeysPerLine) + " in one line");
-                    return false;
-                }
-                keys.push_back(std::move(*word));
-            }
-        } else if (words.size() != 2 || !parseInt(words[1], a) || a < 0) {
-            commandFailed("usage: wait MS");
-            return false;
-        } else if (a > kMaxWaitMilliseconds) {
-            commandFailed("wait too long: at most " + std::to_string(kMaxWaitMilliseconds) + " ms");
-            return false;
-        }
-        if (ended_) {
-            out_ << "exit " << exitStatus_ << std::endl;
-            return false;
-        }
-        for (const KeyWord& word : keys)
-            for (std::size_t i = 0; i < word.repeat; ++i)
-                for (const std::string& key : word.once) backend_.queueKey(key);
-        if (command == "wait") waitUntil_ = backend_.elapsed() + static_cast<double>(a) / 1000;
-        stopAtPause_ = command == "pause";
-        reply_ = "ok";
-        return true;
-    }
-    if (command == "click" || command == "wheel") return queuePointer(words);
-    if (command == "screen" && words.size() == 1) {
-        out_ << "mode " << modeName(screen.mode()) << '\n';
-        for (int row = 1; row <= Screen::kRows; ++row) out_ << screenRow(screen, row) << '\n';
-        out_.flush();
-    } else if (command == "expect" && words.size() == 4 && parseInt(words[1], a) && parseInt(words[2], b) &&
-               isQuoted(words[3])) {
-        expect(words);
-    } else if (command == "cell" && words.size() == 3 && parseInt(words[1], a) && parseInt(words[2], b) && a >= 1 &&
-               a <= Screen::kRows && b >= 1 && b <= screen.columns()) {
-        const CellReading cell = readCell(screen, static_cast<int>(a), static_cast<int>(b));
-        out_ << cell.code << ' ' << cell.fg << ' ' << cell.bg << std::endl;
-    } else if (command == "pixel" && words.size() == 3 && parseInt(words[1], a) && parseInt(words[2], b) &&
-               screen.isGraphics() && screen.onScreen(static_cast<int>(a), static_cast<int>(b))) {
-        out_ << int(screen.pixel(static_cast<int>(a), static_cast<int>(b))) << std::endl;
-    } else if (command == "shot" && words.size() == 2) {
-        try {
-            writePng(words[1], convertToFrame(screen, true));
-            out_ << "ok" << std::endl;
-        } catch (const std::exception& e) {
-            commandFailed(e.what());
-        }
-    } else if (command == "beeps" && words.size() == 1) {
-        out_ << backend_.beeps() << std::endl;
-    } else {
-        std::string line;
-        for (const auto& word : words) line += (line.empty() ? "" : " ") + word;
-        commandFailed("bad command: " + line);
-    }
-    return false;
-}
-
-bool ReplaySession::queuePointer(const std::vector<std::string>& words) {
-    const bool click = words.front() == "click";
-    long a = 0;
-    long b = 0;
-    const bool valid = click ? words.size() == 3 && parseInt(words[1], a) && parseInt(words[2], b) &&
-                                   display_.screen().onScreen(static_cast<int>(a), static_cast<int>(b))
-                             : words.size() == 2 && parseInt(words[1], a) && a != 0 && a >= -1000 && a <= 1000;
-    if (!valid) {
-        commandFailed(click ? "usage: click X Y (a pixel of the picture)" : "usage: wheel N (not 0)");
-        return false;
-    }
+bool ReplaySession::runOn(const std::function<void()>& queue) {
     if (ended_) {
         out_ << "exit " << exitStatus_ << std::endl;
         return false;
     }
-    if (click) {
-        backend_.queuePress(static_cast<int>(a), static_cast<int>(b));
-    } else {
-        backend_.queueWheel(static_cast<int>(a));
-    }
+    queue();
     reply_ = "ok";
     return true;
 }
 
-void ReplaySession::expect(const std::vector<std::string>& words) {
+void ReplaySession::queueKeys(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) backend_.queueKey(key);
+}
+
+bool ReplaySession::typeKeys(const ReplayCommand& command) {
+    return runOn([&] { queueKeys(command.keys); });
+}
+
+bool ReplaySession::pauseAfterKeys(const ReplayCommand& command) {
+    return runOn([&] {
+        queueKeys(command.keys);
+        stopAtPause_ = true;
+    });
+}
+
+bool ReplaySession::waitFor(const ReplayCommand& command) {
+    return runOn([&] { waitUntil_ = backend_.elapsed() + static_cast<double>(command.numbers[0]) / 1000; });
+}
+
+bool ReplaySession::click(const ReplayCommand& command) {
+    const int x = static_cast<int>(command.numbers[0]);
+    const int y = static_cast<int>(command.numbers[1]);
+    // Medium resolution is half as wide as the widest picture.
+    if (!display_.screen().onScreen(x, y)) {
+        commandFailed("usage: click X Y (a pixel of the picture)");
+        return false;
+    }
+    return runOn([&] { backend_.queuePress(x, y); });
+}
+
+bool ReplaySession::turnWheel(const ReplayCommand& command) {
+    return runOn([&] { backend_.queueWheel(static_cast<int>(command.numbers[0])); });
+}
+
+bool ReplaySession::printScreen(const ReplayCommand&) {
     const Screen& screen = display_.screen();
-    const int row = std::atoi(words[1].c_str());
-    const int column = std::atoi(words[2].c_str());
-    const std::string expected = words[3].substr(1, words[3].size() - 2);
-    if (row < 1 || row > Screen::kRows || column < 1 || column > screen.columns()) {
-        commandFailed("no such cell " + words[1] + " " + words[2]);
-        return;
+    out_ << "mode " << modeName(screen.mode()) << '\n';
+    for (int row = 1; row <= Screen::kRows; ++row) out_ << screenRow(screen, row) << '\n';
+    out_.flush();
+    return false;
+}
+
+bool ReplaySession::expect(const ReplayCommand& command) {
+    const Screen& screen = display_.screen();
+    const int row = static_cast<int>(command.numbers[0]);
+    const int column = static_cast<int>(command.numbers[1]);
+    const std::string& expected = command.text;
+    if (column > screen.columns()) {
+        commandFailed("no such cell " + std::to_string(row) + " " + std::to_string(column));
+        return false;
     }
     const std::string got = screenText(screen, row, column, expected.size());
     if (got == expected) {
@@ -189,4 +113,45 @@ void ReplaySession::expect(const std::vector<std::string>& words) {
              << std::endl;
         failed_ = true;
     }
+    return false;
+}
+
+bool ReplaySession::printCell(const ReplayCommand& command) {
+    const Screen& screen = display_.screen();
+    const int row = static_cast<int>(command.numbers[0]);
+    const int column = static_cast<int>(command.numbers[1]);
+    if (column > screen.columns()) {
+        commandFailed("no such cell " + std::to_string(row) + " " + std::to_string(column));
+        return false;
+    }
+    const CellReading cell = readCell(screen, row, column);
+    out_ << cell.code << ' ' << cell.fg << ' ' << cell.bg << std::endl;
+    return false;
+}
+
+bool ReplaySession::printPixel(const ReplayCommand& command) {
+    const Screen& screen = display_.screen();
+    const int x = static_cast<int>(command.numbers[0]);
+    const int y = static_cast<int>(command.numbers[1]);
+    if (!screen.isGraphics() || !screen.onScreen(x, y)) {
+        commandFailed("no such pixel " + std::to_string(x) + " " + std::to_string(y));
+        return false;
+    }
+    out_ << int(screen.pixel(x, y)) << std::endl;
+    return false;
+}
+
+bool ReplaySession::shoot(const ReplayCommand& command) {
+    try {
+        writePng(command.text, convertToFrame(display_.screen(), true));
+        out_ << "ok" << std::endl;
+    } catch (const std::exception& e) {
+        commandFailed(e.what());
+    }
+    return false;
+}
+
+bool ReplaySession::printBeeps(const ReplayCommand&) {
+    out_ << backend_.beeps() << std::endl;
+    return false;
 }

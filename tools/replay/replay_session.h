@@ -1,12 +1,12 @@
 #pragma once
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "display/backend/headless/headless_backend.h"
 #include "display/display.h"
+#include "tools/replay/replay_command.h"
 
 // Thrown from the empty-poll hook when the script says quit or ends.
 struct QuitReplay {};
@@ -30,16 +30,28 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    friend const std::vector<CommandRow>& replayCommands();
+
     // Answers what waits and runs commands until one lets the program run on.
     void serve();
-    // The next command of the script; nothing at its end or at quit.
-    std::optional<std::vector<std::string>> nextCommand();
-    // Runs one command; true when the program should run on (keys or wait).
-    bool runCommand(const std::vector<std::string>& words);
+    std::optional<ReplayCommand> nextCommand();
     void commandFailed(const std::string& message);
-    void expect(const std::vector<std::string>& words);
-    // click X Y or wheel N: queues it; true when the program should run on.
-    bool queuePointer(const std::vector<std::string>& words);
+    // Lets the program run on after queue has queued its input; false once it has ended.
+    bool runOn(const std::function<void()>& queue);
+    void queueKeys(const std::vector<std::string>& keys);
+
+    // The commands' handlers; true when the program should run on.
+    bool typeKeys(const ReplayCommand& command);
+    bool pauseAfterKeys(const ReplayCommand& command);
+    bool waitFor(const ReplayCommand& command);
+    bool click(const ReplayCommand& command);
+    bool turnWheel(const ReplayCommand& command);
+    bool printScreen(const ReplayCommand& command);
+    bool expect(const ReplayCommand& command);
+    bool printCell(const ReplayCommand& command);
+    bool printPixel(const ReplayCommand& command);
+    bool shoot(const ReplayCommand& command);
+    bool printBeeps(const ReplayCommand& command);
 
     std::istream& in_;
     std::ostream& out_;

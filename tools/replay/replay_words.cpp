@@ -75,6 +75,10 @@ std::size_t KeyWord::count() const {
     return repeat > kMaxKeysPerLine / once.size() ? kMaxKeysPerLine + 1 : once.size() * repeat;
 }
 
+void KeyWord::appendTo(std::vector<std::string>& keys) const {
+    for (std::size_t i = 0; i < repeat; ++i) keys.insert(keys.end(), once.begin(), once.end());
+}
+
 std::optional<KeyWord> parseKeyWord(const std::string& word) {
     std::string base = word;
     KeyWord parsed;
@@ -102,6 +106,6 @@ std::optional<std::vector<std::string>> keysOfWord(const std::string& word) {
     if (!parsed || parsed->count() > kMaxKeysPerLine) return std::nullopt;
     std::vector<std::string> keys;
     keys.reserve(parsed->count());
-    for (std::size_t i = 0; i < parsed->repeat; ++i) keys.insert(keys.end(), parsed->once.begin(), parsed->once.end());
+    parsed->appendTo(keys);
     return keys;
 }

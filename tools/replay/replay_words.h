@@ -19,6 +19,8 @@ struct KeyWord {
     std::size_t repeat = 1;
     // The keys it types; past kMaxKeysPerLine only "more than that".
     std::size_t count() const;
+    // Appends the keys it types, repeats written out.
+    void appendTo(std::vector<std::string>& keys) const;
 };
 
 // Nothing if the word is no key or its repeat no number.
