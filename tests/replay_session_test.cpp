@@ -56,12 +56,44 @@ TEST(ReplaySession, AnswersEachCommand) {
     EXPECT_TRUE(run.failed);
 }
 
+// Each bad line gets one error line and nothing of it is carried out: the program still
+// stands at its first page, where the next line is read.
 TEST(ReplaySession, MalformedCommandsFailTheRun) {
-    for (const char* bad : {"keys NOPE\n", "expect 1\n", "pixel 1 1\n", "cell 26 1\n", "wait x\n", "frob\n",
-                            "click 640 0\n", "click 1 -1\n", "click 1\n", "wheel 0\n", "wheel x\n"}) {
-        const ReplayRun run = replay(bad);
-        EXPECT_TRUE(run.failed) << bad;
-        EXPECT_NE(run.output.find("error"), std::string::npos) << bad;
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"frob", "bad command: frob"},
+        {"keys NOPE", "unknown key NOPE"},
+        {"expect 1", "usage: expect ROW COLUMN \"TEXT\""},
+        {"expect 1 1 Disk", "usage: expect ROW COLUMN \"TEXT\""},
+        {"expect 0 1 \"x\"", "usage: expect ROW COLUMN \"TEXT\" (row from 1 to 25)"},
+        {"expect 1 81 \"x\"", "usage: expect ROW COLUMN \"TEXT\" (column from 1 to 80)"},
+        {"cell 26 1", "usage: cell ROW COLUMN (row from 1 to 25)"},
+        {"cell 99999999999999999999 1", "usage: cell ROW COLUMN"},
+        {"cell 1 1 1", "usage: cell ROW COLUMN"},
+        {"pixel 1 1", "no such pixel 1 1"},
+        {"pixel 640 0", "usage: pixel X Y (x from 0 to 639)"},
+        {"wait x", "usage: wait MS"},
+        {"wait -1", "usage: wait MS (ms from 0 to 3600000)"},
+        {"wait 5 5", "usage: wait MS"},
+        {"click 640 0", "usage: click X Y (x from 0 to 639)"},
+        {"click 1 -1", "usage: click X Y (y from 0 to 199)"},
+        {"click 4294967306 5", "usage: click X Y (x from 0 to 639)"},
+        {"click 1 4294967297", "usage: click X Y (y from 0 to 199)"},
+        {"click 1", "usage: click X Y"},
+        {"click 1 2x", "usage: click X Y"},
+        {"wheel 0", "usage: wheel STEPS (steps from -1000 to 1000, not 0)"},
+        {"wheel 1001", "usage: wheel STEPS (steps from -1000 to 1000, not 0)"},
+        {"wheel x", "usage: wheel STEPS"},
+        {"screen 1", "usage: screen"},
+        {"shot", "usage: shot FILE"},
+        {"beeps now", "usage: beeps"},
+    };
+    for (const auto& c : cases) {
+        const ReplayRun run = replay(std::string(c.line) + "\nexpect 2 10 \"Disk\"\n");
+        EXPECT_TRUE(run.failed) << c.line;
+        EXPECT_EQ(run.output, "ready\nerror " + std::string(c.error) + "\nok\n") << c.line;
     }
 }
 
