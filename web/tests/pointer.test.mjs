@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { openPage, repeatedKey } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -41,25 +41,23 @@ test("lesson 3's keypad clicked through with the mouse", async () => {
   await page.close();
 });
 
-// The replay's key words as taps on the row's keys (by their names); a typed code goes
-// through the device's keyboard, which the Leraar key opens.
-const rowKeyNames = {
-  SPACE: 'Spatiebalk', RETURN: 'RETURN', UP: 'Pijl omhoog', DOWN: 'Pijl omlaag', LEFT: 'Pijl naar links',
-  RIGHT: 'Pijl naar rechts', '"1"': '1', '"2"': '2', '"3"': '3', '"4"': '4',
-};
+// In the page: the name of the row's key that types this key text, or null.
+function rowKeyOf(text) {
+  return webTouchKeys.find((entry) => entry[1] === text)?.[2] ?? null;
+}
 
-async function tapRowKey(page, word) {
-  const { key, times } = repeatedKey(word);
-  for (let n = times; n > 0; --n) {
-    if (Object.hasOwn(rowKeyNames, key)) {
-      await page.locator(`#touch-keys button[aria-label="${rowKeyNames[key]}"]`).tap();
-      continue;
-    }
-    assert.match(key, /^"[A-Za-z]+"$/, `no key on the row for ${word}`);
-    await page.locator('#touch-keys button', { hasText: 'Leraar' }).tap();
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'touch-code');
-    await page.keyboard.insertText(JSON.parse(key));
+// Key texts as taps on the row's keys (by their names); a typed code goes through the
+// device's keyboard, which the Leraar key opens.
+async function tapRowKey(page, text) {
+  const name = await page.evaluate(rowKeyOf, text);
+  if (name !== null) {
+    await page.locator(`#touch-keys button[aria-label="${name}"]`).tap();
+    return;
   }
+  assert.match(text, /^[A-Za-z]$/, `no key on the row for ${JSON.stringify(text)}`);
+  if ((await page.evaluate(() => document.activeElement.id)) !== 'touch-code') await page.locator('#touch-keys button', { hasText: 'Leraar' }).tap();
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'touch-code');
+  await page.keyboard.insertText(text);
 }
 
 test('the key row under the picture: arrows, SPATIE, RETURN, digits and the code', async () => {

@@ -59,25 +59,16 @@ export async function canvasPixels(page) {
   return { width, height, rgb: Buffer.from(data, 'base64') };
 }
 
-// Replay key words as key presses on the page: the same names as the replay driver's.
-const keyNames = {
-  SPACE: 'Space', RETURN: 'Enter', UP: 'ArrowUp', DOWN: 'ArrowDown', LEFT: 'ArrowLeft',
-  RIGHT: 'ArrowRight', BACKSPACE: 'Backspace', ESC: 'Escape', TAB: 'Tab', HOME: 'Home',
-  END: 'End', PGUP: 'PageUp', PGDN: 'PageDown', INS: 'Insert', DEL: 'Delete',
-};
-
-// A key word with its repeat count: "UP*3" is UP three times.
-export function repeatedKey(word) {
-  const repeat = /^(.*)\*(\d+)$/.exec(word);
-  return repeat ? { key: repeat[1], times: Number(repeat[2]) } : { key: word, times: 1 };
+// In the page: the keyboard key whose keydown the page itself reads as this key text.
+function keyOfText(text) {
+  const candidates = [text, ...webControlKeys.keys(), ...webScanCharacters.keys()];
+  return candidates.find((key) => keyTextOf(new KeyboardEvent('keydown', { key })) === text) ?? null;
 }
 
-export async function pressReplayKey(page, word) {
-  const { key, times } = repeatedKey(word);
-  for (let n = times; n > 0; --n) {
-    if (key.startsWith('"')) await page.keyboard.type(JSON.parse(key));
-    else if (/^F([1-9]|10)$/.test(key)) await page.keyboard.press(key);
-    else if (Object.hasOwn(keyNames, key)) await page.keyboard.press(keyNames[key]);
-    else throw new Error(`unknown replay key ${word}`);
-  }
+// A key text, as the replay driver reads it from a script, pressed on the page's keyboard.
+export async function pressKeyText(page, text) {
+  const key = await page.evaluate(keyOfText, text);
+  if (key === null) throw new Error(`no key of the page types ${JSON.stringify(text)}`);
+  if (key === text) await page.keyboard.type(text);
+  else await page.keyboard.press(key);
 }

@@ -8,59 +8,31 @@ import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } 
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { readPng } from './png.mjs';
-import { exitStatus, pressReplayKey } from './browser.mjs';
+import { exitStatus, pressKeyText } from './browser.mjs';
 import { replayDriver } from './paths.mjs';
 
 const stepTimeout = 20000;  // only a guard: a page that is right matches long before
 
-// Words as the replay driver splits them: a quoted word keeps its blanks and its quotes,
-// with \" and \\ taken as the character after the backslash.
-export function splitWords(line) {
-  const words = [];
-  let at = 0;
-  while (at < line.length) {
-    if (' \t\r'.includes(line[at])) {
-      ++at;
-      continue;
-    }
-    let word = '';
-    while (at < line.length && !' \t\r'.includes(line[at])) {
-      if (line[at] !== '"') {
-        word += line[at++];
-        continue;
-      }
-      word += line[at++];
-      while (at < line.length && line[at] !== '"') {
-        if (line[at] === '\\' && at + 1 < line.length) ++at;
-        word += line[at++];
-      }
-      word += line[at++] ?? '';
-    }
-    words.push(word);
-  }
-  return words;
+// The script's commands as the replay driver reads them (see its --steps).
+function stepsOf(path) {
+  return JSON.parse(execFileSync(replayDriver, ['--steps', path], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
 }
 
-// The commands after which the program runs on: each begins a step.
-const stepCommands = ['keys', 'wait', 'click', 'wheel'];
-
-// { path, name, folder, env, steps }: step 0 is the start, every keys, wait, click or wheel line
-// begins the next.
+// { path, name, folder, env, commands, steps }: step 0 is the start, every command after which
+// the program runs on begins the next.
 export function readScenario(path) {
-  const scenario = { path, name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, steps: [{ command: null, expects: [] }] };
+  const scenario = { path, name: basename(path, '.replay'), folder: join(dirname(path), basename(path, '.replay')), env: {}, commands: stepsOf(path), steps: [{ command: null, expects: [] }] };
   for (const line of readFileSync(path, 'utf8').split('\n')) {
     const env = /^# env: ([A-Z0-9_]+)=(.*)$/.exec(line);
     if (env) scenario.env[env[1]] = env[2];
     // The page keeps results in the browser's storage, where the driver writes a file.
     if (line.startsWith('# args:') && !/^# args: --results \S+$/.test(line)) throw new Error(`${path}: driver options have no counterpart on the page`);
-    if (line.startsWith('#')) continue;
-    const words = splitWords(line);
-    if (words[0] === 'quit') break;
-    if (stepCommands.includes(words[0])) scenario.steps.push({ command: words, expects: [] });
-    if (words[0] === 'expect') {
-      const text = words[3].slice(1, -1);
-      scenario.steps.at(-1).expects.push({ row: Number(words[1]), column: Number(words[2]), text, line });
-    }
+  }
+  for (const command of scenario.commands) {
+    // The page has no way to stop where the program pauses on the clock.
+    if (command.command === 'pause') throw new Error(`${path}: ${command.line} has no counterpart on the page`);
+    if (command.runsOn) scenario.steps.push({ command, expects: [] });
+    if (command.command === 'expect') scenario.steps.at(-1).expects.push(command);
   }
   return scenario;
 }
@@ -80,12 +52,10 @@ function replayIn(work, scenario) {
   if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
   let step = 0;
   const script = [`shot step-${step}.png`];
-  for (const line of readFileSync(scenario.path, 'utf8').split('\n')) {
-    const command = splitWords(line)[0];
-    if (command === 'quit') break;
-    if (line.startsWith('#') || command === 'shot') continue;
-    script.push(line);
-    if (stepCommands.includes(command)) script.push(`shot step-${++step}.png`);
+  for (const command of scenario.commands) {
+    if (command.command === 'shot') continue;
+    script.push(command.line);
+    if (command.runsOn) script.push(`shot step-${++step}.png`);
   }
   writeFileSync(join(work, 'steps.replay'), script.join('\n') + '\n');
   // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
@@ -149,15 +119,15 @@ function programWaits() {
 // touch as a tap; wheel steps as the mouse wheel over the picture, 100 pixels a step.
 async function pointAt(page, command, picture, touch) {
   const box = await page.locator('#screen').boundingBox();
-  if (command[0] === 'wheel') {
+  if (command.command === 'wheel') {
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-    await page.mouse.wheel(0, -100 * Number(command[1]));
+    await page.mouse.wheel(0, -100 * command.steps);
     return;
   }
   // Touch points may be rounded to whole pixels: a point at the picture's edge stays on it.
   const inside = (start, size, at) => Math.min(start + size - 1, Math.max(start + 0.5, at));
-  const x = inside(box.x, box.width, box.x + ((Number(command[1]) + 0.5) * box.width) / picture.width);
-  const y = inside(box.y, box.height, box.y + ((Number(command[2]) + 0.5) * box.height) / picture.height);
+  const x = inside(box.x, box.width, box.x + ((command.x + 0.5) * box.width) / picture.width);
+  const y = inside(box.y, box.height, box.y + ((command.y + 0.5) * box.height) / picture.height);
   if (touch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
 }
@@ -196,12 +166,12 @@ async function describeMismatch(page, regions, picture) {
 // Drives the page through the scenario; throws at the first step the canvas does not match.
 // With lastStepOnly, the steps before the last are not compared (for a lesson whose questions
 // follow from the clock, which the page cannot share with the driver). With touch, clicks are
-// taps; pressKey can stand in for the keyboard.
-export async function playScenario(page, scenario, replayed, { lastStepOnly = false, touch = false, pressKey = pressReplayKey } = {}) {
+// taps; pressKey(page, keyText) can stand in for the keyboard.
+export async function playScenario(page, scenario, replayed, { lastStepOnly = false, touch = false, pressKey = pressKeyText } = {}) {
   for (const [k, step] of scenario.steps.entries()) {
-    if (step.command?.[0] === 'keys') for (const word of step.command.slice(1)) await pressKey(page, word);
-    if (step.command?.[0] === 'click' || step.command?.[0] === 'wheel') await pointAt(page, step.command, replayed.pictures[k - 1], touch);
-    if (step.command?.[0] === 'wait') await page.waitForTimeout(Number(step.command[1]));
+    for (const key of step.command?.keys ?? []) await pressKey(page, key);
+    if (step.command?.command === 'click' || step.command?.command === 'wheel') await pointAt(page, step.command, replayed.pictures[k - 1], touch);
+    if (step.command?.command === 'wait') await page.waitForTimeout(step.command.ms);
     await page.waitForFunction(programWaits, null, { polling: 20, timeout: stepTimeout });
     if (lastStepOnly && k < scenario.steps.length - 1) continue;
     const picture = replayed.pictures[k];
@@ -210,7 +180,7 @@ export async function playScenario(page, scenario, replayed, { lastStepOnly = fa
     try {
       await page.waitForFunction(canvasShows, wanted, { polling: 20, timeout: stepTimeout });
     } catch {
-      throw new Error(`${scenario.name}, after ${step.command?.join(' ') ?? 'the start'}:\n${await describeMismatch(page, regions, picture)}`);
+      throw new Error(`${scenario.name}, after ${step.command?.line ?? 'the start'}:\n${await describeMismatch(page, regions, picture)}`);
     }
   }
   if (replayed.exitStatus !== null)
