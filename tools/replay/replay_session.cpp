@@ -96,15 +96,19 @@ bool ReplaySession::printScreen(const ReplayCommand&) {
     return false;
 }
 
+bool ReplaySession::cellOnScreen(int row, int column) {
+    // Medium resolution has half the columns of the widest screen.
+    if (column <= display_.screen().columns()) return true;
+    commandFailed("no such cell " + std::to_string(row) + " " + std::to_string(column));
+    return false;
+}
+
 bool ReplaySession::expect(const ReplayCommand& command) {
     const Screen& screen = display_.screen();
     const int row = static_cast<int>(command.numbers[0]);
     const int column = static_cast<int>(command.numbers[1]);
     const std::string& expected = command.text;
-    if (column > screen.columns()) {
-        commandFailed("no such cell " + std::to_string(row) + " " + std::to_string(column));
-        return false;
-    }
+    if (!cellOnScreen(row, column)) return false;
     const std::string got = screenText(screen, row, column, expected.size());
     if (got == expected) {
         out_ << "ok" << std::endl;
@@ -120,10 +124,7 @@ bool ReplaySession::printCell(const ReplayCommand& command) {
     const Screen& screen = display_.screen();
     const int row = static_cast<int>(command.numbers[0]);
     const int column = static_cast<int>(command.numbers[1]);
-    if (column > screen.columns()) {
-        commandFailed("no such cell " + std::to_string(row) + " " + std::to_string(column));
-        return false;
-    }
+    if (!cellOnScreen(row, column)) return false;
     const CellReading cell = readCell(screen, row, column);
     out_ << cell.code << ' ' << cell.fg << ' ' << cell.bg << std::endl;
     return false;

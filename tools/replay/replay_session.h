@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ private:
     // Lets the program run on after queue has queued its input; false once it has ended.
     bool runOn(const std::function<void()>& queue);
     void queueKeys(const std::vector<std::string>& keys);
+    // Whether the mode has that cell; an error if not.
+    bool cellOnScreen(int row, int column);
 
     // The commands' handlers; true when the program should run on.
     bool typeKeys(const ReplayCommand& command);
