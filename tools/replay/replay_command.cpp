@@ -13,7 +13,7 @@ namespace {
 // An hour: longer than any page's timer, and with the program animating all the while a
 // day would take minutes of real time.
 constexpr long kMaxWaitMilliseconds = 3600000;
-// Wider than any wheel turn; a count past it is a typing mistake.
+// More steps than any hand turns the wheel at once: a count past it is a typing mistake.
 constexpr long kMaxWheelSteps = 1000;
 
 constexpr long kLastX = Screen::kHiResWidth - 1;
