@@ -145,25 +145,6 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return std::string(width - text.size(), ' ') + text;
 }
 
-// A number too wide for its field keeps the field's width: "%" and the number with fewer
-// decimals, or else in exponent form with fewer digits; the field full of "%" when not even
-// that fits.
-std::string tooWideForm(double magnitude, bool negative, int decimals, std::size_t width) {
-    const std::string sign = negative ? "-" : "";
-    for (int shown = decimals - 1; shown >= 0; --shown) {
-        const FixedForm form = fixedForm(magnitude, shown, shown > 0);
-        const std::string text = "%" + sign + (form.whole.empty() ? "0" : form.whole) + form.fraction;
-        if (text.size() <= width) return rightAligned(text, width);
-    }
-    for (int digits = static_cast<int>(width); digits >= 1; --digits) {
-        Decimal d = exactDecimal(magnitude);
-        roundTo(d, digits);
-        const std::string text = "%" + sign + exponentForm(d);
-        if (text.size() <= width) return rightAligned(text, width);
-    }
-    return std::string(width, '%');
-}
-
 }  // namespace
 
 std::string freeNumberForm(float value) { return freeForm(value, 7); }
@@ -198,15 +179,14 @@ std::string maskedNumberForm(const std::string& mask, double value) {
     }
     const std::string prefix = mask.substr(0, start);
     const std::string suffix = mask.substr(end);
-    const std::size_t width = end - start;
-    if (std::isnan(value))
-        return prefix + (width >= 4 ? rightAligned("%NaN", width) : std::string(width, '%')) + suffix;
+    if (std::isnan(value)) return prefix + "%NaN" + suffix;
 
     const double v = clampInfinity(value);
     const FixedForm form = fixedForm(std::fabs(v), decimals, hasPoint);
     const std::string sign = v < 0 && !form.zero ? "-" : "";
     const int needed = static_cast<int>(sign.size() + form.whole.size());
-    if (needed > intPlaces) return prefix + tooWideForm(std::fabs(v), v < 0, decimals, width) + suffix;
+    if (needed > intPlaces)
+        return prefix + "%" + sign + (form.whole.empty() ? "0" : form.whole) + form.fraction + suffix;
     const std::string whole = form.whole.empty() && needed < intPlaces ? "0" : form.whole;
     return prefix + rightAligned(sign + whole, static_cast<std::size_t>(intPlaces)) + form.fraction + suffix;
 }

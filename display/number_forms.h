@@ -9,5 +9,5 @@ std::string freeNumberForm(double value);
 std::string bareNumberForm(float value);
 
 // Masks "##.##", " #.##", "###.##", "##.#": right-aligned, rounded. Too wide: "%" and the
-// number with fewer decimals, or in exponent form, never longer than the field.
+// number in the mask's form, as long as it needs.
 std::string maskedNumberForm(const std::string& mask, double value);

@@ -4,6 +4,7 @@
 
 namespace {
 
+// Entry 7 is shown with this spelling; the quiz only ever displays it.
 const std::array<std::string, kPartNameCount> kPartNames{
     "H U L S",
     "V A S T E   M E E T S T I F T",
@@ -11,7 +12,7 @@ const std::array<std::string, kPartNameCount> kPartNames{
     "G E V O E L S K N O P",
     "B E U G E L",
     "L O S S E   M E E T S T I F T",
-    "V A S T Z E T S C H R O E F",
+    "V A S T Z E T S H R O E F",
 };
 
 }  // namespace

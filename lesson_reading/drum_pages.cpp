@@ -50,7 +50,7 @@ void RunDrumPage1(Display& display, ReadingState& state) {
                {{12, 2, "Hierboven zie je de trommel van de schroefmaat getekend."},
                 {14, 2, "Op die trommel is een schaalverdeling aangebracht. Omdat de"},
                 {16, 2, "trommel rond is, krijg je na de 49 weer de 0 te zien."},
-                {18, 2, "De getallen die op de trommel staan zijn HONDERDSTE millimeters."},
+                {18, 2, "De getallen die op de trommel staan zijn HONDERSTE millimeters."},
                 {20, 2, "Als de trommel dus op 30 staat dan is dat 0.30 mm. (30/100 ste.)"},
                 {24, 2, "Gelezen ? Druk dan op de spatiebalk."}},
                false);
@@ -62,7 +62,7 @@ void RunDrumPage2(Display& display, ReadingState& state) {
                {{12, 2, "We bekijken nu eerst hoe we de trommel moeten aflezen."},
                 {14, 2, "Dat aflezen doen we op de lijn die nu door de pijl wordt aangewezen,"},
                 {16, 2, "Als je nu kijkt welke lijn van de trommel gelijk staat met de"},
-                {18, 2, "lijn van de huls, heb je het aantal honderdste mm."},
+                {18, 2, "lijn van de huls, heb je het aantal honderste mm."},
                 {21, 2, "Hier dus : 35 / 100  is dus 0.35 mm."}},
                false);
     TurnDrum(display, state, 150, 80);

@@ -107,15 +107,17 @@ TEST(MeasureJudgement, TableGraphAndErrorCountAgreeAtTheToleranceEdges) {
     EXPECT_EQ(graph.at(80 + 20 * 10, 60), white);
 }
 
-// Sizes too wide for "###.##" (a file item beyond single precision, six whole digits, the
-// keypad's widest entry) stay in their six places: nothing runs into the next column.
-TEST(ResultsTable, SizesThatDoNotFitKeepTheRow) {
+// Reference sizes at the ends of what the file accepts, against the keypad's widest entries:
+// a size too wide for "###.##" grows by its "%" and digits, yet no row runs into the next
+// column, and the graph's bars stay clipped in their own lanes.
+TEST(ResultsTable, AcceptedSizesAndKeypadEntriesKeepTheirColumns) {
+    const float references[] = {999.99f, 0.01f, 999.999f, 0.01f, 999.99f, 24.85f, 24.85f, 24.85f, 24.85f, 24.85f};
+    const double entries[] = {99999, 12345, 0, 0.001, 999.99, 24.85, 24.85, 24.85, 24.85, 24.85};
     MeasuringResults results;
-    results.ReferenceSizes.fill(24.85f);
-    results.ReferenceSizes[0] = static_cast<float>(1e39);
-    results.ReferenceSizes[1] = 123456;
-    const double entries[] = {24.85, 99999, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85, 24.85};
-    for (int k = 1; k <= kMeasureCount; ++k) RecordMeasure(results, k, entries[k - 1]);
+    for (int k = 1; k <= kMeasureCount; ++k) {
+        results.ReferenceSizes[k - 1] = references[k - 1];
+        RecordMeasure(results, k, entries[k - 1]);
+    }
 
     TestDisplay table;
     table.backend.queueKey(kSpaceKey);
@@ -123,10 +125,20 @@ TEST(ResultsTable, SizesThatDoNotFitKeepTheRow) {
     const auto text = [&table](int row, int column, std::size_t length) {
         return screenText(table.display.screen(), row, column, length);
     };
-    EXPECT_EQ(text(7, 1, 48), "       %%%%%% mm.      24.85 mm.       Te klein.");
-    EXPECT_EQ(text(8, 1, 48), "       %1E+05 mm.     %99999 mm.       Te klein.");
-    EXPECT_EQ(text(7, 49, 32), std::string(32, ' '));
-    EXPECT_EQ(text(9, 1, 48), "        24.85 mm.      24.85 mm.                ");
+    EXPECT_EQ(text(7, 1, 80), "       999.99 mm.     %99999.00 mm.    Te groot." + std::string(32, ' '));
+    EXPECT_EQ(text(8, 1, 48), "         0.01 mm.     %12345.00 mm.    Te groot.");
+    EXPECT_EQ(text(9, 1, 48), "       %1000.00 mm.     0.00 mm.       Te klein.");
+    EXPECT_EQ(text(10, 1, 48), "         0.01 mm.       0.00 mm.                ");
+    EXPECT_EQ(text(11, 1, 48), "       999.99 mm.     999.99 mm.                ");
+
+    TestDisplay graph;
+    graph.backend.queueKey(kSpaceKey);
+    ShowDeviationGraph(graph.display, results);
+    for (int k = 1; k <= 3; ++k) {
+        const int lane = 80 + 20 * k;
+        EXPECT_EQ(graph.at(lane, k == 3 ? 112 : 8), white) << k;
+        EXPECT_NE(graph.at(lane, k == 3 ? 113 : 7), white) << k;
+    }
 }
 
 }  // namespace

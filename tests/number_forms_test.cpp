@@ -119,34 +119,23 @@ TEST(MaskedNumberForm, RoundsAndAlignsInTheField) {
     for (const auto& c : cases) EXPECT_EQ(maskedNumberForm(c.mask, c.value), c.expected) << c.mask << " " << c.value;
 }
 
-// Too wide: "%" and the number, with fewer decimals or in exponent form, so that the field
-// keeps its width and a table row its length.
-TEST(MaskedNumberForm, TooWideGivesPercentAndTheNumberInTheFieldsWidth) {
+TEST(MaskedNumberForm, TooWideGivesPercentAndTheNumberInTheMasksForm) {
     const struct {
         const char* mask;
         double value;
         const char* expected;
     } cases[] = {
-        {"##.##", 123.456, " %123"},
-        {"##.##", 99.995, " %100"},
-        {"##.##", -10.0, " %-10"},
-        {"##.##", 1234.5, "%1235"},
-        {" #.##", 12.0, "  %12"},
-        {" #.##", -1.5, "  %-2"},
-        {"###.##", 1000.0, " %1000"},
-        {"###.##", 1000.04, " %1000"},
-        {"###.##", 99999.0, "%99999"},
-        {"###.##", 123456.0, "%1E+05"},
-        {"###.##", 1e39, "%1E+39"},
-        {"###.##", 3.4028234663852886e38, "%3E+38"},
-        {"###.##", -1e39, "%%%%%%"},
-        {"##.#", -12.34, "%-12"},
-        {".##", -0.5, "%-1"},
-        {"##.##", 1e20, "%%%%%"},
-        {"##.##", std::numeric_limits<double>::infinity(), "%%%%%"},
-        {"###.## mm.", 1e300, "%%%%%% mm."},
-        {"##.##", std::numeric_limits<double>::quiet_NaN(), " %NaN"},
-        {".##", std::numeric_limits<double>::quiet_NaN(), "%%%"},
+        {"###.##", 123456.0, "%123456.00"},
+        {"###.##", 1234.5, "%1234.50"},
+        {"###.##", -123.45, "%-123.45"},
+        {"###.##", 12345.0, "%12345.00"},
+        {"###.##", 999.995, "%1000.00"},
+        {"##.##", 99.995, "%100.00"},
+        {" #.##", -1.5, " %-1.50"},
+        {"##.#", -12.34, "%-12.3"},
+        {".##", -0.5, "%-0.50"},
+        {"###.## mm.", 1000.0, "%1000.00 mm."},
+        {"##.##", std::numeric_limits<double>::quiet_NaN(), "%NaN"},
     };
     for (const auto& c : cases) EXPECT_EQ(maskedNumberForm(c.mask, c.value), c.expected) << c.mask << " " << c.value;
 }
