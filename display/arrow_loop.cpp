@@ -67,9 +67,9 @@ std::optional<Point> placeInBox(Point tip, const HitBox& box, const Press& press
 
 }  // namespace
 
-int boxAt(const std::vector<HitBox>& boxes, Point p) {
+int boxAt(const std::vector<ArrowBox>& boxes, Point p, HitBox ArrowBox::*area) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].contains(p)) return static_cast<int>(i);
+        if ((boxes[i].*area).contains(p)) return static_cast<int>(i);
     return -1;
 }
 
@@ -87,17 +87,17 @@ void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowFie
         if (input.press) {
             // A press beside every box (or on one the keys cannot reach) is the space bar
             // beside every box, wherever the arrow stands: it never chooses by accident.
-            const int pressed = boxAt(field.boxes, input.press->point());
+            const int pressed = boxAt(field.boxes, input.press->point(), &ArrowBox::drawn);
             const auto place =
-                pressed >= 0 ? placeInBox(tip, field.boxes[pressed], *input.press, field.steps) : std::nullopt;
+                pressed >= 0 ? placeInBox(tip, field.boxes[pressed].tip, *input.press, field.steps) : std::nullopt;
             if (place) {
                 tip = *place;
                 showTip();
             }
-            if (onPress(place ? boxAt(field.boxes, tip) : -1)) break;
+            if (onPress(place ? boxAt(field.boxes, tip, &ArrowBox::tip) : -1)) break;
             continue;
         }
-        if (input.key == kSpaceKey && onPress(boxAt(field.boxes, tip))) break;
+        if (input.key == kSpaceKey && onPress(boxAt(field.boxes, tip, &ArrowBox::tip))) break;
         tip = step(tip, directionOf(input.key, field.keys), field.steps);
         showTip();
     }

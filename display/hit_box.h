@@ -24,6 +24,12 @@ constexpr HitBox wholePixels(Point topLeft, Point bottomRight) {
     return HitBox{topLeft.x - 0.5, topLeft.y - 0.5, bottomRight.x + 0.5, bottomRight.y + 0.5};
 }
 
+// The pixels of a drawn outline, its edges included: the same rectangle, each edge taken
+// half a pixel outward.
+constexpr HitBox withEdges(const HitBox& outline) {
+    return wholePixels(Point{outline.left, outline.top}, Point{outline.right, outline.bottom});
+}
+
 // The text cells from (firstRow, firstColumn) to (lastRow, lastColumn).
 constexpr HitBox textCells(int firstRow, int firstColumn, int lastRow, int lastColumn) {
     return wholePixels((firstColumn - 1) * 8, (firstRow - 1) * 8, lastColumn * 8 - 1, lastRow * 8 - 1);

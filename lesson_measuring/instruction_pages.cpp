@@ -30,8 +30,9 @@ const std::vector<PlacedText> kPages[] = {
 };
 
 // The VerderBlock takes the space bar only while the tip is in its rows 120-150; every
-// column the arrow reaches lies inside.
-const ArrowField kBlockField{kFineArrowSteps, SteeringKeys::LastCharacter, {{499, 119, 635, 151}}};
+// column the arrow reaches lies inside. A press counts on all of the drawn block.
+const ArrowField kBlockField{
+    kFineArrowSteps, SteeringKeys::LastCharacter, {{{499, 119, 635, 151}, wholePixels(500, 120, 634, 150)}}};
 
 void ShowHint(Display& display) {
     const Point topLeft{100, 110};

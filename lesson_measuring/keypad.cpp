@@ -14,7 +14,8 @@ constexpr ArrowSteps kKeySteps{50, 20, 125, 155, 567, 450};
 
 constexpr std::size_t kMaxEntryLength = 5;
 
-// A key of the panel; the tip counts for it only strictly inside its frame.
+// A key of the panel; the tip counts for it only strictly inside its frame, a press on the
+// frame too.
 struct PanelKey {
     std::string_view label;
     HitBox frame;
@@ -30,7 +31,7 @@ constexpr PanelKey kKeys[] = {
 // Box 0 is the VERDER key, box k + 1 is kKeys[k].
 ArrowField MakeKeypadField() {
     ArrowField field{kKeySteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
-    for (const PanelKey& key : kKeys) field.boxes.push_back(key.frame);
+    for (const PanelKey& key : kKeys) field.boxes.push_back({key.frame, withEdges(key.frame)});
     return field;
 }
 

@@ -23,6 +23,7 @@ void Remark(Display& display, GridCursor& cursor) {
 void StartGridCursor(Display& display, GridCursor& cursor, int row, int column) {
     cursor.Row = row;
     cursor.Column = column;
+    cursor.MarkedByPress = false;
     Mark(display, cursor);
 }
 
@@ -38,6 +39,7 @@ void MoveGridCursor(Display& display, GridCursor& cursor, char scan) {
     case kScanLeft: cursor.Column = 1; break;
     default: break;
     }
+    cursor.MarkedByPress = false;
     Remark(display, cursor);
 }
 
@@ -46,11 +48,15 @@ GridPress PressGridCursor(Display& display, GridCursor& cursor, const Press& at)
         for (int column : {cursor.Column, 3 - cursor.Column}) {
             const GridCell& pressed = gridCell(row, column);
             if (!wholePixels(pressed.markTopLeft, pressed.markBottomRight).contains(at.point())) continue;
-            if (&pressed == &CursorCell(cursor)) return GridPress::MarkedCell;
-            cursor.Row = row;
-            cursor.Column = column;
-            Remark(display, cursor);
-            return GridPress::OtherCell;
+            if (&pressed == &CursorCell(cursor)) {
+                if (cursor.MarkedByPress) return GridPress::Chosen;
+            } else {
+                cursor.Row = row;
+                cursor.Column = column;
+                Remark(display, cursor);
+            }
+            cursor.MarkedByPress = true;
+            return GridPress::Marked;
         }
     }
     return GridPress::Nothing;

@@ -43,19 +43,22 @@ void ShowTrialLabel(Display& display, const NamesState& state) {
     display.printAt(kLabelRow, kLabelColumn, std::string(30, ' '));
 }
 
-// A press on a cell marks it; a second press on the marked cell chooses it as RETURN (the
-// trial) or the space bar (a question) would, and so does a press on the prompt row.
+// A press on a cell marks it; a second press on the cell so marked chooses it as RETURN (the
+// trial) or the space bar (a question) would, and so does a press on the prompt row. A mark
+// left from before, by keys or by the last question, is never chosen by one press.
 void SelectCell(Display& display, NamesState& state) {
+    state.Cursor.MarkedByPress = false;
     for (;;) {
         const Input input = display.pollInput();
         if (input.chooses(kSpaceKey, kPromptCells)) return;
         std::string key = input.key;
-        if (input.press && PressGridCursor(display, state.Cursor, *input.press) == GridPress::MarkedCell) {
+        if (input.press && PressGridCursor(display, state.Cursor, *input.press) == GridPress::Chosen) {
             key = state.QuestionNumber == 0 ? kReturnKey : kSpaceKey;
         }
         if (key == kSpaceKey) return;
         if (key == kReturnKey && state.QuestionNumber == 0) {
             ShowTrialLabel(display, state);
+            state.Cursor.MarkedByPress = false;
         } else if (const char scan = scanOf(key)) {
             MoveGridCursor(display, state.Cursor, scan);
         }

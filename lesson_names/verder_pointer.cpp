@@ -6,7 +6,12 @@
 namespace {
 
 // Each limit is tested before the step, so the tip ends on 516-606 and 95-180.
-const ArrowField kPointerField{{10, 5, 95, 180, 600, 520}, SteeringKeys::CursorKeys, {kVerderBox, kHelpBox}};
+// A press counts on the whole drawn button: its outline and the bevel 8 right and 3 below.
+constexpr ArrowBox buttonOf(const HitBox& outline) {
+    return {outline, wholePixels(Point{outline.left, outline.top}, Point{outline.right + 8, outline.bottom + 3})};
+}
+const ArrowField kPointerField{
+    {10, 5, 95, 180, 600, 520}, SteeringKeys::CursorKeys, {buttonOf(kVerderBox), buttonOf(kHelpBox)}};
 enum PointerBox { kVerder, kHelp };
 constexpr Point kStart{596, 95};
 

@@ -23,11 +23,11 @@ constexpr HitBox kDrumArea = wholePixels(150, 10, 265, 70);
 constexpr int kReadingLineY = 40;
 
 // The key a pointer input stands for: the wheel turns the drum as the up key (away from the
-// user) or the down key, and so does a press on the drum above or below the reading line.
+// user) or the down key; a press on the drum turns it toward the pressed line.
 std::string DrumKeyOf(const Input& input) {
     if (input.wheel != 0) return input.wheelKey();
-    if (!input.pressedIn(kDrumArea) || input.press->y == kReadingLineY) return input.key;
-    return input.press->y < kReadingLineY ? kUpKey : kDownKey;
+    if (!input.pressedIn(kDrumArea)) return input.key;
+    return DrumPressKey(input.press->y, kReadingLineY);
 }
 
 }  // namespace

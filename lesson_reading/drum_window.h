@@ -14,3 +14,8 @@ inline float DrumReading(const ReadingState& state) { return (150 - state.DrumTo
 // A reading 0-49 as a point and two digits (".03", ".35"), to follow the "0" of a printed
 // "0.03 mm.".
 std::string DrumReadingText(float reading);
+
+// The key a press on the drum at height y stands for: the drum turns toward the pressed line,
+// so above the reading line the reading grows (the down key) and below it shrinks (the up
+// key); "" on the line itself.
+std::string DrumPressKey(int y, int readingLineY);

@@ -18,9 +18,11 @@ namespace {
 // the question's prompt answers as the space bar.
 constexpr HitBox kRulerArea = wholePixels(40, 16, 580, 60);
 constexpr HitBox kAnswerPrompt = textCells(18, 1, 20, 54);
-// After a wrong answer: the lines naming return, and the one naming the space bar.
-constexpr HitBox kShowPlacePrompt = textCells(18, 1, 20, 54);
-constexpr HitBox kNextPrompt = textCells(22, 1, 22, 54);
+// After a wrong answer: the sentence naming return, down to its "moest staan." on row 22,
+// and the "Spatie=volgende maat." behind it.
+constexpr HitBox kShowPlacePrompt = textCells(18, 1, 21, 54);
+constexpr HitBox kShowPlacePromptEnd = textCells(22, 1, 22, 14);
+constexpr HitBox kNextPrompt = textCells(22, 15, 22, 35);
 
 // The arrow position whose tip is nearest to x (marks 10 pixels apart, tip 27 right of it).
 float NearestArrowX(int x) {
@@ -107,7 +109,7 @@ void ShowWrong(Display& display, ReadingState& state, float measure) {
     for (;;) {
         const Input input = display.pollInput();
         if (input.chooses(kSpaceKey, kNextPrompt)) return;
-        if (input.chooses(kReturnKey, kShowPlacePrompt)) {
+        if (input.chooses(kReturnKey, kShowPlacePrompt) || input.pressedIn(kShowPlacePromptEnd)) {
             ShowRightPlace(display, state, measure);
             return;
         }

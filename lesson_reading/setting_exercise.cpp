@@ -107,8 +107,8 @@ float SizeSet(const ReadingState& state) {
 
 void WriteSize(Display& display, float size) { display.printFormatted("##.##", size); }
 
-// The key a pointer input stands for. Slow, a hundredth: the wheel, and a press on the drum
-// above (up key) or below (down key) the reading line. Fast, half a millimetre: a press on
+// The key a pointer input stands for. Slow, a hundredth: the wheel, and a press on the drum,
+// which turns it toward the pressed line. Fast, half a millimetre: a press on
 // the picture left of the drum (left key) or right of it (right key).
 std::string SettingKeyOf(const Input& input, const ReadingState& state) {
     constexpr HitBox kPicture = wholePixels(static_cast<int>(kPictureLeft), static_cast<int>(kPictureTop), 500, 95);
@@ -119,8 +119,7 @@ std::string SettingKeyOf(const Input& input, const ReadingState& state) {
     const float drumLeft = state.DrumEdgeX - kSleeveToPicture;
     if (x < drumLeft) return kLeftKey;
     if (x > drumLeft + kDrumWidth) return kRightKey;
-    if (input.press->y == kReadingLineY) return "";
-    return input.press->y < kReadingLineY ? kUpKey : kDownKey;
+    return DrumPressKey(input.press->y, kReadingLineY);
 }
 
 }  // namespace

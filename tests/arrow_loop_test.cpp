@@ -13,6 +13,9 @@ namespace {
 // Steps of 10 and 5 between x 100-130 and y 50-70; two overlapping boxes at the start.
 const ArrowSteps kSteps{10, 5, 50, 70, 130, 100};
 
+// A button drawn as its outline: the tip counts strictly inside, a press on the outline too.
+ArrowBox outlined(const HitBox& outline) { return {outline, withEdges(outline)}; }
+
 struct Steered {
     Point tip;
     std::vector<int> presses;
@@ -24,7 +27,7 @@ struct Steered {
 Steered steer(SteeringKeys keys, const std::vector<std::string>& typed) {
     TestDisplay t;
     const Image arrow{1, 1, {1}};
-    const ArrowField field{kSteps, keys, {{105, 55, 125, 65}, {100, 50, 130, 70}}};
+    const ArrowField field{kSteps, keys, {outlined({105, 55, 125, 65}), outlined({100, 50, 130, 70})}};
     for (const std::string& key : typed) t.backend.queueKey(key);
     t.backend.queueKey(kSpaceKey);
     Steered out{{110, 60}, {}, false};
@@ -76,6 +79,8 @@ TEST(ArrowLoop, APressPutsTheTipInTheBoxWhereTheKeysReachAndCountsAsTheSpaceBar)
     const std::vector<Case> cases{
         {"inner box: the nearest reachable point inside", 123, 58, 120, 60, 0},
         {"outer box, off the inner one", 101, 69, 110, 65, 1},
+        {"the inner box's drawn edge", 125, 58, 120, 60, 0},
+        {"the outer box's drawn corner", 130, 70, 120, 65, 1},
         {"beside every box: the arrow stays, no box", 5, 5, 110, 60, -1},
         {"a box the keys cannot reach", 150, 60, 110, 60, -1},
     };
@@ -84,7 +89,9 @@ TEST(ArrowLoop, APressPutsTheTipInTheBoxWhereTheKeysReachAndCountsAsTheSpaceBar)
         TestDisplay t;
         const Image arrow{1, 1, {1}};
         const ArrowField field{
-            kSteps, SteeringKeys::CursorKeys, {{105, 55, 125, 65}, {100, 50, 130, 70}, {140, 40, 160, 80}}};
+            kSteps,
+            SteeringKeys::CursorKeys,
+            {outlined({105, 55, 125, 65}), outlined({100, 50, 130, 70}), outlined({140, 40, 160, 80})}};
         t.backend.queuePress(c.x, c.y);
         Point tip{110, 60};
         std::vector<int> presses;
@@ -102,7 +109,7 @@ TEST(ArrowLoop, APressPutsTheTipInTheBoxWhereTheKeysReachAndCountsAsTheSpaceBar)
 TEST(ArrowLoop, KeysGoOnFromWhereAPressPutTheTip) {
     TestDisplay t;
     const Image arrow{1, 1, {1}};
-    const ArrowField field{kSteps, SteeringKeys::CursorKeys, {{125, 45, 135, 75}}};
+    const ArrowField field{kSteps, SteeringKeys::CursorKeys, {outlined({125, 45, 135, 75})}};
     t.backend.queuePress(0, 0);
     t.backend.queuePress(129, 51);
     Point tip{110, 60};
