@@ -11,7 +11,7 @@ namespace {
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // A lesson that cannot be given has shown why; the main menu follows either way.
 void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports) {
-    const auto isTeacherCode = [hash = settings.teacherCode.value](const std::string& capitals) {
+    const auto isTeacherCode = [hash = settings.teacherCodeHash.value](const std::string& capitals) {
         return MatchesTeacherCode(hash, capitals);
     };
     switch (choice) {

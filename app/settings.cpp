@@ -103,7 +103,7 @@ Settings readSettings(const Environment& environment, const CodeVariablePlace& c
         throw SettingsError(
             std::string("De leraarscode staat er twee keer: in ") + kCodeVariable + " en in " + kCodeHashVariable + ".",
             codePlace.place, codePlace.bothMend);
-    if (code != nullptr) settings.teacherCode = {teacherCodeSetting(code, codePlace), codePlace.place};
-    if (hash != nullptr) settings.teacherCode = {teacherCodeHashSetting(hash, codePlace), codePlace.hashPlace};
+    if (code != nullptr) settings.teacherCodeHash = {teacherCodeSetting(code, codePlace), codePlace.place};
+    if (hash != nullptr) settings.teacherCodeHash = {teacherCodeHashSetting(hash, codePlace), codePlace.hashPlace};
     return settings;
 }

@@ -20,13 +20,13 @@ inline constexpr const char* kDefaultOrigin = "standaard";
 // What the program runs with. A new setting is a field here and one line in the key table
 // of settings_file.cpp.
 struct Settings {
-    Setting teacherCode{TeacherCodeHash(kDefaultTeacherCode), kDefaultOrigin};  // the code's hash only
-    Setting referenceFile{kReferenceFileName, kDefaultOrigin};                  // relative to the start folder
-    Setting resultsFile{"", kDefaultOrigin};                                    // the results file; see ResultsPlaceOf
-    std::string file;  // the settings file read, empty when there was none
+    Setting teacherCodeHash{TeacherCodeHash(kDefaultTeacherCode), kDefaultOrigin};  // the code's hash only
+    Setting referenceFile{kReferenceFileName, kDefaultOrigin};                      // relative to the start folder
+    Setting resultsFile{"", kDefaultOrigin};  // the results file; see ResultsPlaceOf
+    std::string file;                         // the settings file read, empty when there was none
 
     // Whether a code other than the published default is in force.
-    bool ownTeacherCode() const { return teacherCode.value != TeacherCodeHash(kDefaultTeacherCode); }
+    bool ownTeacherCode() const { return teacherCodeHash.value != TeacherCodeHash(kDefaultTeacherCode); }
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and

@@ -68,7 +68,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printSettingsFile(environment, settings, out);
     // The published default is no secret; any other code is never shown.
     const bool ownCode = settings.ownTeacherCode();
-    out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCode) << '\n';
+    out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCodeHash) << '\n';
     if (!ownCode) out << "  De standaardcode staat in de handleiding: stel een eigen code in.\n";
     printResultsPlace(environment, settings, out);
 

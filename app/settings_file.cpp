@@ -55,8 +55,8 @@ struct SettingKey {
 
 // Every key of the settings file: one line each.
 constexpr SettingKey kKeys[] = {
-    {"leraarscode", &Settings::teacherCode, codeValue},
-    {"leraarscode-sha256", &Settings::teacherCode, codeHashValue},
+    {"leraarscode", &Settings::teacherCodeHash, codeValue},
+    {"leraarscode-sha256", &Settings::teacherCodeHash, codeHashValue},
     {"meetbestand", &Settings::referenceFile, pathValue},
     {"resultaten", &Settings::resultsFile, resultsValue},
 };

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings settings;
     try {
         applySettingsText(text, fileName, settings);
-        std::string hash = settings.teacherCode.value;
-        fuzzCheck(takeTeacherCodeHash(hash) && hash == settings.teacherCode.value, "the code is kept as its hash");
+        std::string hash = settings.teacherCodeHash.value;
+        fuzzCheck(takeTeacherCodeHash(hash) && hash == settings.teacherCodeHash.value, "the code is kept as its hash");
         fuzzCheck(!settings.referenceFile.value.empty(), "a reference file is named");
     } catch (const SettingsError& error) {
         fuzzCheck(!error.problem.empty() && !error.mend.empty(), "the message says what and how");

@@ -59,24 +59,24 @@ TEST(SettingsText, KeysCommentsAndLineEnds) {
         "\r\n"
         "  leraarscode=motor  \r\n"
         "meetbestand = /srv/les 3/maten=school.ves\t\n");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("MOTOR"));
-    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("MOTOR"));
+    EXPECT_EQ(settings.teacherCodeHash.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
     EXPECT_EQ(settings.referenceFile.value, "/srv/les 3/maten=school.ves");
     EXPECT_EQ(settings.referenceFile.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
 }
 
 TEST(SettingsText, TheCodeGivenAsItsHash) {
     const Settings settings = applied("# MEETS\nleraarscode-sha256 = " + inCapitalHex(kMeetsHash) + " \n");
-    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
-    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCode.value, "MEETS"));
-    EXPECT_FALSE(MatchesTeacherCode(settings.teacherCode.value, "KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCodeHash.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
+    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCodeHash.value, "MEETS"));
+    EXPECT_FALSE(MatchesTeacherCode(settings.teacherCodeHash.value, "KRAAL"));
 }
 
 TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
     const Settings settings = applied("# alleen een opmerking\nmeetbestand = maten.ves");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
-    EXPECT_EQ(settings.teacherCode.origin, "standaard");
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.origin, "standaard");
     EXPECT_EQ(settings.referenceFile.value, "maten.ves");
 }
 
@@ -178,13 +178,13 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
     EXPECT_EQ(findSettingsFile(environment()), system);
-    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(readSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
     EXPECT_EQ(findSettingsFile(environment()), user);
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.file, user);
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
@@ -195,7 +195,7 @@ TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.file, "");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
 }
 
@@ -203,11 +203,11 @@ TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
     const Settings settings = readSettings(environment());
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("BOUTS"));
-    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(settings.teacherCodeHash.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
-    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(readSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
     EXPECT_THROW(readSettings(environment()), SettingsError);
@@ -217,8 +217,8 @@ TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE_SHA256", inCapitalHex(kMeetsHash)}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
     const Settings settings = readSettings(environment());
-    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
+    EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCodeHash.origin, "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
     EXPECT_THROW(readSettings(environment()), SettingsError);
