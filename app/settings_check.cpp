@@ -17,7 +17,8 @@ std::string explained(const std::string& reason) {
 }
 
 std::string from(const Setting& setting) {
-    return setting.origin == kDefaultOrigin ? " (standaard)" : " (uit " + setting.origin + ")";
+    if (setting.origin.kind == SettingOrigin::Kind::Default) return " (standaard)";
+    return " (uit " + setting.origin.text() + ")";
 }
 
 // A path as the lessons open it, from the start folder when it has no / in front: that is
@@ -33,7 +34,7 @@ void printPath(const std::string& label, const std::string& path, const Setting&
 
 // Results never stop a lesson, so whatever is found here leaves the exit status alone.
 void printResultsPlace(const Environment& environment, const Settings& settings, std::ostream& out) {
-    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, environment);
+    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, DefaultResultsPlace(environment));
     if (place.path.empty()) {
         out << "Resultaten: worden niet bewaard" << from(settings.resultsFile) << '\n';
         return;

@@ -77,8 +77,6 @@ std::string trimmed(const std::string& text) {
 // of UTF-8 (a folder may be called "Leerlingen Bèta").
 bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch == '\r' || ch == '\n'; }
 
-std::string placeOf(const std::string& fileName, int line) { return fileName + ", regel " + std::to_string(line); }
-
 }  // namespace
 
 void applySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
@@ -95,7 +93,8 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
         if (end == std::string::npos) end = text.size();
         std::string content = text.substr(start, end - start);
         start = end + 1;
-        const std::string place = placeOf(fileName, line);
+        const SettingOrigin origin = SettingOrigin::inFile(fileName, line);
+        const std::string place = origin.text();
         for (char ch : content) {
             if (!isText(static_cast<unsigned char>(ch)))
                 throw SettingsError("Op deze regel staan tekens die geen tekst zijn.", place,
@@ -130,7 +129,7 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
                 "De instellingen \"" + earlierName + "\" en \"" + name + "\" geven allebei hetzelfde " + also, place,
                 "Laat er een van de twee staan.");
         }
-        setting = {key->rule(trimmed(content.substr(equals + 1)), place), place};
+        setting = {key->rule(trimmed(content.substr(equals + 1)), place), origin};
     }
 }
 

@@ -60,15 +60,17 @@ TEST(SettingsText, KeysCommentsAndLineEnds) {
         "  leraarscode=motor  \r\n"
         "meetbestand = /srv/les 3/maten=school.ves\t\n");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("MOTOR"));
-    EXPECT_EQ(settings.teacherCodeHash.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::File);
+    EXPECT_EQ(settings.teacherCodeHash.origin.line, 3);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
     EXPECT_EQ(settings.referenceFile.value, "/srv/les 3/maten=school.ves");
-    EXPECT_EQ(settings.referenceFile.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
+    EXPECT_EQ(settings.referenceFile.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
 }
 
 TEST(SettingsText, TheCodeGivenAsItsHash) {
     const Settings settings = applied("# MEETS\nleraarscode-sha256 = " + inCapitalHex(kMeetsHash) + " \n");
     EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCodeHash.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
     EXPECT_TRUE(MatchesTeacherCode(settings.teacherCodeHash.value, "MEETS"));
     EXPECT_FALSE(MatchesTeacherCode(settings.teacherCodeHash.value, "KRAAL"));
 }
@@ -76,7 +78,8 @@ TEST(SettingsText, TheCodeGivenAsItsHash) {
 TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
     const Settings settings = applied("# alleen een opmerking\nmeetbestand = maten.ves");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
-    EXPECT_EQ(settings.teacherCodeHash.origin, "standaard");
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Default);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "standaard");
     EXPECT_EQ(settings.referenceFile.value, "maten.ves");
 }
 
@@ -204,7 +207,8 @@ TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
-    EXPECT_EQ(settings.teacherCodeHash.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE");
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
     EXPECT_EQ(readSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
@@ -218,7 +222,8 @@ TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
     const Settings settings = readSettings(environment());
     EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCodeHash.origin, "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
     EXPECT_THROW(readSettings(environment()), SettingsError);
@@ -231,6 +236,33 @@ TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.problem, "twee keer")) << e.problem;
         EXPECT_FALSE(contains(e.what(), "GEHEI"));
+    }
+}
+
+TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"HOME", "/home/jan"}};
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~/les 3/maten.ves\nresultaten = ~/klas.csv\n");
+    Settings settings = readSettings(environment());
+    EXPECT_EQ(settings.referenceFile.value, "/home/jan/les 3/maten.ves");
+    EXPECT_EQ(settings.resultsFile.value, "/home/jan/klas.csv");
+
+    // Only a leading ~/ is the home folder.
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~jan/maten.ves\nresultaten = map/~/r.csv\n");
+    settings = readSettings(environment());
+    EXPECT_EQ(settings.referenceFile.value, "~jan/maten.ves");
+    EXPECT_EQ(settings.resultsFile.value, "map/~/r.csv");
+
+    // Without a known home folder ~/ would silently become a folder named ~.
+    write("config/schroefmaat/schroefmaat.conf", "# resultaten\nresultaten = ~/klas.csv\n");
+    for (const char* home : {"", "thuis"}) {
+        variables_["HOME"] = home;
+        try {
+            readSettings(environment());
+            FAIL() << "accepted with HOME=" << home;
+        } catch (const SettingsError& e) {
+            EXPECT_TRUE(contains(e.problem, "thuismap")) << e.problem;
+            EXPECT_TRUE(contains(e.place, "schroefmaat.conf, regel 2")) << e.place;
+        }
     }
 }
 
