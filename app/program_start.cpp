@@ -6,7 +6,7 @@
 ProgramStart::ProgramStart(const Environment& environment, const CodeVariablePlace& codePlace,
                            const std::string& programName, std::ostream& errors) {
     try {
-        settings_ = readSettings(environment, codePlace);
+        settings_ = ReadSettings(environment, codePlace);
     } catch (const SettingsError& error) {
         errors << programName << ": " << error.what() << '\n';
         invalid_ = error;
@@ -19,5 +19,5 @@ ResultsPlace ProgramStart::resultsPlace(const ResultsPlace& unlessNamed) const {
 
 int ProgramStart::run(Display& display, const LessonReports& reports) const {
     if (invalid_) return ShowSettingsErrorPage(display, *invalid_);
-    return runProgram(display, settings_, reports);
+    return RunProgram(display, settings_, reports);
 }

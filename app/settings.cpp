@@ -22,7 +22,7 @@ bool present(const std::string& path) {
 
 std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
     std::string hash(value);
-    if (!takeTeacherCodeHash(hash))
+    if (!TakeTeacherCodeHash(hash))
         throw SettingsError(std::string(kCodeHashVariable) + " moet precies 64 tekens 0-9 en a-f zijn.",
                             where.hashPlace, where.hashMend);
     return hash;
@@ -59,16 +59,16 @@ CodeVariablePlace CodeInEnvironment() {
             std::string("Verwijder een van de twee variabelen ") + kCodeVariable + " en " + kCodeHashVariable + "."};
 }
 
-std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where) {
+std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where) {
     if (value == nullptr) return TeacherCodeHash(kDefaultTeacherCode);
     std::string code(value);
-    if (!takeTeacherCode(code))
+    if (!TakeTeacherCode(code))
         throw SettingsError(std::string(kCodeVariable) + " moet precies vijf letters A-Z zijn (de leraarscode).",
                             where.place, where.mend);
     return TeacherCodeHash(code);
 }
 
-std::vector<std::string> settingsFileCandidates(const Environment& environment) {
+std::vector<std::string> SettingsFileCandidates(const Environment& environment) {
     std::vector<std::string> candidates;
     const std::string home = ConfigHome(environment);
     if (!home.empty()) candidates.push_back(home + "/" + kFileInFolder);
@@ -76,17 +76,17 @@ std::vector<std::string> settingsFileCandidates(const Environment& environment) 
     return candidates;
 }
 
-std::string findSettingsFile(const Environment& environment) {
-    for (const std::string& candidate : settingsFileCandidates(environment)) {
+std::string FindSettingsFile(const Environment& environment) {
+    for (const std::string& candidate : SettingsFileCandidates(environment)) {
         if (present(candidate)) return candidate;
     }
     return "";
 }
 
-Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
+Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
     Settings settings;
-    settings.file = findSettingsFile(environment);
-    if (!settings.file.empty()) applySettingsFile(settings.file, settings);
+    settings.file = FindSettingsFile(environment);
+    if (!settings.file.empty()) ApplySettingsFile(settings.file, settings);
     takeHomeFolder(settings.referenceFile, environment);
     takeHomeFolder(settings.resultsFile, environment);
     const char* code = environment(kCodeVariable);
@@ -96,7 +96,7 @@ Settings readSettings(const Environment& environment, const CodeVariablePlace& c
             std::string("De leraarscode staat er twee keer: in ") + kCodeVariable + " en in " + kCodeHashVariable + ".",
             codePlace.place, codePlace.bothMend);
     if (code != nullptr)
-        settings.teacherCodeHash = {teacherCodeSetting(code, codePlace), SettingOrigin::inVariable(codePlace.place)};
+        settings.teacherCodeHash = {TeacherCodeSetting(code, codePlace), SettingOrigin::inVariable(codePlace.place)};
     if (hash != nullptr)
         settings.teacherCodeHash = {teacherCodeHashSetting(hash, codePlace),
                                     SettingOrigin::inVariable(codePlace.hashPlace)};

@@ -53,18 +53,18 @@ CodeVariablePlace CodeInEnvironment();
 // The hash of the teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset):
 // five letters A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the
 // rule otherwise.
-std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
+std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
 
 // Where a settings file may be, in order: $XDG_CONFIG_HOME/schroefmaat/schroefmaat.conf (by
 // default under $HOME/.config), then schroefmaat/schroefmaat.conf in each folder of
 // $XDG_CONFIG_DIRS (by default /etc/xdg); see xdg_folders.h.
-std::vector<std::string> settingsFileCandidates(const Environment& environment);
+std::vector<std::string> SettingsFileCandidates(const Environment& environment);
 
 // The first candidate with anything at its path (a folder too: that is an invalid setting,
 // not a missing file); empty when there is none.
-std::string findSettingsFile(const Environment& environment);
+std::string FindSettingsFile(const Environment& environment);
 
 // The settings file (if any) over the defaults, then SCHROEFMAAT_CODE or
 // SCHROEFMAAT_CODE_SHA256 (not both) over that. A path the file gives as ~/... is taken
 // below $HOME. Throws SettingsError.
-Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());
+Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());

@@ -52,7 +52,7 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
         return;
     }
     out << "Instellingenbestand: geen; gezocht:\n";
-    for (const std::string& candidate : settingsFileCandidates(environment)) out << "  " << candidate << '\n';
+    for (const std::string& candidate : SettingsFileCandidates(environment)) out << "  " << candidate << '\n';
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
 int CheckSettings(const Environment& environment, std::ostream& out) {
     Settings settings;
     try {
-        settings = readSettings(environment);
+        settings = ReadSettings(environment);
     } catch (const SettingsError& error) {
         out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << error.place
             << "\nZo lost u het op: " << error.mend << '\n';

@@ -17,7 +17,7 @@ using ValueRule = std::string (*)(const std::string& value, const std::string& p
 std::string codeValue(const std::string& value, const std::string& place) {
     std::string code = value;
     // The value is never repeated in the message: it is meant to be a secret.
-    if (!takeTeacherCode(code))
+    if (!TakeTeacherCode(code))
         throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
                             "Schrijf vijf letters achter \"leraarscode =\", bijvoorbeeld: leraarscode = MOTOR");
     return TeacherCodeHash(code);
@@ -25,7 +25,7 @@ std::string codeValue(const std::string& value, const std::string& place) {
 
 std::string codeHashValue(const std::string& value, const std::string& place) {
     std::string hash = value;
-    if (!takeTeacherCodeHash(hash))
+    if (!TakeTeacherCodeHash(hash))
         throw SettingsError("Achter \"leraarscode-sha256 =\" moeten precies 64 tekens 0-9 en a-f staan.", place,
                             "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
     return hash;
@@ -79,7 +79,7 @@ bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch =
 
 }  // namespace
 
-void applySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
+void ApplySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw SettingsError("Het instellingenbestand is leeg.", fileName,
                             "Zet er een instelling in (zie de handleiding) of verwijder het bestand.");
@@ -133,7 +133,7 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
     }
 }
 
-void applySettingsFile(const std::string& path, Settings& settings) {
+void ApplySettingsFile(const std::string& path, Settings& settings) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::directory)
@@ -162,5 +162,5 @@ void applySettingsFile(const std::string& path, Settings& settings) {
     if (in.bad())
         throw SettingsError("Het instellingenbestand kan niet gelezen worden.", path,
                             "Kijk of het bestand in orde is, of haal het weg.");
-    applySettingsText(text, path, settings);
+    ApplySettingsText(text, path, settings);
 }

@@ -28,17 +28,17 @@ std::string inCapitalHex(std::string hex) {
 }
 
 TEST(TeacherCodeSetting, FiveLettersTakenInCapitals) {
-    EXPECT_EQ(teacherCodeSetting(nullptr), TeacherCodeHash("KRAAL"));
-    EXPECT_EQ(teacherCodeSetting("meets"), kMeetsHash);
-    EXPECT_EQ(teacherCodeSetting("MeEtS"), kMeetsHash);
+    EXPECT_EQ(TeacherCodeSetting(nullptr), TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(TeacherCodeSetting("meets"), kMeetsHash);
+    EXPECT_EQ(TeacherCodeSetting("MeEtS"), kMeetsHash);
     for (const char* bad : {"", "KRAA", "KRAALS", "KR4AL", "KR AL", "kraa\xe9"}) {
-        EXPECT_THROW(teacherCodeSetting(bad), SettingsError) << bad;
+        EXPECT_THROW(TeacherCodeSetting(bad), SettingsError) << bad;
     }
 }
 
 TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
     try {
-        teacherCodeSetting("GEHEIMWOORD");
+        TeacherCodeSetting("GEHEIMWOORD");
         FAIL();
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.place, "SCHROEFMAAT_CODE"));
@@ -49,7 +49,7 @@ TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
 
 Settings applied(const std::string& text) {
     Settings settings;
-    applySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
+    ApplySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
     return settings;
 }
 
@@ -141,7 +141,7 @@ protected:
     std::string problemOfFile(const std::string& file) const {
         try {
             Settings settings;
-            applySettingsFile(file, settings);
+            ApplySettingsFile(file, settings);
         } catch (const SettingsError& e) {
             EXPECT_EQ(e.place, file);
             return e.problem;
@@ -180,23 +180,23 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
     variables_ = {{"HOME", path("home")},
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
-    EXPECT_EQ(findSettingsFile(environment()), system);
-    EXPECT_EQ(readSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(FindSettingsFile(environment()), system);
+    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
-    EXPECT_EQ(findSettingsFile(environment()), user);
-    const Settings settings = readSettings(environment());
+    EXPECT_EQ(FindSettingsFile(environment()), user);
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.file, user);
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
-    EXPECT_EQ(findSettingsFile(environment()), system);
+    EXPECT_EQ(FindSettingsFile(environment()), system);
 }
 
 TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
-    const Settings settings = readSettings(environment());
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.file, "");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
@@ -205,33 +205,33 @@ TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
 TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = readSettings(environment());
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
     EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
     EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE");
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
-    EXPECT_EQ(readSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
-    EXPECT_THROW(readSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment()), SettingsError);
 }
 
 TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE_SHA256", inCapitalHex(kMeetsHash)}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = readSettings(environment());
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
     EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
     EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
-    EXPECT_THROW(readSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment()), SettingsError);
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = kMeetsHash;
     variables_["SCHROEFMAAT_CODE"] = "GEHEI";
     try {
-        readSettings(environment());
+        ReadSettings(environment());
         FAIL() << "accepted";
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.problem, "twee keer")) << e.problem;
@@ -242,13 +242,13 @@ TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
 TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"HOME", "/home/jan"}};
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~/les 3/maten.ves\nresultaten = ~/klas.csv\n");
-    Settings settings = readSettings(environment());
+    Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.referenceFile.value, "/home/jan/les 3/maten.ves");
     EXPECT_EQ(settings.resultsFile.value, "/home/jan/klas.csv");
 
     // Only a leading ~/ is the home folder.
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~jan/maten.ves\nresultaten = map/~/r.csv\n");
-    settings = readSettings(environment());
+    settings = ReadSettings(environment());
     EXPECT_EQ(settings.referenceFile.value, "~jan/maten.ves");
     EXPECT_EQ(settings.resultsFile.value, "map/~/r.csv");
 
@@ -257,7 +257,7 @@ TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
     for (const char* home : {"", "thuis"}) {
         variables_["HOME"] = home;
         try {
-            readSettings(environment());
+            ReadSettings(environment());
             FAIL() << "accepted with HOME=" << home;
         } catch (const SettingsError& e) {
             EXPECT_TRUE(contains(e.problem, "thuismap")) << e.problem;
