@@ -10,10 +10,14 @@
 namespace {
 
 // The lesson's own report names, with what they mean for the teacher.
-std::string explained(const std::string& reason) {
-    if (reason == "File not found") return reason + " (het meetbestand staat er niet)";
-    if (reason == "Input past end of file") return reason + " (het meetbestand houdt op voor de tiende maat)";
-    return reason;
+std::string explained(const ReferenceReading& reading) {
+    switch (reading.cause) {
+    case ReferenceReading::Cause::FileNotFound: return reading.refusal + " (het meetbestand staat er niet)";
+    case ReferenceReading::Cause::InputPastEnd:
+        return reading.refusal + " (het meetbestand houdt op voor de tiende maat)";
+    case ReferenceReading::Cause::Other: break;
+    }
+    return reading.refusal;
 }
 
 std::string from(const Setting& setting) {
@@ -77,7 +81,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printPath("Meetbestand: ", path, settings.referenceFile, out);
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
-        out << "Les 3 kan niet beginnen: " << explained(reading.refusal) << ".\n";
+        out << "Les 3 kan niet beginnen: " << explained(reading) << ".\n";
         if (!reading.advice.empty()) out << reading.advice << '\n';
         return 1;
     }

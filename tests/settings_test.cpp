@@ -285,7 +285,15 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     out.str("");
     EXPECT_EQ(CheckSettings(environment(), out), 1);
     EXPECT_TRUE(contains(out.str(), "Leraarscode: standaardcode (standaard)")) << out.str();
-    EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found")) << out.str();
+    EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found (het meetbestand staat er niet)"))
+        << out.str();
+
+    write("nine.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("nine.ves") + "\n");
+    out.str("");
+    EXPECT_EQ(CheckSettings(environment(), out), 1);
+    EXPECT_TRUE(contains(out.str(), "Input past end of file (het meetbestand houdt op voor de tiende maat)"))
+        << out.str();
 
     // A hash tells no more: the default's counts as the default code, and no hash is shown.
     for (const std::string& hash : {kMeetsHash, TeacherCodeHash("KRAAL")}) {
