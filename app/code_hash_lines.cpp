@@ -5,7 +5,7 @@
 int PrintCodeHashLines(const std::string& line, std::ostream& out, std::ostream& err) {
     std::string code = line;
     if (!code.empty() && code.back() == '\r') code.pop_back();
-    if (!takeTeacherCode(code)) {
+    if (!TakeTeacherCode(code)) {
         err << "schroefmaat: de leraarscode moet precies vijf letters A-Z zijn; er is geen regel gemaakt.\n";
         return 2;
     }

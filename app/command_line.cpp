@@ -49,7 +49,7 @@ std::string quoted(const std::string& argument) {
 // nowhere: such an argument is not repeated.
 bool mayBeTheCode(const std::string& argument) {
     std::string code = argument;
-    return takeTeacherCode(code);
+    return TakeTeacherCode(code);
 }
 
 std::string complaint(const std::string& argument, const std::string& what) {

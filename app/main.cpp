@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,12 @@
 
 #include "app/code_hash_lines.h"
 #include "app/command_line.h"
-#include "app/program.h"
+#include "app/program_start.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "app/settings_check.h"
-#include "app/settings_error_page.h"
 #include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
 
@@ -28,15 +26,7 @@ namespace {
 const char* systemVariable(const char* name) { return std::getenv(name); }
 
 int runLessons() {
-    std::optional<SettingsError> invalid;
-    Settings settings;
-    try {
-        settings = readSettings(systemVariable);
-    } catch (const SettingsError& error) {
-        // Said here at once: the window below may never open.
-        std::cerr << "schroefmaat: " << error.what() << '\n';
-        invalid = error;
-    }
+    const ProgramStart start(systemVariable, CodeInEnvironment(), "schroefmaat", std::cerr);
     std::unique_ptr<SdlBackend> backend;
     try {
         backend = std::make_unique<SdlBackend>();
@@ -45,14 +35,13 @@ int runLessons() {
         std::cerr << GraphicsErrorSentences() << "schroefmaat: er kan geen venster open (" << error.what() << ")\n";
         return 1;
     }
-    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, systemVariable);
+    const ResultsPlace place = start.resultsPlace(DefaultResultsPlace(systemVariable));
     ResultsFile results(place.path, place.makeFolders, std::cerr);
     const LessonReports reports = CsvResultsReports(LocalDateTimeNow, ComputerName(),
                                                     [&results](const std::string& line) { results.append(line); });
     try {
         Display display(*backend);
-        if (invalid) return ShowSettingsErrorPage(display, *invalid);
-        return runProgram(display, settings, reports);
+        return start.run(display, reports);
     } catch (const std::exception& error) {
         std::cerr << "schroefmaat: het programma loopt vast (" << error.what() << ")\n";
         return 1;

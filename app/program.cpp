@@ -11,7 +11,7 @@ namespace {
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // A lesson that cannot be given has shown why; the main menu follows either way.
 void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports) {
-    const auto isTeacherCode = [hash = settings.teacherCode.value](const std::string& capitals) {
+    const auto isTeacherCode = [hash = settings.teacherCodeHash.value](const std::string& capitals) {
         return MatchesTeacherCode(hash, capitals);
     };
     switch (choice) {
@@ -26,7 +26,7 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
 
 }  // namespace
 
-int runProgram(Display& display, const Settings& settings, const LessonReports& reports) {
+int RunProgram(Display& display, const Settings& settings, const LessonReports& reports) {
     try {
         for (;;) {
             if (!GraphicsCheck(display)) {
@@ -44,7 +44,7 @@ int runProgram(Display& display, const Settings& settings, const LessonReports& 
     }
 }
 
-int runProgram(Backend& backend, const Settings& settings, const LessonReports& reports) {
+int RunProgram(Backend& backend, const Settings& settings, const LessonReports& reports) {
     Display display(backend);
-    return runProgram(display, settings, reports);
+    return RunProgram(display, settings, reports);
 }

@@ -1,25 +1,16 @@
 #include "app/settings.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "app/settings_file.h"
 #include "app/teacher_code.h"
+#include "app/xdg_folders.h"
 
 namespace {
 
 constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
 constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
 constexpr const char* kFileInFolder = "schroefmaat/schroefmaat.conf";
-
-std::string variable(const Environment& environment, const char* name) {
-    const char* value = environment(name);
-    return value != nullptr ? value : "";
-}
-
-// A settings file is looked for only below absolute folders, so the start folder never
-// decides which file is read.
-bool usableFolder(const std::string& folder) { return !folder.empty() && folder.front() == '/'; }
 
 // Anything at all at the path, even a folder or an entry that cannot be looked at, is the
 // teacher's: reading it then tells what is wrong with it.
@@ -31,10 +22,22 @@ bool present(const std::string& path) {
 
 std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
     std::string hash(value);
-    if (!takeTeacherCodeHash(hash))
+    if (!TakeTeacherCodeHash(hash))
         throw SettingsError(std::string(kCodeHashVariable) + " moet precies 64 tekens 0-9 en a-f zijn.",
                             where.hashPlace, where.hashMend);
     return hash;
+}
+
+// A teacher writes ~/ for the home folder, as in a shell.
+void takeHomeFolder(Setting& path, const Environment& environment) {
+    if (path.value.compare(0, 2, "~/") != 0) return;
+    const std::string home = HomeFolder(environment);
+    if (home.empty())
+        throw SettingsError(
+            "Het pad begint met ~/ (de thuismap), maar de thuismap is niet bekend: HOME is niet gezet of geen volledig "
+            "pad.",
+            path.origin.text(), "Schrijf het pad helemaal uit, met een / vooraan.");
+    path.value = home + path.value.substr(1);
 }
 
 }  // namespace
@@ -56,54 +59,46 @@ CodeVariablePlace CodeInEnvironment() {
             std::string("Verwijder een van de twee variabelen ") + kCodeVariable + " en " + kCodeHashVariable + "."};
 }
 
-std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where) {
+std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where) {
     if (value == nullptr) return TeacherCodeHash(kDefaultTeacherCode);
     std::string code(value);
-    if (!takeTeacherCode(code))
+    if (!TakeTeacherCode(code))
         throw SettingsError(std::string(kCodeVariable) + " moet precies vijf letters A-Z zijn (de leraarscode).",
                             where.place, where.mend);
     return TeacherCodeHash(code);
 }
 
-std::vector<std::string> settingsFileCandidates(const Environment& environment) {
+std::vector<std::string> SettingsFileCandidates(const Environment& environment) {
     std::vector<std::string> candidates;
-    std::string home = variable(environment, "XDG_CONFIG_HOME");
-    if (!usableFolder(home)) {
-        const std::string homeFolder = variable(environment, "HOME");
-        home = usableFolder(homeFolder) ? homeFolder + "/.config" : "";
-    }
-    if (usableFolder(home)) candidates.push_back(home + "/" + kFileInFolder);
-
-    std::string folders = variable(environment, "XDG_CONFIG_DIRS");
-    if (folders.empty()) folders = "/etc/xdg";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::string folder = folders.substr(start, end - start);
-        if (usableFolder(folder)) candidates.push_back(folder + "/" + kFileInFolder);
-        start = end + 1;
-    }
+    const std::string home = ConfigHome(environment);
+    if (!home.empty()) candidates.push_back(home + "/" + kFileInFolder);
+    for (const std::string& folder : ConfigFolders(environment)) candidates.push_back(folder + "/" + kFileInFolder);
     return candidates;
 }
 
-std::string findSettingsFile(const Environment& environment) {
-    for (const std::string& candidate : settingsFileCandidates(environment)) {
+std::string FindSettingsFile(const Environment& environment) {
+    for (const std::string& candidate : SettingsFileCandidates(environment)) {
         if (present(candidate)) return candidate;
     }
     return "";
 }
 
-Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
+Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
     Settings settings;
-    settings.file = findSettingsFile(environment);
-    if (!settings.file.empty()) applySettingsFile(settings.file, settings);
+    settings.file = FindSettingsFile(environment);
+    if (!settings.file.empty()) ApplySettingsFile(settings.file, settings);
+    takeHomeFolder(settings.referenceFile, environment);
+    takeHomeFolder(settings.resultsFile, environment);
     const char* code = environment(kCodeVariable);
     const char* hash = environment(kCodeHashVariable);
     if (code != nullptr && hash != nullptr)
         throw SettingsError(
             std::string("De leraarscode staat er twee keer: in ") + kCodeVariable + " en in " + kCodeHashVariable + ".",
             codePlace.place, codePlace.bothMend);
-    if (code != nullptr) settings.teacherCode = {teacherCodeSetting(code, codePlace), codePlace.place};
-    if (hash != nullptr) settings.teacherCode = {teacherCodeHashSetting(hash, codePlace), codePlace.hashPlace};
+    if (code != nullptr)
+        settings.teacherCodeHash = {TeacherCodeSetting(code, codePlace), SettingOrigin::inVariable(codePlace.place)};
+    if (hash != nullptr)
+        settings.teacherCodeHash = {teacherCodeHashSetting(hash, codePlace),
+                                    SettingOrigin::inVariable(codePlace.hashPlace)};
     return settings;
 }

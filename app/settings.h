@@ -1,32 +1,32 @@
 #pragma once
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/environment.h"
+#include "app/setting_origin.h"
 #include "app/teacher_code.h"
 #include "lesson_measuring/reference_file.h"
 
-// One setting's value and, in Dutch, where it came from ("standaard", a file and line, or
-// the environment variable), for --check.
+// One setting's value and where it came from.
 struct Setting {
     std::string value;
-    std::string origin;
+    SettingOrigin origin;
 };
 
 inline constexpr const char* kDefaultTeacherCode = "KRAAL";
-inline constexpr const char* kDefaultOrigin = "standaard";
 
 // What the program runs with. A new setting is a field here and one line in the key table
 // of settings_file.cpp.
 struct Settings {
-    Setting teacherCode{TeacherCodeHash(kDefaultTeacherCode), kDefaultOrigin};  // the code's hash only
-    Setting referenceFile{kReferenceFileName, kDefaultOrigin};                  // relative to the start folder
-    Setting resultsFile{"", kDefaultOrigin};                                    // the results file; see ResultsPlaceOf
-    std::string file;  // the settings file read, empty when there was none
+    Setting teacherCodeHash{TeacherCodeHash(kDefaultTeacherCode), {}};  // the code's hash only
+    // Paths: one without / in front counts from the start folder; ~/ is the home folder.
+    Setting referenceFile{kReferenceFileName, {}};
+    Setting resultsFile{"", {}};  // see ResultsPlaceOf
+    std::string file;             // the settings file read, empty when there was none
 
     // Whether a code other than the published default is in force.
-    bool ownTeacherCode() const { return teacherCode.value != TeacherCodeHash(kDefaultTeacherCode); }
+    bool ownTeacherCode() const { return teacherCodeHash.value != TeacherCodeHash(kDefaultTeacherCode); }
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and
@@ -37,9 +37,6 @@ struct SettingsError : std::runtime_error {
     std::string place;
     std::string mend;
 };
-
-// Looks up an environment variable: nullptr when unset.
-using Environment = std::function<const char*(const char*)>;
 
 // Where the program's SCHROEFMAAT_CODE and SCHROEFMAAT_CODE_SHA256 are set, in the teacher's
 // words, and how to mend an invalid value there: the desktop program's are environment
@@ -56,17 +53,18 @@ CodeVariablePlace CodeInEnvironment();
 // The hash of the teacher's code from the value of SCHROEFMAAT_CODE (nullptr when unset):
 // five letters A-Z, taken in capitals; KRAAL when unset. Throws SettingsError naming the
 // rule otherwise.
-std::string teacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
+std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where = CodeInEnvironment());
 
 // Where a settings file may be, in order: $XDG_CONFIG_HOME/schroefmaat/schroefmaat.conf (by
 // default under $HOME/.config), then schroefmaat/schroefmaat.conf in each folder of
-// $XDG_CONFIG_DIRS (by default /etc/xdg). Only absolute folders count.
-std::vector<std::string> settingsFileCandidates(const Environment& environment);
+// $XDG_CONFIG_DIRS (by default /etc/xdg); see xdg_folders.h.
+std::vector<std::string> SettingsFileCandidates(const Environment& environment);
 
 // The first candidate with anything at its path (a folder too: that is an invalid setting,
 // not a missing file); empty when there is none.
-std::string findSettingsFile(const Environment& environment);
+std::string FindSettingsFile(const Environment& environment);
 
 // The settings file (if any) over the defaults, then SCHROEFMAAT_CODE or
-// SCHROEFMAAT_CODE_SHA256 (not both) over that. Throws SettingsError.
-Settings readSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());
+// SCHROEFMAAT_CODE_SHA256 (not both) over that. A path the file gives as ~/... is taken
+// below $HOME. Throws SettingsError.
+Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());

@@ -10,14 +10,19 @@
 namespace {
 
 // The lesson's own report names, with what they mean for the teacher.
-std::string explained(const std::string& reason) {
-    if (reason == "File not found") return reason + " (het meetbestand staat er niet)";
-    if (reason == "Input past end of file") return reason + " (het meetbestand houdt op voor de tiende maat)";
-    return reason;
+std::string explained(const ReferenceReading& reading) {
+    switch (reading.cause) {
+    case ReferenceReading::Cause::FileNotFound: return reading.refusal + " (het meetbestand staat er niet)";
+    case ReferenceReading::Cause::InputPastEnd:
+        return reading.refusal + " (het meetbestand houdt op voor de tiende maat)";
+    case ReferenceReading::Cause::Other: break;
+    }
+    return reading.refusal;
 }
 
 std::string from(const Setting& setting) {
-    return setting.origin == kDefaultOrigin ? " (standaard)" : " (uit " + setting.origin + ")";
+    if (setting.origin.kind == SettingOrigin::Kind::Default) return " (standaard)";
+    return " (uit " + setting.origin.text() + ")";
 }
 
 // A path as the lessons open it, from the start folder when it has no / in front: that is
@@ -33,7 +38,7 @@ void printPath(const std::string& label, const std::string& path, const Setting&
 
 // Results never stop a lesson, so whatever is found here leaves the exit status alone.
 void printResultsPlace(const Environment& environment, const Settings& settings, std::ostream& out) {
-    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, environment);
+    const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, DefaultResultsPlace(environment));
     if (place.path.empty()) {
         out << "Resultaten: worden niet bewaard" << from(settings.resultsFile) << '\n';
         return;
@@ -51,7 +56,7 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
         return;
     }
     out << "Instellingenbestand: geen; gezocht:\n";
-    for (const std::string& candidate : settingsFileCandidates(environment)) out << "  " << candidate << '\n';
+    for (const std::string& candidate : SettingsFileCandidates(environment)) out << "  " << candidate << '\n';
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
 int CheckSettings(const Environment& environment, std::ostream& out) {
     Settings settings;
     try {
-        settings = readSettings(environment);
+        settings = ReadSettings(environment);
     } catch (const SettingsError& error) {
         out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << error.place
             << "\nZo lost u het op: " << error.mend << '\n';
@@ -68,7 +73,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printSettingsFile(environment, settings, out);
     // The published default is no secret; any other code is never shown.
     const bool ownCode = settings.ownTeacherCode();
-    out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCode) << '\n';
+    out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCodeHash) << '\n';
     if (!ownCode) out << "  De standaardcode staat in de handleiding: stel een eigen code in.\n";
     printResultsPlace(environment, settings, out);
 
@@ -76,7 +81,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printPath("Meetbestand: ", path, settings.referenceFile, out);
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
-        out << "Les 3 kan niet beginnen: " << explained(reading.refusal) << ".\n";
+        out << "Les 3 kan niet beginnen: " << explained(reading) << ".\n";
         if (!reading.advice.empty()) out << reading.advice << '\n';
         return 1;
     }

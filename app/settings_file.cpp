@@ -17,7 +17,7 @@ using ValueRule = std::string (*)(const std::string& value, const std::string& p
 std::string codeValue(const std::string& value, const std::string& place) {
     std::string code = value;
     // The value is never repeated in the message: it is meant to be a secret.
-    if (!takeTeacherCode(code))
+    if (!TakeTeacherCode(code))
         throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
                             "Schrijf vijf letters achter \"leraarscode =\", bijvoorbeeld: leraarscode = MOTOR");
     return TeacherCodeHash(code);
@@ -25,7 +25,7 @@ std::string codeValue(const std::string& value, const std::string& place) {
 
 std::string codeHashValue(const std::string& value, const std::string& place) {
     std::string hash = value;
-    if (!takeTeacherCodeHash(hash))
+    if (!TakeTeacherCodeHash(hash))
         throw SettingsError("Achter \"leraarscode-sha256 =\" moeten precies 64 tekens 0-9 en a-f staan.", place,
                             "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
     return hash;
@@ -55,8 +55,8 @@ struct SettingKey {
 
 // Every key of the settings file: one line each.
 constexpr SettingKey kKeys[] = {
-    {"leraarscode", &Settings::teacherCode, codeValue},
-    {"leraarscode-sha256", &Settings::teacherCode, codeHashValue},
+    {"leraarscode", &Settings::teacherCodeHash, codeValue},
+    {"leraarscode-sha256", &Settings::teacherCodeHash, codeHashValue},
     {"meetbestand", &Settings::referenceFile, pathValue},
     {"resultaten", &Settings::resultsFile, resultsValue},
 };
@@ -77,11 +77,9 @@ std::string trimmed(const std::string& text) {
 // of UTF-8 (a folder may be called "Leerlingen Bèta").
 bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch == '\r' || ch == '\n'; }
 
-std::string placeOf(const std::string& fileName, int line) { return fileName + ", regel " + std::to_string(line); }
-
 }  // namespace
 
-void applySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
+void ApplySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw SettingsError("Het instellingenbestand is leeg.", fileName,
                             "Zet er een instelling in (zie de handleiding) of verwijder het bestand.");
@@ -95,7 +93,8 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
         if (end == std::string::npos) end = text.size();
         std::string content = text.substr(start, end - start);
         start = end + 1;
-        const std::string place = placeOf(fileName, line);
+        const SettingOrigin origin = SettingOrigin::inFile(fileName, line);
+        const std::string place = origin.text();
         for (char ch : content) {
             if (!isText(static_cast<unsigned char>(ch)))
                 throw SettingsError("Op deze regel staan tekens die geen tekst zijn.", place,
@@ -130,11 +129,11 @@ void applySettingsText(const std::string& text, const std::string& fileName, Set
                 "De instellingen \"" + earlierName + "\" en \"" + name + "\" geven allebei hetzelfde " + also, place,
                 "Laat er een van de twee staan.");
         }
-        setting = {key->rule(trimmed(content.substr(equals + 1)), place), place};
+        setting = {key->rule(trimmed(content.substr(equals + 1)), place), origin};
     }
 }
 
-void applySettingsFile(const std::string& path, Settings& settings) {
+void ApplySettingsFile(const std::string& path, Settings& settings) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::directory)
@@ -163,5 +162,5 @@ void applySettingsFile(const std::string& path, Settings& settings) {
     if (in.bad())
         throw SettingsError("Het instellingenbestand kan niet gelezen worden.", path,
                             "Kijk of het bestand in orde is, of haal het weg.");
-    applySettingsText(text, path, settings);
+    ApplySettingsText(text, path, settings);
 }

@@ -9,8 +9,8 @@ inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 // Applies the text of a settings file, named fileName in messages: "key = value" lines,
 // blank lines and lines starting with #. Throws SettingsError for an empty text, bytes that
 // are no text, a line that is no setting, an unknown key, a key given twice or a bad value.
-void applySettingsText(const std::string& text, const std::string& fileName, Settings& settings);
+void ApplySettingsText(const std::string& text, const std::string& fileName, Settings& settings);
 
 // Reads the file and applies it. Also throws SettingsError for a folder, a file that cannot
 // be read and one larger than kMaxSettingsFileSize.
-void applySettingsFile(const std::string& path, Settings& settings);
+void ApplySettingsFile(const std::string& path, Settings& settings);

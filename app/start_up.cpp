@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "display/colours.h"
 #include "display/keys.h"
@@ -11,16 +12,21 @@
 
 namespace {
 
-constexpr PlacedText kMenu[] = {
+constexpr PlacedText kMenuHeading[] = {
     {2, 10, "Disk No:2    DE SCHROEFMAAT.", kYellow},
     {4, 10, "3 lessen over en met de schroefmaat door Lesmaker.", kYellow},
     {10, 5, "Maak Uw keuze !", kYellow},
+};
+
+// In the order of their digits: a press on a choice's row is that choice.
+constexpr PlacedText kMenuChoices[] = {
     {13, 5, "1. Benamingen van de schroefmaat.", kLightCyan},
     {15, 5, "2. Leren aflezen op 1/100 mm.", kLightCyan},
     {17, 5, "3. Meetles. 10 Maten meten van een werkstuk met de schroefmaat.", kLightCyan},
     {19, 5, "4. Stoppen en terug naar dos.", kLightCyan},
-    {23, 50, "Druk 1, 2, 3 of 4.", kLightGreen + kBlink},
 };
+
+constexpr PlacedText kMenuPrompt = {23, 50, "Druk 1, 2, 3 of 4.", kLightGreen + kBlink};
 
 // The last text is the prompt, which only the page has.
 constexpr PlacedText kErrorPage[] = {
@@ -61,10 +67,14 @@ int MainMenu(Display& display) {
     display.hideKeyLine();
     display.setTextWindow(1, 25);
     display.clearScreen();
-    printTexts(display, kMenu, true);
+    printTexts(display, kMenuHeading, true);
+    printTexts(display, kMenuChoices, true);
+    printPlaced(display, kMenuPrompt, true);
     display.setTextColour(kYellow);
+    std::vector<int> choiceRows;
+    for (const PlacedText& choice : kMenuChoices) choiceRows.push_back(choice.row);
     for (;;) {
-        const double choice = numericValue(menuKey(display.pollInput(), {13, 15, 17, 19}));
-        if (choice >= 1 && choice <= 4) return static_cast<int>(choice);
+        const double choice = numericValue(menuKey(display.pollInput(), choiceRows));
+        if (choice >= 1 && choice <= static_cast<double>(choiceRows.size())) return static_cast<int>(choice);
     }
 }

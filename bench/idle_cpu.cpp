@@ -24,7 +24,7 @@ double programIdleShare(const std::vector<std::string>& keys, double seconds) {
         wallStart = wallSeconds();
         backend.endAt(backend.monotonicSeconds() + seconds);
     };
-    runProgram(backend, Settings{});
+    RunProgram(backend, Settings{});
     return (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
 }
 

@@ -50,7 +50,7 @@ double replaySeconds(const std::string& scriptPath, const std::string& fixtureFo
     const double start = wallSeconds();
     int status = -1;
     try {
-        status = runProgram(display, Settings{});
+        status = RunProgram(display, Settings{});
         backend.onEmptyPoll = nullptr;
         backend.onIdle = nullptr;
         session.finish(status);

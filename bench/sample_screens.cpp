@@ -27,7 +27,7 @@ SampleScreens captureSampleScreens() {
         }
     };
     try {
-        runProgram(display, Settings{});
+        RunProgram(display, Settings{});
     } catch (const Captured&) {
     }
     return screens;

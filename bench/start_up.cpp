@@ -81,7 +81,7 @@ int runUntilFirstFrame(const std::string& which) {
         SdlBackend window;
         WatchedBackend backend(window);
         backend.afterPresent = reportFirstFrame;
-        return runProgram(backend, Settings{});
+        return RunProgram(backend, Settings{});
     }
     std::fprintf(stderr, "schroefmaat-bench: --first-frame program|bare\n");
     return 2;

@@ -103,7 +103,7 @@ Span onSweepingPage(double seconds, const std::function<void()>& arrived) {
         span.wallStart = wallSeconds();
         backend.endAt(backend.monotonicSeconds() + seconds);
     };
-    runProgram(display, Settings{});
+    RunProgram(display, Settings{});
     span.cpuEnd = cpuSeconds();
     span.wallEnd = wallSeconds();
     return span;
@@ -166,7 +166,7 @@ double longestHoldUpWithToggles(int toggles, double seconds) {
             }
         });
     };
-    runProgram(backend, Settings{});
+    RunProgram(backend, Settings{});
     presser.stop();
     return backend.longestHoldUp();
 }
@@ -199,6 +199,6 @@ ResizeMemory memoryAcrossResize(int width, int height) {
         default: memory.shrunk = residentBytes(); backend.endAt(0);
         }
     };
-    runProgram(backend, Settings{});
+    RunProgram(backend, Settings{});
     return memory;
 }

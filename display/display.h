@@ -109,6 +109,6 @@ private:
     int textBg_ = kBlack;
     double lastPresent_ = -1;
     int lastBlinkPhase_ = -1;
-    int quietPolls_ = 0;
-    Frame frame_;  // the last frame presented  // empty polls in a row with nothing drawn in between
+    int quietPolls_ = 0;  // empty polls in a row with nothing drawn in between
+    Frame frame_;         // the last frame presented
 };

@@ -1,6 +1,6 @@
 #include "display/menu_choice.h"
 
-std::string menuKey(const Input& input, std::initializer_list<int> choiceRows) {
+std::string menuKey(const Input& input, const std::vector<int>& choiceRows) {
     if (!input.press) return input.key;
     char digit = '1';
     for (int row : choiceRows) {

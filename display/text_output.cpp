@@ -21,6 +21,11 @@ void Display::moveCursor(int row, int column) {
     cursorColumn_ = std::clamp(column, 1, screen_.columns());
 }
 
+void Display::printAt(int row, int column, const std::string& text, bool endLine) {
+    moveCursor(row, column);
+    printText(text, endLine);
+}
+
 void Display::printText(const std::string& text, bool endLine) {
     for (char ch : text) putCharacter(static_cast<unsigned char>(ch));
     if (endLine) newLine();

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fileName = "schroefmaat.conf";
     Settings settings;
     try {
-        applySettingsText(text, fileName, settings);
-        std::string hash = settings.teacherCode.value;
-        fuzzCheck(takeTeacherCodeHash(hash) && hash == settings.teacherCode.value, "the code is kept as its hash");
+        ApplySettingsText(text, fileName, settings);
+        std::string hash = settings.teacherCodeHash.value;
+        fuzzCheck(TakeTeacherCodeHash(hash) && hash == settings.teacherCodeHash.value, "the code is kept as its hash");
         fuzzCheck(!settings.referenceFile.value.empty(), "a reference file is named");
     } catch (const SettingsError& error) {
         fuzzCheck(!error.problem.empty() && !error.mend.empty(), "the message says what and how");

@@ -24,7 +24,7 @@ std::string ReferenceFileSizeFault(std::uintmax_t bytes) {
 ReferenceReading ReadReferenceFile(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) return errno == ENOENT ? RefusedReading("File not found") : systemRefusal(errno);
+    if (file.get() < 0) return errno == ENOENT ? FileNotFoundReading() : systemRefusal(errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return systemRefusal(errno);
     if (S_ISDIR(status.st_mode)) return systemRefusal(EISDIR);

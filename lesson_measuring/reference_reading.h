@@ -13,6 +13,9 @@ struct ReferenceReading {
     std::string refusal;
     // How to write the file instead (Dutch); empty where the reason says enough.
     std::string advice;
+    // The two reasons in the old program's English words, which the desktop check explains.
+    enum class Cause { Other, FileNotFound, InputPastEnd };
+    Cause cause = Cause::Other;
 
     bool refused() const { return !refusal.empty(); }
 };
@@ -21,5 +24,17 @@ inline ReferenceReading RefusedReading(std::string refusal, std::string advice =
     ReferenceReading reading;
     reading.refusal = std::move(refusal);
     reading.advice = std::move(advice);
+    return reading;
+}
+
+inline ReferenceReading FileNotFoundReading() {
+    ReferenceReading reading = RefusedReading("File not found");
+    reading.cause = ReferenceReading::Cause::FileNotFound;
+    return reading;
+}
+
+inline ReferenceReading InputPastEndReading() {
+    ReferenceReading reading = RefusedReading("Input past end of file");
+    reading.cause = ReferenceReading::Cause::InputPastEnd;
     return reading;
 }

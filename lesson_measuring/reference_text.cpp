@@ -25,7 +25,7 @@ public:
     float next() {
         int ch = get();
         while (ch == ' ') ch = get();
-        if (ch == kEnd) throw ItemRefusal{RefusedReading("Input past end of file")};
+        if (ch == kEnd) throw ItemRefusal{InputPastEndReading()};
         std::string item;
         while (ch != kEnd && !isSeparator(ch) && ch != ' ' && !isLineEnd(ch)) {
             if (ch == '\0') {

@@ -48,7 +48,7 @@ std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
     }
     runStepsAtEmptyPolls(test.backend, steps);
     try {
-        runProgram(test.display, Settings{}, reports);
+        RunProgram(test.display, Settings{}, reports);
     } catch (const OutOfSteps&) {
     }
     return screens;

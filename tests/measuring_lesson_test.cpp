@@ -59,7 +59,7 @@ protected:
     // Runs to the end, or to the last step; -1 when the steps ran out first.
     int run() {
         try {
-            return runProgram(display_, Settings{});
+            return RunProgram(display_, Settings{});
         } catch (const Stop&) {
             return -1;
         }

@@ -21,7 +21,7 @@ ReplayRun replay(const std::string& script, bool graphics = true) {
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
     backend.onIdle = [&session] { session.onIdle(); };
     try {
-        const int status = runProgram(display, Settings{});
+        const int status = RunProgram(display, Settings{});
         backend.onEmptyPoll = nullptr;
         backend.onIdle = nullptr;
         session.finish(status);

@@ -3,45 +3,77 @@
 #include <map>
 
 #include "app/results_place.h"
+#include "app/xdg_folders.h"
 
-TEST(DefaultResultsPath, TheUsersDataFolderAsTheBaseDirectoriesSay) {
-    struct Case {
-        const char* dataHome;
-        const char* home;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"/data", "/home/jan", "/data/schroefmaat/resultaten.csv"},
-        {nullptr, "/home/jan", "/home/jan/.local/share/schroefmaat/resultaten.csv"},
-        {"", "/home/jan", "/home/jan/.local/share/schroefmaat/resultaten.csv"},
-        {"relatief/pad", "/home/jan", "/home/jan/.local/share/schroefmaat/resultaten.csv"},
-        {nullptr, nullptr, ""},
-        {nullptr, "thuis", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DefaultResultsPath(c.dataHome, c.home), c.path)
-            << (c.dataHome ? c.dataHome : "unset") << " " << (c.home ? c.home : "unset");
-    }
-}
+namespace {
 
-TEST(ResultsPlaceOf, TheDefaultMakesItsFoldersANamedPlaceMustExistAndUitKeepsNothing) {
-    const std::map<std::string, std::string> variables = {{"HOME", "/home/jan"}};
-    const Environment environment = [&](const char* name) -> const char* {
+Environment environmentOf(const std::map<std::string, std::string>& variables) {
+    return [variables](const char* name) -> const char* {
         const auto found = variables.find(name);
         return found == variables.end() ? nullptr : found->second.c_str();
     };
+}
+
+}  // namespace
+
+TEST(XdgFolders, AnUnsetEmptyOrRelativeVariableIsIgnored) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string configHome;
+        std::vector<std::string> configFolders;
+        std::string dataHome;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/jan"}}, "/home/jan/.config", {"/etc/xdg"}, "/home/jan/.local/share"},
+        {{{"HOME", "/home/jan"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data"}},
+         "/cfg",
+         {"/etc/xdg"},
+         "/data"},
+        {{{"HOME", "/home/jan"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}, {"XDG_DATA_HOME", ""}},
+         "/home/jan/.config",
+         {"/etc/xdg"},
+         "/home/jan/.local/share"},
+        {{{"HOME", "/home/jan"},
+          {"XDG_CONFIG_HOME", "cfg"},
+          {"XDG_CONFIG_DIRS", "etc:/a::/b"},
+          {"XDG_DATA_HOME", "relatief/pad"}},
+         "/home/jan/.config",
+         {"/a", "/b"},
+         "/home/jan/.local/share"},
+        {{{"XDG_CONFIG_DIRS", "relatief"}}, "", {}, ""},
+        {{{"HOME", "thuis"}}, "", {"/etc/xdg"}, ""},
+    };
+    for (const Case& c : cases) {
+        const Environment environment = environmentOf(c.variables);
+        const std::string label = testing::PrintToString(c.variables);
+        EXPECT_EQ(ConfigHome(environment), c.configHome) << label;
+        EXPECT_EQ(ConfigFolders(environment), c.configFolders) << label;
+        EXPECT_EQ(DataHome(environment), c.dataHome) << label;
+    }
+}
+
+TEST(DefaultResultsPlace, BelowTheDataHomeWithItsFoldersMadeOrNowhere) {
+    const ResultsPlace place = DefaultResultsPlace(environmentOf({{"XDG_DATA_HOME", "/data"}}));
+    EXPECT_EQ(place.path, "/data/schroefmaat/resultaten.csv");
+    EXPECT_TRUE(place.makeFolders);
+    EXPECT_EQ(DefaultResultsPlace(environmentOf({{"HOME", "thuis"}})).path, "");
+}
+
+TEST(ResultsPlaceOf, ANamedPlaceMustExistUitKeepsNothingAndNoneTakesTheDefault) {
+    const ResultsPlace byDefault{"/home/jan/.local/share/schroefmaat/resultaten.csv", true};
+    const SettingOrigin line3 = SettingOrigin::inFile("schroefmaat.conf", 3);
     struct Case {
         Setting setting;
         std::string path;
         bool makeFolders;
     };
     const Case cases[] = {
-        {{"", kDefaultOrigin}, "/home/jan/.local/share/schroefmaat/resultaten.csv", true},
-        {{"/srv/klas/resultaten.csv", "schroefmaat.conf, regel 3"}, "/srv/klas/resultaten.csv", false},
-        {{"uit", "schroefmaat.conf, regel 3"}, "", false},
+        {{"", {}}, byDefault.path, true},
+        {{"/srv/klas/resultaten.csv", line3}, "/srv/klas/resultaten.csv", false},
+        {{"uit", line3}, "", false},
     };
     for (const Case& c : cases) {
-        const ResultsPlace place = ResultsPlaceOf(c.setting, environment);
+        const ResultsPlace place = ResultsPlaceOf(c.setting, byDefault);
         EXPECT_EQ(place.path, c.path) << c.setting.value;
         EXPECT_EQ(place.makeFolders, c.makeFolders) << c.setting.value;
     }

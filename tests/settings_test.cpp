@@ -28,17 +28,17 @@ std::string inCapitalHex(std::string hex) {
 }
 
 TEST(TeacherCodeSetting, FiveLettersTakenInCapitals) {
-    EXPECT_EQ(teacherCodeSetting(nullptr), TeacherCodeHash("KRAAL"));
-    EXPECT_EQ(teacherCodeSetting("meets"), kMeetsHash);
-    EXPECT_EQ(teacherCodeSetting("MeEtS"), kMeetsHash);
+    EXPECT_EQ(TeacherCodeSetting(nullptr), TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(TeacherCodeSetting("meets"), kMeetsHash);
+    EXPECT_EQ(TeacherCodeSetting("MeEtS"), kMeetsHash);
     for (const char* bad : {"", "KRAA", "KRAALS", "KR4AL", "KR AL", "kraa\xe9"}) {
-        EXPECT_THROW(teacherCodeSetting(bad), SettingsError) << bad;
+        EXPECT_THROW(TeacherCodeSetting(bad), SettingsError) << bad;
     }
 }
 
 TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
     try {
-        teacherCodeSetting("GEHEIMWOORD");
+        TeacherCodeSetting("GEHEIMWOORD");
         FAIL();
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.place, "SCHROEFMAAT_CODE"));
@@ -49,7 +49,7 @@ TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
 
 Settings applied(const std::string& text) {
     Settings settings;
-    applySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
+    ApplySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
     return settings;
 }
 
@@ -59,24 +59,27 @@ TEST(SettingsText, KeysCommentsAndLineEnds) {
         "\r\n"
         "  leraarscode=motor  \r\n"
         "meetbestand = /srv/les 3/maten=school.ves\t\n");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("MOTOR"));
-    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("MOTOR"));
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::File);
+    EXPECT_EQ(settings.teacherCodeHash.origin.line, 3);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 3");
     EXPECT_EQ(settings.referenceFile.value, "/srv/les 3/maten=school.ves");
-    EXPECT_EQ(settings.referenceFile.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
+    EXPECT_EQ(settings.referenceFile.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 4");
 }
 
 TEST(SettingsText, TheCodeGivenAsItsHash) {
     const Settings settings = applied("# MEETS\nleraarscode-sha256 = " + inCapitalHex(kMeetsHash) + " \n");
-    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCode.origin, "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
-    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCode.value, "MEETS"));
-    EXPECT_FALSE(MatchesTeacherCode(settings.teacherCode.value, "KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
+    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCodeHash.value, "MEETS"));
+    EXPECT_FALSE(MatchesTeacherCode(settings.teacherCodeHash.value, "KRAAL"));
 }
 
 TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
     const Settings settings = applied("# alleen een opmerking\nmeetbestand = maten.ves");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
-    EXPECT_EQ(settings.teacherCode.origin, "standaard");
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Default);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "standaard");
     EXPECT_EQ(settings.referenceFile.value, "maten.ves");
 }
 
@@ -138,7 +141,7 @@ protected:
     std::string problemOfFile(const std::string& file) const {
         try {
             Settings settings;
-            applySettingsFile(file, settings);
+            ApplySettingsFile(file, settings);
         } catch (const SettingsError& e) {
             EXPECT_EQ(e.place, file);
             return e.problem;
@@ -177,60 +180,89 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
     variables_ = {{"HOME", path("home")},
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
-    EXPECT_EQ(findSettingsFile(environment()), system);
-    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(FindSettingsFile(environment()), system);
+    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
-    EXPECT_EQ(findSettingsFile(environment()), user);
-    const Settings settings = readSettings(environment());
+    EXPECT_EQ(FindSettingsFile(environment()), user);
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.file, user);
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
-    EXPECT_EQ(findSettingsFile(environment()), system);
+    EXPECT_EQ(FindSettingsFile(environment()), system);
 }
 
 TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
-    const Settings settings = readSettings(environment());
+    const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.file, "");
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("KRAAL"));
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
 }
 
 TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = readSettings(environment());
-    EXPECT_EQ(settings.teacherCode.value, TeacherCodeHash("BOUTS"));
-    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE");
+    const Settings settings = ReadSettings(environment());
+    EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE");
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
-    EXPECT_EQ(readSettings(environment()).teacherCode.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
-    EXPECT_THROW(readSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment()), SettingsError);
 }
 
 TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE_SHA256", inCapitalHex(kMeetsHash)}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = readSettings(environment());
-    EXPECT_EQ(settings.teacherCode.value, kMeetsHash);
-    EXPECT_EQ(settings.teacherCode.origin, "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
+    const Settings settings = ReadSettings(environment());
+    EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
+    EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
-    EXPECT_THROW(readSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment()), SettingsError);
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = kMeetsHash;
     variables_["SCHROEFMAAT_CODE"] = "GEHEI";
     try {
-        readSettings(environment());
+        ReadSettings(environment());
         FAIL() << "accepted";
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.problem, "twee keer")) << e.problem;
         EXPECT_FALSE(contains(e.what(), "GEHEI"));
+    }
+}
+
+TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"HOME", "/home/jan"}};
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~/les 3/maten.ves\nresultaten = ~/klas.csv\n");
+    Settings settings = ReadSettings(environment());
+    EXPECT_EQ(settings.referenceFile.value, "/home/jan/les 3/maten.ves");
+    EXPECT_EQ(settings.resultsFile.value, "/home/jan/klas.csv");
+
+    // Only a leading ~/ is the home folder.
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~jan/maten.ves\nresultaten = map/~/r.csv\n");
+    settings = ReadSettings(environment());
+    EXPECT_EQ(settings.referenceFile.value, "~jan/maten.ves");
+    EXPECT_EQ(settings.resultsFile.value, "map/~/r.csv");
+
+    // Without a known home folder ~/ would silently become a folder named ~.
+    write("config/schroefmaat/schroefmaat.conf", "# resultaten\nresultaten = ~/klas.csv\n");
+    for (const char* home : {"", "thuis"}) {
+        variables_["HOME"] = home;
+        try {
+            ReadSettings(environment());
+            FAIL() << "accepted with HOME=" << home;
+        } catch (const SettingsError& e) {
+            EXPECT_TRUE(contains(e.problem, "thuismap")) << e.problem;
+            EXPECT_TRUE(contains(e.place, "schroefmaat.conf, regel 2")) << e.place;
+        }
     }
 }
 
@@ -253,7 +285,15 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     out.str("");
     EXPECT_EQ(CheckSettings(environment(), out), 1);
     EXPECT_TRUE(contains(out.str(), "Leraarscode: standaardcode (standaard)")) << out.str();
-    EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found")) << out.str();
+    EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found (het meetbestand staat er niet)"))
+        << out.str();
+
+    write("nine.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("nine.ves") + "\n");
+    out.str("");
+    EXPECT_EQ(CheckSettings(environment(), out), 1);
+    EXPECT_TRUE(contains(out.str(), "Input past end of file (het meetbestand houdt op voor de tiende maat)"))
+        << out.str();
 
     // A hash tells no more: the default's counts as the default code, and no hash is shown.
     for (const std::string& hash : {kMeetsHash, TeacherCodeHash("KRAAL")}) {

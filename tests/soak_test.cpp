@@ -203,7 +203,7 @@ void SoakAllLessons(bool withPointer) {
     };
 
     try {
-        const int status = runProgram(display, Settings{});
+        const int status = RunProgram(display, Settings{});
         ADD_FAILURE() << "the program ended with status " << status;
     } catch (const SoakOver&) {
     }

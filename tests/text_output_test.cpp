@@ -43,3 +43,20 @@ TEST(TextOutput, NumbersPrintInTheirForms) {
     t.display.printFormatted("##.##", 24.85f);
     EXPECT_EQ(screenRow(t.display.screen(), 3).substr(0, 9), " .5 24.85");
 }
+
+TEST(TextOutput, PrintAtLeavesTheCursorAfterTheText) {
+    TestDisplay t;
+    t.display.printAt(3, 5, "MAAT");
+    EXPECT_EQ(screenRow(t.display.screen(), 3).substr(4, 4), "MAAT");
+    EXPECT_EQ(t.display.cursorRow(), 3);
+    EXPECT_EQ(t.display.cursorColumn(), 9);
+}
+
+TEST(TextOutput, PrintAtOnTheLastRowScrollsOnlyWhenItEndsTheLine) {
+    TestDisplay t(ScreenMode::Text);
+    t.display.printAt(25, 1, "ONDER");
+    EXPECT_EQ(screenRow(t.display.screen(), 25).substr(0, 5), "ONDER");
+    t.display.printAt(25, 1, "ONDER", true);
+    EXPECT_EQ(screenRow(t.display.screen(), 24).substr(0, 5), "ONDER");
+    EXPECT_EQ(screenRow(t.display.screen(), 25).substr(0, 5), "     ");
+}

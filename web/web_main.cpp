@@ -5,7 +5,7 @@
 
 #include <emscripten.h>
 
-#include "app/program.h"
+#include "app/program_start.h"
 #include "app/results_csv.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
@@ -34,22 +34,22 @@ const CodeVariablePlace kCodeInPageSettings = {
     "Laat in schroefmaat-config.js alleen SCHROEFMAAT_CODE_SHA256 staan (of alleen SCHROEFMAAT_CODE)."};
 
 int main() {
-    Settings settings;
-    try {
-        settings = readSettings([](const char* name) { return std::getenv(name); }, kCodeInPageSettings);
-    } catch (const SettingsError& error) {
-        std::cerr << "schroefmaat: " << error.what() << '\n';
-        announceProgramEnd(2, error.what());
+    const ProgramStart start([](const char* name) { return std::getenv(name); }, kCodeInPageSettings, "schroefmaat",
+                             std::cerr);
+    // The page has no invalid-setting page: its note over the canvas says what is wrong.
+    if (const SettingsError* invalid = start.invalid()) {
+        announceProgramEnd(2, invalid->what());
         return 2;
     }
-    webShowTeacherCode(settings.ownTeacherCode());
+    webShowTeacherCode(start.settings().ownTeacherCode());
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();
         const LessonReports reports =
             CsvResultsReports(LocalDateTimeNow, kBrowserComputer,
                               [&header](const std::string& line) { webKeepResultsLine(header.c_str(), line.c_str()); });
-        const int status = runProgram(backend, settings, reports);
+        Display display(backend);
+        const int status = start.run(display, reports);
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {

@@ -4,15 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <optional>
 
-#include "app/program.h"
+#include "app/program_start.h"
 #include "app/results_csv.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
-#include "app/settings_error_page.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/replay_steps.h"
 
@@ -75,14 +73,7 @@ int main(int argc, char** argv) {
     }
     // The program's own settings; an invalid one is shown on its page, as the program does.
     const Environment environment = [](const char* name) { return std::getenv(name); };
-    std::optional<SettingsError> invalid;
-    Settings settings;
-    try {
-        settings = readSettings(environment);
-    } catch (const SettingsError& e) {
-        std::cerr << "schroefmaat-replay: " << e.what() << '\n';
-        invalid = e;
-    }
+    const ProgramStart start(environment, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
     std::ifstream script;
     if (scriptPath != nullptr) {
         script.open(scriptPath);
@@ -99,12 +90,10 @@ int main(int argc, char** argv) {
     Display display(backend);
     // Results only where asked for, by --results or the settings file: a test run must not
     // write into the user's data folder.
-    std::string resultsFile = resultsPath != nullptr ? resultsPath : "";
-    if (resultsPath == nullptr && settings.resultsFile.origin != kDefaultOrigin)
-        resultsFile = ResultsPlaceOf(settings.resultsFile, environment).path;
-    ResultsFile results(resultsFile, false, std::cerr);
+    const ResultsPlace place = resultsPath != nullptr ? ResultsPlace{resultsPath, false} : start.resultsPlace({});
+    ResultsFile results(place.path, place.makeFolders, std::cerr);
     LessonReports reports;
-    if (!resultsFile.empty()) {
+    if (!place.path.empty()) {
         reports = CsvResultsReports([&backend] { return replayDateTime(backend.secondsSinceMidnight()); },
                                     kReplayComputer, [&results](const std::string& line) { results.append(line); });
     }
@@ -112,7 +101,7 @@ int main(int argc, char** argv) {
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
     backend.onIdle = [&session] { session.onIdle(); };
     try {
-        const int status = invalid ? ShowSettingsErrorPage(display, *invalid) : runProgram(display, settings, reports);
+        const int status = start.run(display, reports);
         backend.onEmptyPoll = nullptr;
         backend.onIdle = nullptr;
         session.finish(status);

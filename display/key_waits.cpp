@@ -1,10 +1,5 @@
 #include "display/display.h"
 
-void Display::printAt(int row, int column, const std::string& text, bool endLine) {
-    moveCursor(row, column);
-    printText(text, endLine);
-}
-
 void Display::waitForKey(const std::string& key) {
     for (;;) {
         const Input input = pollInput();

@@ -1,0 +1,23 @@
+#include "app/program_start.h"
+
+#include "app/program.h"
+#include "app/settings_error_page.h"
+
+ProgramStart::ProgramStart(const Environment& environment, const CodeVariablePlace& codePlace,
+                           const std::string& programName, std::ostream& errors) {
+    try {
+        settings_ = ReadSettings(environment, codePlace);
+    } catch (const SettingsError& error) {
+        errors << programName << ": " << error.what() << '\n';
+        invalid_ = error;
+    }
+}
+
+ResultsPlace ProgramStart::resultsPlace(const ResultsPlace& unlessNamed) const {
+    return ResultsPlaceOf(settings_.resultsFile, unlessNamed);
+}
+
+int ProgramStart::run(Display& display, const LessonReports& reports) const {
+    if (invalid_) return ShowSettingsErrorPage(display, *invalid_);
+    return RunProgram(display, settings_, reports);
+}

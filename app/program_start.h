@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/environment.h"
+#include "app/lesson_reports.h"
+#include "app/results_place.h"
+#include "app/settings.h"
+#include "display/display.h"
+
+// The start the desktop program, the web page and the replay driver share: the settings
+// first, then the invalid-setting page or the program.
+class ProgramStart {
+public:
+    // Reads the settings. An invalid one is said on errors at once, after programName:
+    // a window may never open to show its page.
+    ProgramStart(const Environment& environment, const CodeVariablePlace& codePlace, const std::string& programName,
+                 std::ostream& errors);
+
+    const Settings& settings() const { return settings_; }
+
+    // The invalid setting, or nullptr when the settings are in order.
+    const SettingsError* invalid() const { return invalid_ ? &*invalid_ : nullptr; }
+
+    // Where the settings send results; unlessNamed when they name no place.
+    ResultsPlace resultsPlace(const ResultsPlace& unlessNamed) const;
+
+    // The invalid-setting page, or the program with reports; returns the exit status.
+    int run(Display& display, const LessonReports& reports) const;
+
+private:
+    Settings settings_;
+    std::optional<SettingsError> invalid_;
+};
