@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "app/results_csv.h"
-#include "lesson_measuring/file_descriptor.h"
+#include "files/open_file.h"
 
 namespace {
 
@@ -52,6 +52,15 @@ std::optional<std::string> refusalOf(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) return reasonOf(EISDIR);
     if (!S_ISREG(info.st_mode)) return kNotRegular;
     return std::nullopt;
+}
+
+std::optional<std::string> refusalOf(const OpenedFile& opened) {
+    switch (opened.fault) {
+    case FileFault::None: return std::nullopt;
+    case FileFault::System: return reasonOf(opened.error);
+    case FileFault::Folder: return reasonOf(EISDIR);
+    default: return kNotRegular;
+    }
 }
 
 // Takes the whole-file write lock, waiting at most lockWait seconds: another program may
@@ -99,12 +108,12 @@ std::optional<std::string> AppendToResultsFile(const std::string& path, const st
 
     // Read access too when allowed, to look at the last byte; O_NONBLOCK so that a FIFO put
     // there in between cannot hold the lesson up.
-    constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
-    if (fd < 0) return reasonOf(errno);
-    const FileDescriptor file(fd);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
+    constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW;
+    OpenedFile opened = OpenRegularFile(path, O_RDWR | kFlags, 0666);
+    if (opened.fault == FileFault::System && opened.error == EACCES)
+        opened = OpenRegularFile(path, O_WRONLY | kFlags, 0666);
+    if (const auto refusal = refusalOf(opened)) return refusal;
+    const int fd = opened.file.get();
 
     std::string failure;
     if (!lockWholeFile(fd, lockWait, failure)) return failure;
@@ -140,10 +149,7 @@ std::optional<std::string> ResultsFileProblem(const std::string& path, bool make
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return reasonOf(errno);
-        ::close(fd);
-        return std::nullopt;
+        return refusalOf(OpenRegularFile(path, O_WRONLY | O_APPEND | O_NOFOLLOW));
     }
     // Not there yet: the nearest folder that is there must let us make what is missing.
     std::string folder = folderOf(path);

@@ -1,12 +1,12 @@
 #include "app/settings_file.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 
 #include "app/teacher_code.h"
+#include "files/file_text_encoding.h"
+#include "files/small_file.h"
 
 namespace {
 
@@ -86,8 +86,6 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
     // Where each setting was given, by key name and line: two keys may give the same one.
     std::map<const Setting*, std::pair<std::string, int>> given;
     std::size_t start = 0;
-    // Windows' Notepad may begin a file with a byte order mark.
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
     for (int line = 1; start < text.size(); ++line) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -134,33 +132,28 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
 }
 
 void ApplySettingsFile(const std::string& path, Settings& settings) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::directory)
+    const SmallFile file = ReadSmallFile(path, kMaxSettingsFileSize);
+    switch (file.fault) {
+    case FileFault::None: break;
+    case FileFault::Folder:
         throw SettingsError("Het instellingenbestand is een map.", path,
                             "Haal de map weg of geef haar een andere naam; zet hier een tekstbestand neer.");
     // A pipe or a device could keep the program waiting at its start for ever.
-    if (status.type() != std::filesystem::file_type::regular &&
-        status.type() != std::filesystem::file_type::not_found && status.type() != std::filesystem::file_type::none)
+    case FileFault::NotRegular:
         throw SettingsError("Het instellingenbestand is geen gewoon bestand.", path, "Zet hier een tekstbestand neer.");
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const bool denied = errno == EACCES || errno == EPERM;
-        throw SettingsError(denied ? "Het instellingenbestand mag niet gelezen worden (geen leesrecht)."
-                                   : "Het instellingenbestand kan niet gelezen worden.",
-                            path, "Geef iedereen leesrecht op het bestand (chmod a+r), of haal het weg.");
-    }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxSettingsFileSize)
-            throw SettingsError("Het instellingenbestand is groter dan 64 KiB.", path,
-                                "Een instellingenbestand heeft maar een paar regels: maak het opnieuw.");
-    }
-    if (in.bad())
+    case FileFault::TooLarge:
+        throw SettingsError("Het instellingenbestand is groter dan 64 KiB.", path,
+                            "Een instellingenbestand heeft maar een paar regels: maak het opnieuw.");
+    case FileFault::System:
+        if (file.error == EACCES || file.error == EPERM)
+            throw SettingsError("Het instellingenbestand mag niet gelezen worden (geen leesrecht).", path,
+                                "Geef iedereen leesrecht op het bestand (chmod a+r), of haal het weg.");
         throw SettingsError("Het instellingenbestand kan niet gelezen worden.", path,
                             "Kijk of het bestand in orde is, of haal het weg.");
-    ApplySettingsText(text, path, settings);
+    }
+    const std::optional<std::string> text = DecodeFileText(file.bytes);
+    if (!text)
+        throw SettingsError("Het instellingenbestand houdt midden in een UTF-16-teken op.", path,
+                            "Het bestand moet platte tekst zijn: maak het met een teksteditor opnieuw.");
+    ApplySettingsText(*text, path, settings);
 }

@@ -11,6 +11,7 @@ inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 // are no text, a line that is no setting, an unknown key, a key given twice or a bad value.
 void ApplySettingsText(const std::string& text, const std::string& fileName, Settings& settings);
 
-// Reads the file and applies it. Also throws SettingsError for a folder, a file that cannot
-// be read and one larger than kMaxSettingsFileSize.
+// Reads the file (ReadSmallFile: a FIFO or device is refused without waiting), decodes a
+// byte-order mark or UTF-16 (DecodeFileText) and applies it. Also throws SettingsError for a
+// folder, a file that cannot be read and one larger than kMaxSettingsFileSize.
 void ApplySettingsFile(const std::string& path, Settings& settings);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "display/numeric_value.h"
-#include "lesson_measuring/file_text_encoding.h"
+#include "files/file_text_encoding.h"
 #include "lesson_measuring/reference_layout.h"
 
 namespace {

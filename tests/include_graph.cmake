@@ -1,9 +1,9 @@
 # Fails when an include points the wrong way: display/ includes only display/, and its
-# backends only display/backend/; a lesson only display/ and its own folder; SDL only the
-# window backend, app/main.cpp and bench/; and app/ only app/, tools/, web/, bench/, tests/
-# and fuzz/.
+# backends only display/backend/; files/ only itself; a lesson only display/, files/ and its
+# own folder; SDL only the window backend, app/main.cpp and bench/; and app/ only app/,
+# tools/, web/, bench/, tests/ and fuzz/.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
-  ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
+  ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/files/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
   ${ROOT}/web/*.[ch]* ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
 set(wrong "")
@@ -24,7 +24,9 @@ foreach(source ${sources})
       string(APPEND wrong "${source}: ${target}\n")
     elseif(folder STREQUAL "display" AND NOT target MATCHES "^display/")
       string(APPEND wrong "${source}: ${target}\n")
-    elseif(folder MATCHES "^lesson_" AND NOT target MATCHES "^(display|${folder})/")
+    elseif(folder STREQUAL "files" AND NOT target MATCHES "^files/")
+      string(APPEND wrong "${source}: ${target}\n")
+    elseif(folder MATCHES "^lesson_" AND NOT target MATCHES "^(display|files|${folder})/")
       string(APPEND wrong "${source}: ${target}\n")
     elseif(target MATCHES "^app/" AND NOT folder MATCHES "^(app|tools|web|bench|tests|fuzz)$")
       string(APPEND wrong "${source}: ${target}\n")

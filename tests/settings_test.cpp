@@ -55,7 +55,7 @@ Settings applied(const std::string& text) {
 
 TEST(SettingsText, KeysCommentsAndLineEnds) {
     const Settings settings = applied(
-        "\xEF\xBB\xBF# Instellingen van het lokaal\r\n"
+        "# Instellingen van het lokaal\r\n"
         "\r\n"
         "  leraarscode=motor  \r\n"
         "meetbestand = /srv/les 3/maten=school.ves\t\n");
@@ -172,6 +172,20 @@ TEST_F(SettingsFolder, FilesThatAreNoSettingsFile) {
         const std::string locked = write("locked.conf", "leraarscode = MOTOR\n");
         std::filesystem::permissions(locked, std::filesystem::perms::none);
         EXPECT_TRUE(contains(problemOfFile(locked), "geen leesrecht"));
+    }
+}
+
+// Notepad saves with a byte-order mark, or as UTF-16 ("Unicode").
+TEST_F(SettingsFolder, ReadsAFileWithAByteOrderMarkOrInUtf16) {
+    using namespace std::string_literals;
+    const std::string text = "# lokaal 3\r\nleraarscode = MOTOR\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : text) utf16 += ch + "\0"s;
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + text, utf16}) {
+        Settings settings;
+        ApplySettingsFile(write("school.conf", bytes), settings);
+        EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("MOTOR"));
+        EXPECT_EQ(settings.teacherCodeHash.origin.text(), path("school.conf") + ", regel 2");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "lesson_measuring/file_text_encoding.h"
+#include "files/file_text_encoding.h"
 
 namespace {
 

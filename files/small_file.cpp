@@ -1,0 +1,39 @@
+#include "files/small_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+SmallFile refused(FileFault fault, int error = 0, std::uintmax_t size = 0) {
+    SmallFile file;
+    file.fault = fault;
+    file.error = error;
+    file.size = size;
+    return file;
+}
+
+}  // namespace
+
+SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened.opened()) return refused(opened.fault, opened.error);
+    if (opened.size > maxBytes) return refused(FileFault::TooLarge, 0, opened.size);
+
+    // One byte more than allowed shows a file that grew since it was opened.
+    SmallFile file;
+    file.bytes.resize(maxBytes + 1);
+    std::size_t filled = 0;
+    while (filled < file.bytes.size()) {
+        const ssize_t got = ::read(opened.file.get(), file.bytes.data() + filled, file.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refused(FileFault::System, errno);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > maxBytes) return refused(FileFault::TooLarge, 0, filled);
+    file.bytes.resize(filled);
+    return file;
+}
