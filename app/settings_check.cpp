@@ -9,17 +9,6 @@
 
 namespace {
 
-// The lesson's own report names, with what they mean for the teacher.
-std::string explained(const ReferenceReading& reading) {
-    switch (reading.cause) {
-    case ReferenceReading::Cause::FileNotFound: return reading.refusal + " (het meetbestand staat er niet)";
-    case ReferenceReading::Cause::InputPastEnd:
-        return reading.refusal + " (het meetbestand houdt op voor de tiende maat)";
-    case ReferenceReading::Cause::Other: break;
-    }
-    return reading.refusal;
-}
-
 std::string from(const Setting& setting) {
     if (setting.origin.kind == SettingOrigin::Kind::Default) return " (standaard)";
     return " (uit " + setting.origin.text() + ")";
@@ -81,13 +70,18 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     printPath("Meetbestand: ", path, settings.referenceFile, out);
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
-        out << "Les 3 kan niet beginnen: " << explained(reading) << ".\n";
-        if (!reading.advice.empty()) out << reading.advice << '\n';
+        const std::string meaning = RefusalMeaning(*reading.refusal);
+        out << "Les 3 kan niet beginnen: " << RefusalReason(*reading.refusal)
+            << (meaning.empty() ? "" : " (" + meaning + ")") << ".\n";
+        const std::string advice = RefusalAdvice(*reading.refusal);
+        if (!advice.empty()) out << advice << '\n';
         return 1;
     }
     out << "De tien maten zoals les 3 ze leest (mm):\n";
     for (int k = 0; k < kMeasureCount; ++k)
         out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << bareNumberForm(reading.sizes[k]) << '\n';
+    // Worth a look, but the lesson reads the file as it is.
+    for (const ReferenceNote& note : reading.notes) out << "Let op: " << NoteText(note) << '\n';
     out << "In orde: les 3 kan beginnen.\n";
     return 0;
 }

@@ -1,32 +1,28 @@
 #include "lesson_measuring/reference_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "files/small_file.h"
 #include "lesson_measuring/reference_text.h"
 
-namespace {
-
-ReferenceReading systemRefusal(int error) { return RefusedReading(std::strerror(error)); }
-
-}  // namespace
-
-std::string ReferenceFileSizeFault(std::uintmax_t bytes) {
-    if (bytes <= kReferenceFileMaxBytes) return "";
-    return "Bestand te groot: " + std::to_string(bytes) + " bytes, hoogstens " + std::to_string(kReferenceFileMaxBytes);
-}
-
 ReferenceReading ReadReferenceFile(const std::string& path) {
     const SmallFile file = ReadSmallFile(path, kReferenceFileMaxBytes);
+    ReferenceRefusal refusal;
     switch (file.fault) {
     case FileFault::None: return ReadReferenceText(file.bytes);
-    case FileFault::System: return file.error == ENOENT ? FileNotFoundReading() : systemRefusal(file.error);
-    case FileFault::Folder: return systemRefusal(EISDIR);
-    case FileFault::NotRegular:
-        return RefusedReading("Geen gewoon bestand maar een apparaat of FIFO",
-                              "Zet de maten in een gewoon tekstbestand met deze naam.");
-    case FileFault::TooLarge: return RefusedReading(ReferenceFileSizeFault(file.size));
+    case FileFault::System:
+        refusal.kind = file.error == ENOENT ? ReferenceRefusalKind::FileNotFound : ReferenceRefusalKind::System;
+        refusal.error = file.error;
+        break;
+    case FileFault::Folder:
+        refusal.kind = ReferenceRefusalKind::System;
+        refusal.error = EISDIR;
+        break;
+    case FileFault::NotRegular: refusal.kind = ReferenceRefusalKind::NotRegular; break;
+    case FileFault::TooLarge:
+        refusal.kind = ReferenceRefusalKind::TooLarge;
+        refusal.bytes = file.size;
+        break;
     }
-    return systemRefusal(EIO);
+    return RefusedReading(refusal);
 }

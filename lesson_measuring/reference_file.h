@@ -10,11 +10,7 @@ inline constexpr const char* kReferenceFileName = "meetschr.ves";
 // Ten sizes need a few dozen bytes; a larger file is something else, and is not read.
 inline constexpr std::uintmax_t kReferenceFileMaxBytes = 64 * 1024;
 
-// The reason a file of this size is refused before it is read, or empty when it may be read.
-// The web page refuses a picked or served file with the same words.
-std::string ReferenceFileSizeFault(std::uintmax_t bytes);
-
 // Reads the reference file at this path as lesson 3 does: the ten sizes (ReadReferenceText)
-// or why not. Only a regular file of at most kReferenceFileMaxBytes is read; a FIFO, a
-// device or a folder is refused at once, without waiting in open. Never throws, never blocks.
+// or why not. Only a regular file of at most kReferenceFileMaxBytes is read (ReadSmallFile);
+// a FIFO, a device or a folder is refused at once. Never throws, never blocks.
 ReferenceReading ReadReferenceFile(const std::string& path);

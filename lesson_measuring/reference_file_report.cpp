@@ -8,10 +8,11 @@
 void ReportReferenceFileFailure(Display& display, const ReferenceReading& reading, const std::string& path) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
-    const std::string what = reading.refusal + ": " + std::filesystem::path(path).filename().string();
+    const std::string what = RefusalReason(*reading.refusal) + ": " + std::filesystem::path(path).filename().string();
+    const std::string advice = RefusalAdvice(*reading.refusal);
     const std::string where = error ? std::string(".") : folder.string();
     std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
-    if (!reading.advice.empty()) std::cerr << reading.advice << '\n';
+    if (!advice.empty()) std::cerr << advice << '\n';
 
     display.setTextColour(kYellow, kBlack);
     display.clearScreen();
@@ -19,9 +20,9 @@ void ReportReferenceFileFailure(Display& display, const ReferenceReading& readin
     display.printText("Gezocht in de map:", true);
     // A long folder runs on over the next rows; the prompt keeps its own row.
     display.printText(where, true);
-    if (!reading.advice.empty()) {
+    if (!advice.empty()) {
         display.printText("", true);
-        display.printText(reading.advice, true);
+        display.printText(advice, true);
     }
     display.printAt(24, 1, "Druk op een toets.");
     display.waitForAnyKey();

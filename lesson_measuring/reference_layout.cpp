@@ -1,13 +1,19 @@
 #include "lesson_measuring/reference_layout.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// Whole ("25") or with one decimal comma ("24,85"), with an optional sign.
+bool partOfNumber(char ch) { return isDigit(ch) || ch == ',' || ch == '.' || ch == '+' || ch == '-'; }
+
+// Whole ("25") or with one decimal comma ("24,85"), with an optional sign. What stands
+// around it ("Ø24,85", "24,85mm") is left out, so that such a size is named as written.
 bool isCommaNumber(std::string_view token) {
+    while (!token.empty() && !partOfNumber(token.front())) token.remove_prefix(1);
+    while (!token.empty() && !partOfNumber(token.back())) token.remove_suffix(1);
     std::size_t i = token.empty() || (token[0] != '+' && token[0] != '-') ? 0 : 1;
     const std::size_t wholeStart = i;
     while (i < token.size() && isDigit(token[i])) ++i;
@@ -48,28 +54,34 @@ std::size_t lineEndAt(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-ReferenceLayout DecideReferenceLayout(std::string_view text) {
-    std::optional<DecimalSign> decided;
-    int line = 1;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = start;
         while (end < text.size() && lineEndAt(text, end) == 0) ++end;
-        const LineSign sign = signOfLine(text.substr(start, end - start));
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size()) return lines;
+        start = end + lineEndAt(text, end);
+    }
+}
+
+ReferenceLayout DecideReferenceLayout(std::string_view text) {
+    std::optional<DecimalSign> decided;
+    int line = 0;
+    for (const std::string_view content : SplitLines(text)) {
+        ++line;
+        const LineSign sign = signOfLine(content);
         const DecimalSign first = decided.value_or(DecimalSign::Point);
         if (sign == LineSign::Both) return {first, LayoutConflict::BothOnOneLine, line};
-        if (sign != LineSign::None) {
-            const DecimalSign now = sign == LineSign::Comma ? DecimalSign::Comma : DecimalSign::Point;
-            if (!decided) decided = now;
-            if (now != *decided) {
-                return {*decided,
-                        now == DecimalSign::Point ? LayoutConflict::PointAfterComma : LayoutConflict::CommaAfterPoint,
-                        line};
-            }
+        if (sign == LineSign::None) continue;
+        const DecimalSign now = sign == LineSign::Comma ? DecimalSign::Comma : DecimalSign::Point;
+        if (!decided) decided = now;
+        if (now != *decided) {
+            return {*decided,
+                    now == DecimalSign::Point ? LayoutConflict::PointAfterComma : LayoutConflict::CommaAfterPoint,
+                    line};
         }
-        if (end == text.size()) break;
-        start = end + lineEndAt(text, end);
-        ++line;
     }
     return {decided.value_or(DecimalSign::Point), LayoutConflict::None, 0};
 }

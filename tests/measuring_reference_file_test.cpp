@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_text.h"
@@ -39,7 +40,7 @@ class ReferenceFileReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReferenceFileReading, FillsTheTenPlacesInFileOrder) {
     const ReferenceReading reading = readBytes(GetParam().bytes);
-    ASSERT_FALSE(reading.refused()) << reading.refusal;
+    ASSERT_FALSE(reading.refused()) << RefusalReason(*reading.refusal);
     const MeasureSeries& sizes = reading.sizes;
     for (int k = 0; k < kMeasureCount; ++k) EXPECT_EQ(sizes[k], GetParam().sizes[k]) << "index " << k + 1;
 }
@@ -56,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"line_feed_only_no_final_end", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10", kOneToTen},
         ReadCase{"mixed_line_ends", "1\r\n2\n3\r\n4\n5\r6\r\n7\n8\n9\r\n10\n", kOneToTen},
         ReadCase{"decimal_comma_lines",
-                 "24,85\r\n25,10\r\n 9,9 \r\n27\r\n-0,5\r\n29,1\r\n30,2\r\n31\r\n32,4\r\n33,5\r\n",
-                 {24.85f, 25.10f, 9.9f, 27, -.5f, 29.1f, 30.2f, 31, 32.4f, 33.5f}},
-        ReadCase{"decimal_comma_after_whole_numbers_and_an_empty_line",
-                 "25\n26\n\n24,85\n1\n2\n3\n4\n5\n6\n",
-                 {25, 26, 0, 24.85f, 1, 2, 3, 4, 5, 6}},
+                 "24,85\r\n25,10\r\n 9,9 \r\n27\r\n+0,5\r\n29,1\r\n30,2\r\n31\r\n32,4\r\n33,5\r\n",
+                 {24.85f, 25.10f, 9.9f, 27, .5f, 29.1f, 30.2f, 31, 32.4f, 33.5f}},
+        ReadCase{"decimal_comma_after_whole_numbers",
+                 "25\n26\n24,85\n1\n2\n3\n4\n5\n6\n7\n",
+                 {25, 26, 24.85f, 1, 2, 3, 4, 5, 6, 7}},
         ReadCase{"decimal_comma_with_semicolons_and_tabs",
                  "24,85;25,1; 26,5 ;27\r\n28,75\t29\t30,2\r\n31,3 32,4 33,5\r\n",
                  {24.85f, 25.1f, 26.5f, 27, 28.75f, 29, 30.2f, 31.3f, 32.4f, 33.5f}},
@@ -71,7 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"pointed_with_tabs_and_semicolons",
                  "1.5\t2.5\t3;4; 5 ;6\r\n7\r\n8;9\t10",
                  {1.5f, 2.5f, 3, 4, 5, 6, 7, 8, 9, 10}},
-        ReadCase{"tab_before_comma_is_two_separators", "1\t,2,3,4,5,6,7,8,9", {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}},
         ReadCase{"utf8_byte_order_mark",
                  "\xEF\xBB\xBF"
                  "24.85\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n",
@@ -82,20 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"utf16_big_endian",
                  utf16("24.85\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10", true),
                  {24.85f, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        ReadCase{"empty_line_gives_zero_and_shifts",
-                 "1\r\n2\r\n\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n",
-                 {1, 2, 0, 3, 4, 5, 6, 7, 8, 9}},
-        ReadCase{
-            "empty_line_feed_line_gives_zero", "1\n2\n\n3\n4\n5\n6\n7\n8\n9\n10\n", {1, 2, 0, 3, 4, 5, 6, 7, 8, 9}},
-        ReadCase{"empty_line_after_nine",
-                 "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",
-                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}},
-        ReadCase{"two_commas_give_zero", "1,,2,3,4,5,6,7,8,9", {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}},
+        ReadCase{"header_without_digits_is_skipped",
+                 "Diameter (mm), gemeten.\r\n24,85\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n",
+                 {24.85f, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        ReadCase{"empty_first_line_is_skipped", "\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10", kOneToTen},
+        ReadCase{"text_after_the_tenth_line_is_not_read", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\ngemeten door jan\n",
+                 kOneToTen},
         ReadCase{"blanks_on_one_line", "  1 2   3 4 5 6 7 8 9 10", kOneToTen},
         ReadCase{"blanks_then_comma_or_line_end_are_one_separator", "1 , 2  ,3 4 \r\n5  \n6,7 ,8 ,9 10", kOneToTen},
         ReadCase{"more_than_ten_and_anything_after", "1,2,3,4,5,6,7,8,9,10,11\r\n\0\xff junk"s, kOneToTen},
-        ReadCase{"not_a_number_is_zero", "abc,12abc,-3,1e1,.5,+2,,x1,--1,7", {0, 12, -3, 10, .5f, 2, 0, 0, 0, 7}},
-        ReadCase{"three_decimals_stay", "24.855,0,0,0,0,0,0,0,0,0", {24.855f, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ReadCase{
+            "exponents_and_signs", "1e1,.5,+2,2.485D1,5.,6,7,8,9,999.99", {10, .5f, 2, 24.85f, 5, 6, 7, 8, 9, 999.99f}},
+        ReadCase{"three_decimals_stay", "24.855,2,3,4,5,6,7,8,9,10", {24.855f, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         ReadCase{"long_item_does_not_disturb_the_rest",
                  "5." + std::string(1 << 20, '1') + "\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10",
                  {5.111111f, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
@@ -113,7 +111,8 @@ class ReferenceFileRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ReferenceFileRefusal, NamesWhatIsWrong) {
     const ReferenceReading reading = readBytes(GetParam().bytes);
-    EXPECT_EQ(reading.refusal, GetParam().refusal);
+    ASSERT_TRUE(reading.refused());
+    EXPECT_EQ(RefusalReason(*reading.refusal), GetParam().refusal);
 }
 
 const std::string kPointedTail = "3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n";
@@ -126,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"nine_and_a_comma", "1,2,3,4,5,6,7,8,9,", "Input past end of file"},
                     RefusalCase{"nine_and_blanks", "1 2 3 4 5 6 7 8 9   ", "Input past end of file"},
                     RefusalCase{"five_decimal_comma_pairs", "1,2\n3,4\n5,6\n7,8\n9,10\n", "Input past end of file"},
+                    RefusalCase{"only_a_header", "Diameters\r\n", "Input past end of file"},
                     RefusalCase{"point_after_decimal_comma", "24,85\r\n25.10\r\n" + kPointedTail,
                                 "Regel 2 heeft geen decimale komma, de regels erboven wel"},
                     RefusalCase{"list_after_decimal_comma", "25\n24,85\n1,2,3\n" + kPointedTail,
@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Regel 3 heeft een decimale komma, de regels erboven niet"},
                     RefusalCase{"decimal_comma_and_point_on_one_line", "1\n24,85 25.10\n" + kPointedTail,
                                 "Regel 2 heeft een decimale komma en een punt"},
+                    RefusalCase{"conflict_counted_below_a_header", "Maten.\n24,85\n24.85\n" + kPointedTail,
+                                "Regel 3 heeft geen decimale komma, de regels erboven wel"},
                     RefusalCase{"nul_in_an_item", "1\r\n2\r\n3\0\r\n"s + kPointedTail,
                                 "Regel 3 bevat een nulteken (geen tekstbestand)"},
                     RefusalCase{"utf16_without_mark",
@@ -146,18 +148,92 @@ INSTANTIATE_TEST_SUITE_P(
                                 "UTF-16-tekst houdt midden in een teken op"}),
     [](const testing::TestParamInfo<RefusalCase>& c) { return c.param.what; });
 
+// Files as teachers write them, each with the words the report and the check show: what the
+// old reading turned into a 0, a shifted series or half the places filled with numbers.
+INSTANTIATE_TEST_SUITE_P(
+    TeachersFiles, ReferenceFileRefusal,
+    testing::Values(
+        RefusalCase{"empty_line_between_sizes", "1\r\n2\r\n\r\n" + kPointedTail, "Regel 3 is leeg"},
+        RefusalCase{"blank_line_feed_line", "1\n2\n  \n3\n4\n5\n6\n7\n8\n9\n10\n", "Regel 3 is leeg"},
+        RefusalCase{"empty_line_after_nine", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n", "Regel 10 is leeg"},
+        RefusalCase{"two_commas", "1,,2,3,4,5,6,7,8,9,10",
+                    "Regel 1 heeft een lege plaats tussen twee scheidingstekens"},
+        RefusalCase{"tab_then_comma", "1\t,2,3,4,5,6,7,8,9,10",
+                    "Regel 1 heeft een lege plaats tussen twee scheidingstekens"},
+        RefusalCase{"semicolon_at_line_end", "24,85;\r\n25,10;\r\n" + kPointedTail,
+                    "Regel 1 heeft een lege plaats tussen twee scheidingstekens"},
+        RefusalCase{"text_line_between_sizes", "1\n2\nDiameter (mm)\n" + kPointedTail,
+                    "Regel 3: \"Diameter (mm)\" is geen maat"},
+        RefusalCase{"header_with_a_digit", "Maten van as 3\n" + kPointedTail,
+                    "Regel 1: \"Maten van as 3\" is geen maat"},
+        RefusalCase{"unit_after_a_blank", "11,97 mm\r\n9,98 mm\r\n" + kPointedTail,
+                    "Regel 1: \"11,97 mm\" heeft iets achter de maat"},
+        RefusalCase{"unit_against_the_size", "1\n11.97mm\n" + kPointedTail,
+                    "Regel 2: \"11.97mm\" heeft iets achter de maat"},
+        RefusalCase{"unit_on_the_tenth_size", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10 mm\n",
+                    "Regel 10: \"10 mm\" heeft iets achter de maat"},
+        RefusalCase{"diameter_sign_before",
+                    "\xC3\x98"
+                    "11,97\r\n\xC3\x98"
+                    "9,98\r\n" +
+                        kPointedTail,
+                    "Regel 1: \"\xC3\x98"
+                    "11,97\" heeft een teken voor de maat"},
+        RefusalCase{"letter_before", "1,x2,3,4,5,6,7,8,9,10", "Regel 1: \"x2\" heeft een teken voor de maat"},
+        RefusalCase{"zero", "1\n2\n3\n0\n5\n6\n7\n8\n9\n10\n", "Regel 4: 0 is geen maat boven 0 en onder 1000 mm"},
+        RefusalCase{"negative", "1\n-2,5\n3\n4\n5\n6\n7\n8\n9\n10\n",
+                    "Regel 2: -2,5 is geen maat boven 0 en onder 1000 mm"},
+        RefusalCase{"a_thousand", "1000,2,3,4,5,6,7,8,9,10", "Regel 1: 1000 is geen maat boven 0 en onder 1000 mm"},
+        RefusalCase{"huge_exponent", "1e99,2,3,4,5,6,7,8,9,10", "Regel 1: 1e99 is geen maat boven 0 en onder 1000 mm"},
+        RefusalCase{"numbered_lines",
+                    "1 24,85\r\n2 25,10\r\n3 26,5\r\n4 27\r\n5 28\r\n6 29\r\n7 30\r\n8 31\r\n9 32\r\n10 33\r\n",
+                    "De eerste kolom telt 1, 2, 3, ...: dat zijn volgnummers, geen maten"},
+        RefusalCase{"numbered_with_points_under_a_header",
+                    "Nr. Maat\n1. 24,85\n2. 25,10\n3. 26,5\n4. 27\n5. 28\n6. 29\n7. 30\n8. 31\n9. 32\n10. 33\n",
+                    "De eerste kolom telt 1, 2, 3, ...: dat zijn volgnummers, geen maten"},
+        RefusalCase{"numbered_with_semicolons", "1;24.85\n2;25.10\n3;26.5\n4;27\n5;28\n",
+                    "De eerste kolom telt 1, 2, 3, ...: dat zijn volgnummers, geen maten"}),
+    [](const testing::TestParamInfo<RefusalCase>& c) { return c.param.what; });
+
 TEST(ReferenceFileRefusal, TellsHowToWriteTheFileWhereTheReasonIsNew) {
-    EXPECT_EQ(readBytes("24,85\n25.10\n").advice,
-              "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85).");
-    EXPECT_EQ(readBytes("1\0\n"s).advice, "Sla de maten op als gewone tekst, een maat per regel.");
-    EXPECT_EQ(readBytes("1\n").advice, "");
+    const auto adviceOn = [](const std::string& bytes) { return RefusalAdvice(*readBytes(bytes).refusal); };
+    EXPECT_EQ(adviceOn("24,85\n25.10\n"), "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85).");
+    EXPECT_EQ(adviceOn("1\0\n"s), "Sla de maten op als gewone tekst, een maat per regel.");
+    EXPECT_EQ(adviceOn("1 24\n2 25\n"), "Laat alleen de kolom met de maten staan, een maat per regel.");
+    EXPECT_EQ(adviceOn("11,97 mm\n"),
+              "Schrijf alleen de maat in millimeters, zonder eenheid of teken ervoor of erachter: 11,97 of 11.97.");
+    EXPECT_EQ(adviceOn("1\n"), "");
+}
+
+TEST(ReferenceFileNotes, SayWhatTheTeacherMayWantToLookAt) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"Diameter (mm)\r\n1\r\n2\r\n" + kPointedTail,
+         {"Regel 1 heeft geen cijfer en is als kopregel overgeslagen: \"Diameter (mm)\"."}},
+        {"\r\n1\r\n2\r\n" + kPointedTail, {"Regel 1 is leeg en overgeslagen."}},
+        {"1\n2\n3\n60,5\n5\n6\n7\n8\n9\n50\n",
+         {"Maat 4 (regel 4) is 60,5 mm: meer dan de schroefmaten van de les meten (tot 50 mm)."}},
+        {"1,2,3,4,5,6,7,8,9\n10,11,12\n",
+         {"Er staan meer dan tien maten in; les 3 leest alleen de eerste tien (tot en met regel 2)."}},
+        {"1\n2\n" + kPointedTail + "\r\n\r\ngemeten door jan\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        const ReferenceReading reading = readBytes(c.bytes);
+        ASSERT_FALSE(reading.refused()) << c.bytes;
+        std::vector<std::string> notes;
+        for (const ReferenceNote& note : reading.notes) notes.push_back(NoteText(note));
+        EXPECT_EQ(notes, c.notes) << c.bytes;
+    }
 }
 
 class ReferenceFileOpening : public testing::Test {
 protected:
     std::string failureOf(const std::filesystem::path& path) {
         const ReferenceReading reading = ReadReferenceFile(path.string());
-        return reading.refused() ? reading.refusal : "no failure";
+        return reading.refused() ? RefusalReason(*reading.refusal) : "no failure";
     }
 
     ScratchFolder scratch_{"schroefmaat-reference"};
@@ -183,7 +259,6 @@ TEST_F(ReferenceFileOpening, RefusesAFileOverSixtyFourKibibytesByItsSize) {
     EXPECT_EQ(ReadReferenceFile(path.string()).sizes, kOneToTen);
     std::filesystem::resize_file(path, kReferenceFileMaxBytes + 1);
     EXPECT_EQ(failureOf(path), "Bestand te groot: 65537 bytes, hoogstens 65536");
-    EXPECT_EQ(ReferenceFileSizeFault(kReferenceFileMaxBytes), "");
 }
 
 // Neither may wait: opening a FIFO without a writer would block, a device never ends.
@@ -192,7 +267,8 @@ TEST_F(ReferenceFileOpening, RefusesAFifoAndADeviceAtOnce) {
     ASSERT_EQ(mkfifo(fifo.string().c_str(), 0600), 0);
     EXPECT_EQ(failureOf(fifo), "Geen gewoon bestand maar een apparaat of FIFO");
     EXPECT_EQ(failureOf("/dev/zero"), "Geen gewoon bestand maar een apparaat of FIFO");
-    EXPECT_EQ(ReadReferenceFile("/dev/zero").advice, "Zet de maten in een gewoon tekstbestand met deze naam.");
+    EXPECT_EQ(RefusalAdvice(*ReadReferenceFile("/dev/zero").refusal),
+              "Zet de maten in een gewoon tekstbestand met deze naam.");
 }
 
 }  // namespace

@@ -327,6 +327,35 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     EXPECT_FALSE(contains(out.str(), "GEHEI")) << out.str();
 }
 
+// A note leaves the status alone: the lesson reads the file as it is.
+TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}};
+    struct Case {
+        std::string file;
+        int status;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"Diameter\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n75\r\n11\r\n", 0,
+         "  10: 75\n"
+         "Let op: Regel 1 heeft geen cijfer en is als kopregel overgeslagen: \"Diameter\".\n"
+         "Let op: Maat 10 (regel 11) is 75 mm: meer dan de schroefmaten van de les meten (tot 50 mm).\n"
+         "Let op: Er staan meer dan tien maten in; les 3 leest alleen de eerste tien (tot en met regel 11).\n"
+         "In orde: les 3 kan beginnen.\n"},
+        {"1\n2\n", 1,
+         "Les 3 kan niet beginnen: Input past end of file (het meetbestand houdt op voor de tiende maat).\n"},
+        {"11,97 mm\n", 1,
+         "Les 3 kan niet beginnen: Regel 1: \"11,97 mm\" heeft iets achter de maat.\n"
+         "Schrijf alleen de maat in millimeters, zonder eenheid of teken ervoor of erachter: 11,97 of 11.97.\n"},
+    };
+    for (const Case& c : cases) {
+        write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + write("maten.ves", c.file) + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(CheckSettings(environment(), out), c.status) << c.file;
+        EXPECT_TRUE(contains(out.str(), c.report)) << out.str();
+    }
+}
+
 // Results never keep a lesson from starting: the status follows the reference file alone.
 TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     const std::string sizes = write("maten.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");

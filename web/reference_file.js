@@ -24,8 +24,10 @@ function storeOversizedReferenceFile(size) {
 
 // What lesson 3 reads now: its own reading, compiled in.
 function checkReferenceFile(where) {
-  const [verdict, ...lines] = UTF8ToString(_webReadReferenceFile()).split('\n');
-  teacherPanel.showReferenceFile(where, verdict === 'sizes' ? { sizes: lines } : { fault: lines.join('\n') });
+  const readable = Boolean(_webReadReferenceFile());
+  const text = UTF8ToString(_webReferenceFileText());
+  const notes = UTF8ToString(_webReferenceFileNotes()).split('\n').filter((note) => note !== '');
+  teacherPanel.showReferenceFile(where, readable ? { sizes: text.split('\n'), notes } : { fault: text });
 }
 
 // Stops reading a served file once it is too large: its size is known from the headers, or

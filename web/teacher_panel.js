@@ -34,12 +34,13 @@ const teacherPanel = {
     note.hidden = false;
   },
 
-  // where: how the file came; sizes: the ten sizes as the lesson reads them, or fault.
-  showReferenceFile(where, { sizes = null, fault = null }) {
+  // where: how the file came; sizes: the ten sizes as the lesson reads them, or fault;
+  // notes: what the teacher may want to look at in a file that is read.
+  showReferenceFile(where, { sizes = null, fault = null, notes = [] }) {
     this.element('reference-status').textContent = where;
     const faultLine = this.element('reference-fault');
-    faultLine.hidden = fault === null;
-    faultLine.textContent = fault === null ? '' : 'Les 3 leest dit bestand niet: ' + fault;
+    faultLine.hidden = fault === null && notes.length === 0;
+    faultLine.textContent = fault === null ? notes.map((note) => 'Let op: ' + note).join('\n') : 'Les 3 leest dit bestand niet: ' + fault;
     const list = this.element('reference-sizes');
     list.hidden = sizes === null;
     list.replaceChildren(...(sizes || []).map((size) => Object.assign(document.createElement('li'), { textContent: size + ' mm' })));
