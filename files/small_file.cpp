@@ -24,7 +24,7 @@ SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
 
     // One byte more than allowed shows a file that grew since it was opened.
     SmallFile file;
-    file.bytes.resize(maxBytes + 1);
+    file.bytes.resize(static_cast<std::size_t>(maxBytes) + 1);
     std::size_t filled = 0;
     while (filled < file.bytes.size()) {
         const ssize_t got = ::read(opened.file.get(), file.bytes.data() + filled, file.bytes.size() - filled);

@@ -70,6 +70,25 @@ test('a picked file that lesson 3 cannot read is shown at once, with the reason'
   });
 });
 
+test('a file lesson 3 reads but the teacher may want to look at is shown with its notes, unmarked', async () => {
+  await withServedPage({ 'meetschr.ves': tenSizes }, async (page) => {
+    await page.click('#teacher-button');
+    const file = 'Diameter (mm)\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n60\r\n';
+    await page.setInputFiles('#reference-file', { name: 'kop.txt', mimeType: 'text/plain', buffer: Buffer.from(file) });
+    await page.waitForFunction(() => /kop\.txt/.test(document.getElementById('reference-status').textContent));
+    assert.equal((await shownSizes(page)).length, 10);
+    assert.equal(await shownFault(page),
+      'Let op: Regel 1 heeft geen cijfer en is als kopregel overgeslagen: "Diameter (mm)".\n' +
+      'Let op: Maat 10 (regel 11) is 60 mm: meer dan de schroefmaten van de les meten (tot 50 mm).');
+    assert.equal(await page.evaluate(() => teacherPanel.needs.has('reference')), false);
+    // A size the lesson would have taken as 0 is named as written.
+    await page.setInputFiles('#reference-file', { name: 'eenheid.txt', mimeType: 'text/plain', buffer: Buffer.from('11,97 mm\r\n') });
+    await page.waitForFunction(() => /eenheid\.txt/.test(document.getElementById('reference-status').textContent));
+    assert.match(await shownFault(page), /^Les 3 leest dit bestand niet: Regel 1: "11,97 mm" heeft iets achter de maat\n/);
+    assert.equal(await page.isVisible('#reference-sizes'), false);
+  });
+});
+
 test('a reference file over 64 KiB is refused by its size, unread, in the words of the desktop program', async (t) => {
   // The desktop program's report of that file, from the replay driver.
   const folder = mkdtempSync(join(tmpdir(), 'too-large-'));
