@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* kWriteAsText = "Sla de maten op als gewone tekst, een maat per regel.";
 constexpr const char* kOneSign = "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85).";
-constexpr const char* kOnlyTheSize =
-    "Schrijf alleen de maat in millimeters, zonder eenheid of teken ervoor of erachter: 11,97 of 11.97.";
+constexpr const char* kOnlyTheSize = "Schrijf alleen het getal, zonder eenheid of teken: 11,97 of 11.97.";
 
 // {regel}, {tekst}, {bytes}, {hoogstens} and {systeem} stand for the refusal's own details.
 struct RefusalTexts {
@@ -40,11 +39,11 @@ constexpr RefusalTexts kTexts[] = {
     {ReferenceRefusalKind::NumberingColumn, "De eerste kolom telt 1, 2, 3, ...: dat zijn volgnummers, geen maten", "",
      "Laat alleen de kolom met de maten staan, een maat per regel."},
     {ReferenceRefusalKind::EmptyLine, "Regel {regel} is leeg", "",
-     "Haal de lege regel weg: de maten staan zonder lege regels ertussen onder elkaar."},
+     "Haal de lege regel weg: anders schuiven de maten eronder een plaats op."},
     {ReferenceRefusalKind::EmptyItem, "Regel {regel} heeft een lege plaats tussen twee scheidingstekens", "",
      "Zet tussen twee maten een scheidingsteken, niet twee."},
     {ReferenceRefusalKind::NotANumber, "Regel {regel}: \"{tekst}\" is geen maat", "",
-     "Haal de tekst weg; alleen een kopregel zonder cijfers bovenaan mag blijven staan."},
+     "Haal de tekst weg; alleen een eerste regel zonder cijfers mag blijven staan."},
     {ReferenceRefusalKind::TextAfterSize, "Regel {regel}: \"{tekst}\" heeft iets achter de maat", "", kOnlyTheSize},
     {ReferenceRefusalKind::SignBeforeSize, "Regel {regel}: \"{tekst}\" heeft een teken voor de maat", "", kOnlyTheSize},
     {ReferenceRefusalKind::SizeOutOfRange, "Regel {regel}: {tekst} is geen maat boven 0 en onder 1000 mm", "",

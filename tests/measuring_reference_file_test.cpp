@@ -200,8 +200,7 @@ TEST(ReferenceFileRefusal, TellsHowToWriteTheFileWhereTheReasonIsNew) {
     EXPECT_EQ(adviceOn("24,85\n25.10\n"), "Schrijf alle maten met een punt (24.85) of alle met een komma (24,85).");
     EXPECT_EQ(adviceOn("1\0\n"s), "Sla de maten op als gewone tekst, een maat per regel.");
     EXPECT_EQ(adviceOn("1 24\n2 25\n"), "Laat alleen de kolom met de maten staan, een maat per regel.");
-    EXPECT_EQ(adviceOn("11,97 mm\n"),
-              "Schrijf alleen de maat in millimeters, zonder eenheid of teken ervoor of erachter: 11,97 of 11.97.");
+    EXPECT_EQ(adviceOn("11,97 mm\n"), "Schrijf alleen het getal, zonder eenheid of teken: 11,97 of 11.97.");
     EXPECT_EQ(adviceOn("1\n"), "");
 }
 

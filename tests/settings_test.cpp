@@ -346,7 +346,7 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
          "Les 3 kan niet beginnen: Input past end of file (het meetbestand houdt op voor de tiende maat).\n"},
         {"11,97 mm\n", 1,
          "Les 3 kan niet beginnen: Regel 1: \"11,97 mm\" heeft iets achter de maat.\n"
-         "Schrijf alleen de maat in millimeters, zonder eenheid of teken ervoor of erachter: 11,97 of 11.97.\n"},
+         "Schrijf alleen het getal, zonder eenheid of teken: 11,97 of 11.97.\n"},
     };
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + write("maten.ves", c.file) + "\n");
