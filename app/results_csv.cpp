@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char kSeparator = ';';
-constexpr const char* kLineEnd = "\r\n";
 
 std::string withDecimalComma(std::string text) {
     for (char& ch : text) {
@@ -41,7 +40,7 @@ std::string ResultsHeader() {
     for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
         for (int k = 1; k <= kMeasureCount; ++k) header += kSeparator + (name + std::to_string(k));
     }
-    return header + ";Fouten;Cijfer" + kLineEnd;
+    return header + ";Fouten;Cijfer" + kCsvLineEnd;
 }
 
 std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer, const ReadingScore& score) {
@@ -50,7 +49,7 @@ std::string ReadingResultsLine(const std::string& dateTime, const std::string& c
     std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
     return lineStart(dateTime, computer, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator +
            CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) +
-           kSeparator + withDecimalComma(mark) + kLineEnd;
+           kSeparator + withDecimalComma(mark) + kCsvLineEnd;
 }
 
 std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
@@ -61,7 +60,7 @@ std::string MeasuringResultsLine(const std::string& dateTime, const std::string&
     for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(withDecimalComma(entry));
     for (Verdict verdict : results.Verdicts) line += kSeparator + std::string(verdictText(verdict));
     return line + kSeparator + CsvNumber(results.ErrorCount) + kSeparator + CsvNumber(MeasuringMark(results)) +
-           kLineEnd;
+           kCsvLineEnd;
 }
 
 std::string CsvText(const std::string& text) {

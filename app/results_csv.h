@@ -9,6 +9,9 @@
 // decimal commas, CR LF line ends, one table for both lessons (a lesson leaves the other
 // lesson's columns empty).
 
+// Every line ends so; the page's results store splits on it too.
+inline constexpr const char* kCsvLineEnd = "\r\n";
+
 // The file's first line, with the UTF-8 byte-order mark that makes spreadsheets read UTF-8.
 std::string ResultsHeader();
 

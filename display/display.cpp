@@ -6,15 +6,14 @@
 #include <cstdio>
 
 #include "display/frame_conversion.h"
+#include "display/idle_rule.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60;
 // An empty poll idles briefly while the program is busy (animating between polls), and
-// longer once nothing has changed for a while: input wakes the backend at once anyway.
+// longer once nothing has changed for a while (idle_rule.h).
 constexpr double kBusyPollIdle = 0.005;
-constexpr double kQuietPollIdle = 0.25;
 constexpr int kPollsBeforeQuiet = 20;
-constexpr double kBlinkHalfPeriod = 1.0 / (2 * 1.9);
 
 // A pointer event as the lessons see it; a press off the screen (a frame of the mode before
 // the last switch) or a wheel event without steps is nothing.

@@ -39,7 +39,3 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webReferenceFileNotes() {
     for (const ReferenceNote& note : lastReading.notes) answer += (answer.empty() ? "" : "\n") + NoteText(note);
     return answer.c_str();
 }
-
-extern "C" EMSCRIPTEN_KEEPALIVE double webReferenceFileMaxBytes() {
-    return static_cast<double>(kReferenceFileMaxBytes);
-}

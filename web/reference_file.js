@@ -1,8 +1,8 @@
-// The teacher's reference file for lesson 3. The program reads meetschr.ves from its working
+// The teacher's reference file for lesson 3. The program reads it from its working
 // folder, named after the page's folder; the file next to the page is put there before the
 // program starts, and a file that the teacher picks on the page replaces it. Each time, the
 // program's own reading tells the panel what lesson 3 will make of it.
-const referenceFileName = 'meetschr.ves';
+const referenceFileName = schroefmaatShared.referenceFileName;
 const referenceFolder = decodeURIComponent(new URL('.', location.href).pathname).replace(/(.)\/$/, '$1');
 const referencePath = referenceFolder + '/' + referenceFileName;
 const pageFromFolder = location.protocol === 'file:';
@@ -35,7 +35,7 @@ function checkReferenceFile(where) {
 async function fetchReferenceFile() {
   const response = await fetch(referenceFileName, { cache: 'no-store' });
   if (!response.ok) return null;
-  const limit = _webReferenceFileMaxBytes();
+  const limit = schroefmaatShared.referenceFileMaxBytes;
   const announced = Number(response.headers.get('Content-Length'));
   if (announced > limit) {
     response.body.cancel();
@@ -76,7 +76,7 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   if (pageFromFolder) {
     servedReferenceCheck = () => teacherPanel.showReferenceFile(
       'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
-      'de pagina lezen, ook meetschr.ves niet. Kies het meetbestand hieronder.', {});
+      'de pagina lezen, ook ' + referenceFileName + ' niet. Kies het meetbestand hieronder.', {});
     return;
   }
   addRunDependency(referenceFileName);
@@ -85,8 +85,8 @@ Module.preRun = [].concat(Module.preRun || [], () => {
     .then((found) => {
       if (found) storeFetched(found);
       servedReferenceCheck = found
-        ? () => checkReferenceFile('meetschr.ves bij de pagina is geladen.')
-        : () => teacherPanel.showReferenceFile('Er staat geen meetschr.ves bij de pagina. Kies het meetbestand hieronder.', {});
+        ? () => checkReferenceFile(referenceFileName + ' bij de pagina is geladen.')
+        : () => teacherPanel.showReferenceFile('Er staat geen ' + referenceFileName + ' bij de pagina. Kies het meetbestand hieronder.', {});
       removeRunDependency(referenceFileName);
     });
 });
@@ -101,7 +101,7 @@ document.getElementById('reference-file').addEventListener('change', async (even
   event.target.value = '';
   if (!file || !runtimeInitialized) return;
   // The size is known before a byte is read.
-  if (file.size > _webReferenceFileMaxBytes()) storeOversizedReferenceFile(file.size);
+  if (file.size > schroefmaatShared.referenceFileMaxBytes) storeOversizedReferenceFile(file.size);
   else storeReferenceFile(new Uint8Array(await file.arrayBuffer()));
   checkReferenceFile('Gekozen meetbestand: ' + file.name + '.');
 });

@@ -1,7 +1,6 @@
 // The results of lessons 2 and 3, kept in the browser's own storage as the same CSV text as
 // the desktop program's results file; they never leave the machine. The teacher panel
-// counts them and offers them as resultaten.csv, or clears them. (No "??" here: the build's
-// minifier drops the brackets around it.)
+// counts them and offers them as resultaten.csv, or clears them.
 const resultsStore = {
   key: 'schroefmaat-resultaten',
   byteOrderMark: '\uFEFF',
@@ -42,7 +41,7 @@ const resultsStore = {
 
   // Lines after the header.
   count() {
-    return Math.max(0, this.text().split('\r\n').length - 2);
+    return Math.max(0, this.text().split(schroefmaatShared.csvLineEnd).length - 2);
   },
 
   show() {

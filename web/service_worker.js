@@ -1,17 +1,18 @@
 // Keeps the page's files so that it starts without the network. Every request goes to the
 // server first, so a changed page, settings file or reference file counts at once; only
 // when the server cannot be reached does the kept copy answer.
+importScripts('shared_constants.js');
+
 const cacheName = 'schroefmaat';
-const pageFiles = ['./', 'index.html', 'index.js', 'index.wasm', 'schroefmaat-config.js', 'meetschr.ves',
+const pageFiles = ['./', 'index.html', 'index.js', 'index.wasm', 'schroefmaat-config.js', schroefmaatShared.referenceFileName,
   'manifest.webmanifest', 'icons/schroefmaat-192.png', 'icons/schroefmaat-512.png'];
-// The page refuses a reference file over 64 KiB by its size: such a file is not kept either.
-const largestReferenceFile = 64 * 1024;
+// The page refuses a reference file over its bound by its size: such a file is not kept either.
 
 function keepable(response) {
   if (!response.ok || response.type !== 'basic') return false;
-  if (!new URL(response.url).pathname.endsWith('/meetschr.ves')) return true;
+  if (!new URL(response.url).pathname.endsWith('/' + schroefmaatShared.referenceFileName)) return true;
   const length = response.headers.get('Content-Length');
-  return length !== null && Number(length) <= largestReferenceFile;
+  return length !== null && Number(length) <= schroefmaatShared.referenceFileMaxBytes;
 }
 
 async function fromServer(request) {

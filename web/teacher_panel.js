@@ -48,6 +48,7 @@ const teacherPanel = {
   },
 };
 
+for (const name of document.querySelectorAll('.reference-name')) name.textContent = schroefmaatShared.referenceFileName;
 document.getElementById('teacher-button').addEventListener('click', (event) => {
   teacherPanel.toggle();
   // Keys are the program's again at once: a focused button would take the space bar.

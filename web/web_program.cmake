@@ -9,40 +9,68 @@ target_link_options(schroefmaat_core PUBLIC -fexceptions)
 
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
+
+# What the scripts share with the program (key table, bounds, file name, exit notes), made
+# from the program's headers by a small program of their own, run under node (by itself: the
+# toolchain's emulator line carries a flag that newer node refuses).
+find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+set(WEB_SHARED_CONSTANTS ${CMAKE_BINARY_DIR}/page/shared_constants.js)
+add_executable(schroefmaat-shared-constants web/shared_constants_main.cpp)
+target_include_directories(schroefmaat-shared-constants PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# One file that node runs as it is (its fetch cannot read a path).
+target_link_options(schroefmaat-shared-constants PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)
+add_custom_command(OUTPUT ${WEB_SHARED_CONSTANTS}
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:schroefmaat-shared-constants> > ${WEB_SHARED_CONSTANTS}
+  DEPENDS schroefmaat-shared-constants
+  VERBATIM)
+
+# The backend's glue and the page's scripts that need the program's scope (its file system,
+# environment and start): put before the program's code, through the optimiser.
 set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_keys.js
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
-  ${WEB_BACKEND_DIR}/web_touch_keys.js
-  ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/page_settings.js
-  ${WEB_DIR}/reference_file.js
-  ${WEB_DIR}/results_store.js)
+  ${WEB_DIR}/reference_file.js)
+# The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
+# the optimiser. The page for a web server adds its offline support.
+set(WEB_UI_SCRIPTS
+  ${WEB_DIR}/teacher_panel.js
+  ${WEB_DIR}/results_store.js
+  ${WEB_DIR}/ended_note.js
+  ${WEB_DIR}/full_screen.js
+  ${WEB_DIR}/touch_keys.js)
+set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/service_worker.js
   ${WEB_DIR}/manifest.webmanifest
   ${WEB_DIR}/icons/schroefmaat-192.png
   ${WEB_DIR}/icons/schroefmaat-512.png)
 
-# The favicon is the desktop icon, inside the page so that the single file has it too.
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.svg FAVICON_SVG)
-foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";'" "\n; ")
-  list(GET pair 0 from)
-  list(GET pair 1 to)
-  string(REPLACE "${from}" "${to}" FAVICON_SVG "${FAVICON_SVG}")
-endforeach()
-set(FAVICON "data:image/svg+xml,${FAVICON_SVG}")
-set(WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
-configure_file(${WEB_DIR}/shell.html ${WEB_SHELL} @ONLY)
+# One shell for each page, with its ordinary scripts inside (web/page_shell.cmake).
+function(add_web_shell shell)
+  set(scripts ${WEB_SHARED_CONSTANTS} ${ARGN})
+  add_custom_command(OUTPUT ${shell}
+    COMMAND ${CMAKE_COMMAND} -DSHELL=${WEB_DIR}/shell.html -DOUTPUT=${shell}
+      -DFAVICON_SVG=${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.svg "-DSCRIPTS=${scripts}"
+      -P ${WEB_DIR}/page_shell.cmake
+    DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/page_shell.cmake ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.svg
+      ${scripts}
+    VERBATIM)
+endfunction()
+set(WEB_SERVED_SHELL ${CMAKE_BINARY_DIR}/shell_served.html)
+set(WEB_SINGLE_SHELL ${CMAKE_BINARY_DIR}/shell_single.html)
+add_web_shell(${WEB_SERVED_SHELL} ${WEB_SERVED_UI_SCRIPTS})
+add_web_shell(${WEB_SINGLE_SHELL} ${WEB_UI_SCRIPTS})
+add_custom_target(schroefmaat-web-shells DEPENDS ${WEB_SERVED_SHELL} ${WEB_SINGLE_SHELL})
 
 set(WEB_LINK_OPTIONS
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=32768
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
-  -sMINIFY_HTML=0  # its minifier is an npm tool that Debian does not package
-  "SHELL:--shell-file ${WEB_SHELL}")
+  -sMINIFY_HTML=0)  # its minifier is an npm tool that Debian does not package
 foreach(script ${WEB_PAGE_SCRIPTS})
   # SHELL: keeps CMake from merging the repeated --pre-js words into one.
   list(APPEND WEB_LINK_OPTIONS "SHELL:--pre-js ${script}")
@@ -50,21 +78,22 @@ endforeach()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
-function(add_web_page target folder name)
+function(add_web_page target folder name shell)
   add_executable(${target} web/web_main.cpp web/reference_check.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
-  target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} ${ARGN})
+  target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
+  add_dependencies(${target} schroefmaat-web-shells)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name}
     SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
-    LINK_DEPENDS "${WEB_SHELL};${WEB_PAGE_SCRIPTS};${WEB_DIR}/offline.js")
+    LINK_DEPENDS "${shell};${WEB_PAGE_SCRIPTS}")
   configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
 endfunction()
 
-add_web_page(schroefmaat-web page index "SHELL:--pre-js ${WEB_DIR}/offline.js")
+add_web_page(schroefmaat-web page index ${WEB_SERVED_SHELL})
 foreach(file ${WEB_SERVED_FILES})
   file(RELATIVE_PATH name ${WEB_DIR} ${file})
   configure_file(${file} ${CMAKE_BINARY_DIR}/page/${name} COPYONLY)
 endforeach()
-add_web_page(schroefmaat-web-single single schroefmaat -sSINGLE_FILE)
+add_web_page(schroefmaat-web-single single schroefmaat ${WEB_SINGLE_SHELL} -sSINGLE_FILE)

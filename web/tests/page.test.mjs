@@ -9,6 +9,7 @@ import { canvasPixels, exitStatus, openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot, singleFilePage } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
+import { sharedConstants } from './support/shared_constants.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const scenarioFolder = join(projectRoot, 'web', 'tests', 'scenarios');
@@ -130,11 +131,15 @@ test('key events give the key texts of the desktop program', async () => {
       ];
       return cases.map((init) => keyTextOf(new KeyboardEvent('keydown', init)));
     });
+    const { keyTexts } = sharedConstants;
     assert.deepEqual(texts, [
-      'a', 'A', '7', ' ', '~', '\r', '\b', '\t', '\x1b',
-      '\0H', '\0P', '\0K', '\0M', '\0G', '\0O', '\0I', '\0Q', '\0R', '\0S', '\0;', '\0?', '\0D',
+      'a', 'A', '7', ' ', '~',
+      ...['Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
+        'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F5', 'F10'].map((name) => keyTexts[name]),
       null, null, null, null, null, null, '@', null,
     ]);
+    // Control keys are their control characters; extended keys character 0 and a scan character.
+    assert.deepEqual([keyTexts.Enter, keyTexts.Escape, keyTexts.ArrowUp, keyTexts.F10], ['\r', '\x1b', '\0H', '\0D']);
   });
 });
 
@@ -297,21 +302,23 @@ test('the single file opens from a folder, and takes a reference file picked on 
   });
 });
 
-test('the waiting page uses far less than a core, and draws only when the blinking text blinks', async () => {
+// What the idle page costs is measured by measure_page.mjs; here only what a slow machine
+// cannot make worse: how often it draws and wakes.
+test("the waiting page draws only when the blinking text blinks, and wakes only as the program's rule says", async () => {
   await withPage(shared.server.url + 'index.html', async (page) => {
-    const session = await page.context().newCDPSession(page);
-    await session.send('Performance.enable');
-    const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
     await page.waitForFunction(() => webPage.waitingForKey);
-    const framesBefore = await page.evaluate(() => webPage.frames);
-    const busyBefore = await busy();
-    const started = performance.now();
+    const before = await page.evaluate(() => ({ frames: webPage.frames, waits: webPage.waits, at: performance.now() }));
     await page.waitForTimeout(3000);
-    const share = (await busy() - busyBefore) / ((performance.now() - started) / 1000);
-    assert.ok(share < 0.5, `the waiting page keeps ${(share * 100).toFixed(1)}% of a core busy`);
-    // The menu's last line blinks: about 4 frames a second, where drawing at every poll of
-    // the keyboard would make 60.
-    const frames = (await page.evaluate(() => webPage.frames)) - framesBefore;
-    assert.ok(frames < 30, `${frames} frames in 3 s`);
+    const after = await page.evaluate(() => ({ frames: webPage.frames, waits: webPage.waits, at: performance.now() }));
+    const seconds = (after.at - before.at) / 1000;
+    // The menu's last line blinks: one frame per phase, where drawing at every poll of the
+    // keyboard would make 60 a second.
+    const phases = seconds / sharedConstants.blinkHalfPeriodSeconds;
+    const frames = after.frames - before.frames;
+    assert.ok(frames <= Math.ceil(phases) + 1, `${frames} frames in ${seconds.toFixed(1)} s`);
+    // Asleep for a quiet poll's time, or until the next phase, whichever comes first.
+    const waits = after.waits - before.waits;
+    const mostWaits = Math.ceil(seconds / sharedConstants.quietPollSeconds + phases) + 2;
+    assert.ok(waits <= mostWaits, `${waits} wake-ups in ${seconds.toFixed(1)} s, at most ${mostWaits}`);
   });
 });

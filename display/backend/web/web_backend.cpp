@@ -2,7 +2,8 @@
 
 #include <emscripten.h>
 
-// The page side (webPage) lives in web_page.js, which is put before the program's code.
+// The page side (webPage) lives in web_page.js, which is put before the program's code; the
+// pointer kinds it queues are PointerEvent::Kind's (shared_constants.js).
 
 // The formatter would split the JavaScript === into "== =".
 // clang-format off
@@ -49,7 +50,8 @@ std::optional<std::string> WebBackend::nextKey() {
 std::optional<PointerEvent> WebBackend::nextPointer() {
     double event[4];
     if (webNextPointer(event) == 0 || picture_.pictureWidth() == 0) return std::nullopt;
-    if (event[0] != 0) return PointerEvent{PointerEvent::Kind::Wheel, 0, 0, static_cast<int>(event[3])};
+    if (static_cast<PointerEvent::Kind>(static_cast<int>(event[0])) == PointerEvent::Kind::Wheel)
+        return PointerEvent{PointerEvent::Kind::Wheel, 0, 0, static_cast<int>(event[3])};
     // The fractions are below 1, so the pixel lies on the frame on show.
     const auto x = static_cast<int>(event[1] * picture_.pictureWidth());
     const auto y = static_cast<int>(event[2] * picture_.pictureHeight());

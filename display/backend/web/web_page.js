@@ -1,8 +1,8 @@
 // The page side of the web backend: the queue of key texts and the wake-up of a program
-// that waits, the canvas and its size, the bell, and the ended state.
+// that waits, the canvas and its size, the bell, and the ended state. The page's own UI
+// hears of the end through the 'schroefmaat-ended' event.
 const webPage = {
   keys: [],
-  typeAhead: 15,  // unread keys kept, as the desktop program's kTypeAheadKeys
   pointer: [],  // presses and wheel turns on the canvas (web_pointer.js)
   waitingForKey: false,  // the program asked for a key and found none
   wakeUp: null,
@@ -13,6 +13,7 @@ const webPage = {
   picture: null,    // the picture last shown, as the program drew it
   frames: 0,        // frames shown so far, and when the last one was: for measurements
   lastFrameAt: 0,
+  waits: 0,         // waits for input begun: the program's wake-ups, for tests
 
   context: null,    // the canvas's, anew with each size
 
@@ -50,6 +51,7 @@ const webPage = {
 
   // Resolves when a key arrives or the time is up, whichever is first.
   waitForKey(milliseconds) {
+    ++this.waits;
     return new Promise((resolve) => {
       const timer = setTimeout(() => this.wake(), milliseconds);
       this.wakeUp = () => {
@@ -82,31 +84,22 @@ const webPage = {
     }, 1000);
   },
 
-  // The program has ended: the picture dims under a note; after choice 4 (status 0), or a
-  // lesson that could not go on (1), a button starts it again. A bad setting (2) needs the
-  // settings file mended first.
+  // The program has ended with this exit status (and a reason, or ''): input stops, the
+  // picture is kept, and the page's UI says so (ended_note.js).
   ended(status, reason) {
     if (this.picture && !this.picture.pixels) this.picture.pixels = this.pictureRgba();
     this.keys.length = 0;
     this.pointer.length = 0;
     this.waitingForKey = false;
     document.documentElement.dataset.exitStatus = String(status);
-    this.screen().classList.add('ended');
-    const texts = {
-      0: 'Het programma is beëindigd.',
-      1: 'Het programma is gestopt.',
-      2: 'Het programma is niet gestart. Verbeter het instellingenbestand en laad de pagina opnieuw.',
-    };
-    document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + (texts[status] || texts[1]);
-    document.getElementById('start-again').hidden = status === 2;
-    document.getElementById('ended').hidden = false;
+    dispatchEvent(new CustomEvent('schroefmaat-ended', { detail: { status, reason } }));
   },
 
   // A key text for the program, from the keyboard or a key on the page. A full type-ahead
   // drops the key with the bell, as a full keyboard buffer did.
   typeKey(text) {
     if ('exitStatus' in document.documentElement.dataset) return;
-    if (this.keys.length >= this.typeAhead) {
+    if (this.keys.length >= schroefmaatShared.typeAheadKeys) {
       this.beep();
       return;
     }
@@ -114,10 +107,9 @@ const webPage = {
     this.wake();
   },
 
+  // Runs the program again from its start, once it has ended.
   startAgain() {
     delete document.documentElement.dataset.exitStatus;
-    document.getElementById('ended').hidden = true;
-    this.screen().classList.remove('ended');
     callMain([]);
   },
 };
@@ -158,9 +150,4 @@ addEventListener('keydown', onPageKeyDown, true);
 addEventListener('resize', fitScreen);
 // The room under the heading changes with the window and with the heading's height.
 new ResizeObserver(fitScreen).observe(document.querySelector('main'));
-// A button, not a double-click on the picture: two quick presses there are two answers.
-const fullScreen = document.getElementById('full-screen');
-fullScreen.hidden = !document.fullscreenEnabled;
-fullScreen.addEventListener('click', () => document.documentElement.requestFullscreen());
-document.getElementById('start-again').addEventListener('click', () => webPage.startAgain());
 fitScreen();

@@ -1,14 +1,12 @@
 // Presses and wheel turns on the canvas, for the program's pointer. A press is kept as the
 // fraction of the picture's width and height where it fell; the program turns that into a
 // pixel of the frame on show. Only a few wait at a time, so a storm of taps cannot pile up.
-
-const webPointerKept = 4;
 // Wheel movement that makes one step: a notch of most mice, in pixels or in lines.
 const webWheelStep = { pixels: 100, lines: 3 };
 let webWheelTravel = 0;
 
 function queuePointer(event) {
-  if (webPage.pointer.length >= webPointerKept || 'exitStatus' in document.documentElement.dataset) return;
+  if (webPage.pointer.length >= schroefmaatShared.pointerEventsKept || 'exitStatus' in document.documentElement.dataset) return;
   webPage.pointer.push(event);
   webPage.wake();
 }
@@ -21,7 +19,7 @@ function onCanvasPointerDown(event) {
   const x = (event.clientX - box.left) / box.width;
   const y = (event.clientY - box.top) / box.height;
   if (!(x >= 0 && x < 1 && y >= 0 && y < 1)) return;
-  queuePointer({ kind: 0, x, y, steps: 0 });
+  queuePointer({ kind: schroefmaatShared.pointerKinds.press, x, y, steps: 0 });
 }
 
 function onCanvasWheel(event) {
@@ -33,7 +31,7 @@ function onCanvasWheel(event) {
   if (steps === 0) return;
   webWheelTravel -= steps * step;
   // Scrolling up (negative deltaY) turns the wheel away from the user.
-  queuePointer({ kind: 1, x: 0, y: 0, steps: -steps });
+  queuePointer({ kind: schroefmaatShared.pointerKinds.wheel, x: 0, y: 0, steps: -steps });
 }
 
 webPage.screen().addEventListener('pointerdown', onCanvasPointerDown);

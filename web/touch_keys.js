@@ -1,47 +1,34 @@
 // On a touch device, a row of keys under the picture: the four arrows, SPATIE, RETURN, 1 to
 // 4, and "Leraar", which opens the device's keyboard so the teacher can type the code. The
 // row appears at once where the device says it has touch, otherwise at the first touch.
-const webTouchKeys = [
-  ['\u2190', '\0K', 'Pijl naar links'],
-  ['\u2191', '\0H', 'Pijl omhoog'],
-  ['\u2193', '\0P', 'Pijl omlaag'],
-  ['\u2192', '\0M', 'Pijl naar rechts'],
+// Each key: its label, its key text, what a screen reader says.
+const touchKeys = [
+  ['\u2190', schroefmaatShared.keyTexts.ArrowLeft, 'Pijl naar links'],
+  ['\u2191', schroefmaatShared.keyTexts.ArrowUp, 'Pijl omhoog'],
+  ['\u2193', schroefmaatShared.keyTexts.ArrowDown, 'Pijl omlaag'],
+  ['\u2192', schroefmaatShared.keyTexts.ArrowRight, 'Pijl naar rechts'],
   ['SPATIE', ' ', 'Spatiebalk'],
-  ['RETURN', '\r', 'RETURN'],
+  ['RETURN', schroefmaatShared.keyTexts.Enter, 'RETURN'],
   ['1', '1', '1'],
   ['2', '2', '2'],
   ['3', '3', '3'],
   ['4', '4', '4'],
 ];
 
-const webTouchStyle = `
-  #touch-keys { flex: none; display: flex; flex-wrap: wrap; justify-content: center; gap: 0.4em; padding: 0.4em; margin-top: 1em;
-                touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }
-  #touch-keys[hidden] { display: none; }
-  #touch-keys button { min-width: 3em; min-height: 2.6em; font-size: 1.1em; touch-action: none; }
-  #touch-code { position: fixed; left: 0; bottom: 0; width: 1px; height: 1px; opacity: 0; font-size: 16px; border: 0; padding: 0; }
-  main, #screen { user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }
-`;
-
 function buildTouchKeys() {
-  const style = document.createElement('style');
-  style.textContent = webTouchStyle;
-  document.head.append(style);
-
   const row = document.createElement('nav');
   row.id = 'touch-keys';
   row.hidden = true;
   row.setAttribute('aria-label', 'Toetsen');
-  // (No destructuring here: the build's script optimiser cannot read it.)
-  for (const entry of webTouchKeys) {
+  for (const [label, text, spoken] of touchKeys) {
     const key = document.createElement('button');
     key.type = 'button';
-    key.textContent = entry[0];
-    key.setAttribute('aria-label', entry[2]);
+    key.textContent = label;
+    key.setAttribute('aria-label', spoken);
     // On the press itself, not the click: no delay, no focus taken, no double-tap zoom.
     key.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      webPage.typeKey(entry[1]);
+      webPage.typeKey(text);
     });
     row.append(key);
   }
@@ -74,10 +61,10 @@ function buildTouchKeys() {
   return row;
 }
 
-const webTouchRow = buildTouchKeys();
+const touchRow = buildTouchKeys();
 
 function showTouchKeys() {
-  webTouchRow.hidden = false;
+  touchRow.hidden = false;
 }
 
 if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) showTouchKeys();

@@ -1,0 +1,15 @@
+// Once the program has ended, the picture dims under a note that says why, in the words the
+// program gives its exit status; where it can, a button starts the program again.
+addEventListener('schroefmaat-ended', ({ detail: { status, reason } }) => {
+  const note = schroefmaatShared.endedNotes[status] ?? schroefmaatShared.endedNotes[schroefmaatShared.endedOtherwise];
+  document.getElementById('screen').classList.add('ended');
+  document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + note.text;
+  document.getElementById('start-again').hidden = !note.startAgain;
+  document.getElementById('ended').hidden = false;
+});
+
+document.getElementById('start-again').addEventListener('click', () => {
+  document.getElementById('ended').hidden = true;
+  document.getElementById('screen').classList.remove('ended');
+  webPage.startAgain();
+});
