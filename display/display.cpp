@@ -13,7 +13,6 @@ constexpr double kFrameInterval = 1.0 / 60;
 // An empty poll idles briefly while the program is busy (animating between polls), and
 // longer once nothing has changed for a while (idle_rule.h).
 constexpr double kBusyPollIdle = 0.005;
-constexpr int kPollsBeforeQuiet = 20;
 
 // A pointer event as the lessons see it; a press off the screen (a frame of the mode before
 // the last switch) or a wheel event without steps is nothing.

@@ -1,7 +1,8 @@
 // Prints what the page costs, side by side with bare pages made for the comparison, in one
 // run of headless Chromium: the sizes of the build; the CPU time of all Chromium processes
 // while the menu blinks (against a bare 640x200 canvas that blinks one text row at the same
-// rate) and while a lesson page waits (against an empty page); and the time from a key to
+// rate), and of the page's main thread then, and while a lesson page waits (against an
+// empty page); and the time from a key to
 // the paint that shows it (against a bare page that paints on a key). Not a test: the
 // figures depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -141,17 +142,26 @@ function browserPid() {
   throw new Error('cannot find the Chromium process');
 }
 
-// Percent of a core that all Chromium processes use while the page sits.
+// Percent of a core that all Chromium processes use while the page sits (all), and that the
+// page's own main thread keeps busy with its tasks (page), each the median of the windows.
 async function idleShare(page) {
   const pid = browserPid();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await page.waitForTimeout(settleSeconds * 1000);
-  const shares = [];
+  const all = [];
+  const own = [];
   for (let window = 0; window < idleWindows; ++window) {
-    const [cpu0, wall0] = [treeCpuSeconds(pid), Date.now()];
+    const [cpu0, busy0, wall0] = [treeCpuSeconds(pid), await busy(), Date.now()];
     await page.waitForTimeout(windowSeconds * 1000);
-    shares.push((100 * (treeCpuSeconds(pid) - cpu0)) / ((Date.now() - wall0) / 1000));
+    const seconds = (Date.now() - wall0) / 1000;
+    all.push((100 * (treeCpuSeconds(pid) - cpu0)) / seconds);
+    own.push((100 * ((await busy()) - busy0)) / seconds);
   }
-  return shares.sort((a, b) => a - b)[idleWindows >> 1];
+  await session.detach();
+  const median = (shares) => shares.sort((a, b) => a - b)[idleWindows >> 1];
+  return { all: median(all), page: median(own) };
 }
 
 // Milliseconds from each key event to the paint after its change.
@@ -216,10 +226,12 @@ try {
 
   const percent = (value) => `${value.toFixed(2)} % of a core`;
   const ms = ({ median, max }) => `${median.toFixed(1)} ms (max ${max.toFixed(1)})`;
-  rows.push(['idle, the menu (its last line blinks)', percent(menu), 'bare blinking canvas', percent(bareBlinking),
-    `within 1.5x: ${menu <= 1.5 * bareBlinking ? 'met' : 'NOT met'} (${(menu / bareBlinking).toFixed(2)}x)`]);
-  rows.push(["idle, lesson 3's first page", percent(still), 'empty page', percent(empty),
-    `within +0.3: ${still <= empty + 0.3 ? 'met' : 'NOT met'} (${(still - empty >= 0 ? '+' : '') + (still - empty).toFixed(2)})`]);
+  rows.push(['idle, the menu (its last line blinks)', percent(menu.all), 'bare blinking canvas', percent(bareBlinking.all),
+    `within 1.5x: ${menu.all <= 1.5 * bareBlinking.all ? 'met' : 'NOT met'} (${(menu.all / bareBlinking.all).toFixed(2)}x)`]);
+  rows.push(['idle, the menu: its main thread busy', percent(menu.page), 'bare blinking canvas', percent(bareBlinking.page),
+    `under 50 % of a core: ${menu.page < 50 ? 'met' : 'NOT met'}`]);
+  rows.push(["idle, lesson 3's first page", percent(still.all), 'empty page', percent(empty.all),
+    `within +0.3: ${still.all <= empty.all + 0.3 ? 'met' : 'NOT met'} (${(still.all - empty.all >= 0 ? '+' : '') + (still.all - empty.all).toFixed(2)})`]);
   rows.push([`key to paint, median of ${keyPresses}`, ms(pageKeys), 'bare page painting on a key', ms(bareKeys),
     `within 1.5x: ${pageKeys.median <= 1.5 * bareKeys.median ? 'met' : 'NOT met'} (${(pageKeys.median / bareKeys.median).toFixed(2)}x)`]);
 } finally {

@@ -62,6 +62,7 @@ int main() {
     std::printf("  }),\n");
     std::printf("  endedOtherwise: %d,\n", kEndedOtherwise);
     std::printf("  csvLineEnd: %s,\n", quoted(kCsvLineEnd).c_str());
+    std::printf("  pollsBeforeQuiet: %d,\n", kPollsBeforeQuiet);
     std::printf("  quietPollSeconds: %.17g,\n", kQuietPollIdle);
     std::printf("  blinkHalfPeriodSeconds: %.17g,\n", kBlinkHalfPeriod);
     std::printf("});\n");

@@ -316,9 +316,11 @@ test("the waiting page draws only when the blinking text blinks, and wakes only 
     const phases = seconds / sharedConstants.blinkHalfPeriodSeconds;
     const frames = after.frames - before.frames;
     assert.ok(frames <= Math.ceil(phases) + 1, `${frames} frames in ${seconds.toFixed(1)} s`);
-    // Asleep for a quiet poll's time, or until the next phase, whichever comes first.
+    // A few short polls once the picture settles; then asleep for a quiet poll's time, or
+    // until the next phase, whichever comes first.
     const waits = after.waits - before.waits;
-    const mostWaits = Math.ceil(seconds / sharedConstants.quietPollSeconds + phases) + 2;
+    const { pollsBeforeQuiet, quietPollSeconds } = sharedConstants;
+    const mostWaits = pollsBeforeQuiet + Math.ceil(seconds / quietPollSeconds) + Math.ceil(phases) + 2;
     assert.ok(waits <= mostWaits, `${waits} wake-ups in ${seconds.toFixed(1)} s, at most ${mostWaits}`);
   });
 });
