@@ -9,7 +9,7 @@
 
 // A backend keeps at most this many unread keys, as a keyboard's buffer did: keys typed
 // beyond them are dropped (the bell may sound). A held key or a burst of typing therefore
-// waits at most this many reads. The web page keeps the same number (web_page.js).
+// waits at most this many reads. The web page takes the same number (shared_constants.js).
 constexpr std::size_t kTypeAheadKeys = 15;
 
 // What the display layer needs from a platform. The core pulls; a backend never calls in.
