@@ -61,7 +61,7 @@ export async function canvasPixels(page) {
 
 // In the page: the keyboard key whose keydown the page itself reads as this key text.
 function keyOfText(text) {
-  const candidates = [text, ...webControlKeys.keys(), ...webScanCharacters.keys()];
+  const candidates = [text, ...Object.keys(schroefmaatShared.keyTexts)];
   return candidates.find((key) => keyTextOf(new KeyboardEvent('keydown', { key })) === text) ?? null;
 }
 
