@@ -15,7 +15,8 @@ bool TakeTeacherCode(std::string& code);
 //   digits). Each guess costs as many rounds as ITERATIONS.
 inline constexpr const char* kTeacherCodeSalt = "schroefmaat-leraarscode:";
 inline constexpr const char* kStretchedCodePrefix = "pbkdf2-sha256:";
-// About a tenth of a second for one check here: a day and more for all 26^5 codes.
+// About 0.13 s a check on a desktop core (0.22 s in the page): all 26^5 codes cost one
+// core more than two weeks.
 inline constexpr std::uint32_t kCodeHashIterations = 200000;
 // A value's rounds are bounded, so no setting can make the code prompt hang for minutes.
 inline constexpr std::uint32_t kMostCodeHashIterations = 10000000;
