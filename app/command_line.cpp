@@ -2,18 +2,20 @@
 
 #include <map>
 
+#include "app/harmless_text.h"
 #include "app/teacher_code.h"
 
 const char* const kUsage =
-    "Gebruik: schroefmaat [--check | --code-hash | --help | --version]\n"
+    "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
-    "  --check    toont de geldende instellingen en leest het meetbestand zoals les 3\n"
-    "  --code-hash\n"
-    "             leest de leraarscode van de invoer (zonder haar te tonen) en geeft\n"
-    "             de regels die haar als hash geven, voor het instellingenbestand\n"
-    "             (leraarscode-sha256) en voor schroefmaat-config.js\n"
-    "  --help     toont deze uitleg\n"
-    "  --version  toont de versie\n"
+    "  --check        toont de geldende instellingen en leest het meetbestand\n"
+    "                 zoals les 3 het leest\n"
+    "  --code-hash    leest de leraarscode van de invoer (zonder haar te tonen)\n"
+    "                 en geeft de regels die haar als hash met zout geven, voor\n"
+    "                 het instellingenbestand (leraarscode-sha256) en voor\n"
+    "                 schroefmaat-config.js\n"
+    "  -h, --help     toont deze uitleg\n"
+    "  -V, --version  toont de versie\n"
     "De instellingen (leraarscode, meetbestand, resultaten) staan in\n"
     "~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf;\n"
     "de omgevingsvariabele SCHROEFMAAT_CODE gaat voor de leraarscode daar.\n"
@@ -21,9 +23,8 @@ const char* const kUsage =
 
 namespace {
 
-// An argument as typed, between quotes, that cannot steer the terminal: control characters
-// (also the UTF-8 ones from U+0080 to U+009F) show as '?', and a long one is cut short at a
-// whole character.
+// An argument as typed, between quotes, that cannot steer the terminal; a long one is cut
+// short at a whole character.
 std::string quoted(const std::string& argument) {
     constexpr std::size_t kLongest = 40;
     std::size_t length = argument.size();
@@ -31,18 +32,7 @@ std::string quoted(const std::string& argument) {
         length = kLongest;
         while (length > 0 && (static_cast<unsigned char>(argument[length]) & 0xC0) == 0x80) --length;
     }
-    std::string shown;
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(argument[i]);
-        const auto next = i + 1 < length ? static_cast<unsigned char>(argument[i + 1]) : 0;
-        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            shown += '?';
-            ++i;
-        } else {
-            shown += c < 0x20 || c == 0x7F ? '?' : argument[i];
-        }
-    }
-    return "\"" + shown + (length < argument.size() ? "...\"" : "\"");
+    return "\"" + HarmlessText(argument.substr(0, length)) + (length < argument.size() ? "...\"" : "\"");
 }
 
 // Five letters may be the teacher's code typed in the wrong place, and the code is shown
@@ -62,10 +52,9 @@ std::string complaint(const std::string& argument, const std::string& what) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
-    static const std::map<std::string, Asked> kOptions = {{"--check", Asked::Check},
-                                                          {"--code-hash", Asked::CodeHash},
-                                                          {"--help", Asked::Help},
-                                                          {"--version", Asked::Version}};
+    static const std::map<std::string, Asked> kOptions = {{"--check", Asked::Check}, {"--code-hash", Asked::CodeHash},
+                                                          {"-h", Asked::Help},       {"--help", Asked::Help},
+                                                          {"-V", Asked::Version},    {"--version", Asked::Version}};
     if (arguments.empty()) return {Asked::Lessons, ""};
     const auto option = kOptions.find(arguments[0]);
     if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend.")};

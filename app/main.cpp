@@ -1,5 +1,7 @@
 // schroefmaat: the lessons in a window of their own.
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -7,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <termios.h>
+#include <fcntl.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "app/code_hash_lines.h"
+#include "app/code_line_reader.h"
 #include "app/command_line.h"
 #include "app/program_start.h"
 #include "app/results_file.h"
@@ -50,30 +54,34 @@ int runLessons() {
 
 // The code is read from standard input, so that it shows neither in the shell's history nor
 // in the list of processes; typed at a terminal, it is not echoed either.
-struct termios terminalBefore;
-
-void restoreEchoAndStop(int) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBefore);
-    _exit(130);
+int printCodeHash() {
+    std::string line;
+    switch (ReadCodeLine(line, "Typ de leraarscode (die verschijnt niet) en druk op Enter: ")) {
+    case CodeLineRead::Line: return PrintCodeHashLines(line, std::cout, std::cerr);
+    case CodeLineRead::TooLong:
+        std::cerr << "schroefmaat: de invoer is langer dan " << kLongestCodeLine
+                  << " tekens en dus geen leraarscode; er is niets gemaakt.\n";
+        break;
+    case CodeLineRead::Unreadable: std::cerr << "schroefmaat: de invoer kan niet worden gelezen.\n"; break;
+    }
+    explicit_bzero(&line[0], line.size());
+    return 2;
 }
 
-int printCodeHash() {
-    const bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &terminalBefore) == 0;
-    if (terminal) {
-        std::signal(SIGINT, restoreEchoAndStop);
-        struct termios quiet = terminalBefore;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        std::cerr << "Typ de leraarscode (die verschijnt niet) en druk op Enter: " << std::flush;
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBefore);
-        std::signal(SIGINT, SIG_DFL);
-        std::cerr << '\n';
-    }
-    return PrintCodeHashLines(line, std::cout, std::cerr);
+// What the program prints must reach its reader: a full disk or a closed output is a
+// failure, whatever the status would have been.
+int printed(int status) {
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+    std::cerr << "schroefmaat: de uitvoer kan niet worden geschreven.\n";
+    return 1;
+}
+
+// A closed standard descriptor would be given to the next file opened, and the output would
+// land in it. Held by /dev/null opened for reading, writes to it fail as to a closed one.
+void holdClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDONLY);
 }
 
 }  // namespace
@@ -82,13 +90,14 @@ int main(int argc, char* argv[]) {
     // A closed standard error (a pipe whose reader is gone) must not end the program: its
     // writes fail quietly instead.
     std::signal(SIGPIPE, SIG_IGN);
+    holdClosedStandardDescriptors();
     const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.asked) {
     case Asked::Lessons: return runLessons();
-    case Asked::Check: return CheckSettings(systemVariable, std::cout);
-    case Asked::CodeHash: return printCodeHash();
-    case Asked::Help: std::cout << kUsage; return 0;
-    case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return 0;
+    case Asked::Check: return printed(CheckSettings(systemVariable, std::cout));
+    case Asked::CodeHash: return printed(printCodeHash());
+    case Asked::Help: std::cout << kUsage; return printed(0);
+    case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return printed(0);
     case Asked::Unknown: break;
     }
     std::cerr << line.complaint << '\n' << kUsage;

@@ -23,7 +23,9 @@ bool present(const std::string& path) {
 std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
     std::string hash(value);
     if (!TakeTeacherCodeHash(hash))
-        throw SettingsError(std::string(kCodeHashVariable) + " moet precies 64 tekens 0-9 en a-f zijn.",
+        throw SettingsError(std::string(kCodeHashVariable) +
+                                " is geen hash zoals schroefmaat --code-hash die geeft (pbkdf2-sha256:... of "
+                                "64 tekens 0-9 en a-f).",
                             where.hashPlace, where.hashMend);
     return hash;
 }
@@ -55,7 +57,7 @@ CodeVariablePlace CodeInEnvironment() {
     return {std::string("de omgevingsvariabele ") + kCodeVariable,
             std::string("Geef ") + kCodeVariable + " vijf letters" + orElse,
             std::string("de omgevingsvariabele ") + kCodeHashVariable,
-            std::string("Geef ") + kCodeHashVariable + " de 64 tekens die schroefmaat --code-hash geeft" + orElse,
+            std::string("Geef ") + kCodeHashVariable + " de hash die schroefmaat --code-hash geeft" + orElse,
             std::string("Verwijder een van de twee variabelen ") + kCodeVariable + " en " + kCodeHashVariable + "."};
 }
 

@@ -26,7 +26,7 @@ struct Settings {
     std::string file;             // the settings file read, empty when there was none
 
     // Whether a code other than the published default is in force.
-    bool ownTeacherCode() const { return teacherCodeHash.value != TeacherCodeHash(kDefaultTeacherCode); }
+    bool ownTeacherCode() const { return !MatchesTeacherCode(teacherCodeHash.value, kDefaultTeacherCode); }
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and

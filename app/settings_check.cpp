@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "app/harmless_text.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
+#include "app/teacher_code.h"
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 std::string from(const Setting& setting) {
     if (setting.origin.kind == SettingOrigin::Kind::Default) return " (standaard)";
-    return " (uit " + setting.origin.text() + ")";
+    return " (uit " + HarmlessText(setting.origin.text()) + ")";
 }
 
 // A path as the lessons open it, from the start folder when it has no / in front: that is
@@ -19,7 +21,7 @@ std::string from(const Setting& setting) {
 void printPath(const std::string& label, const std::string& path, const Setting& setting, std::ostream& out) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
-    out << label << (error ? path : full.string()) << from(setting) << '\n';
+    out << label << HarmlessText(error ? path : full.string()) << from(setting) << '\n';
     if (std::filesystem::path(path).is_relative())
         out << "  Een pad zonder / vooraan telt vanaf de map waarin het programma start;\n"
                "  vanuit het menu van het bureaublad is dat de thuismap.\n";
@@ -41,11 +43,12 @@ void printResultsPlace(const Environment& environment, const Settings& settings,
 
 void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {
     if (!settings.file.empty()) {
-        out << "Instellingenbestand: " << settings.file << '\n';
+        out << "Instellingenbestand: " << HarmlessText(settings.file) << '\n';
         return;
     }
     out << "Instellingenbestand: geen; gezocht:\n";
-    for (const std::string& candidate : SettingsFileCandidates(environment)) out << "  " << candidate << '\n';
+    for (const std::string& candidate : SettingsFileCandidates(environment))
+        out << "  " << HarmlessText(candidate) << '\n';
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     try {
         settings = ReadSettings(environment);
     } catch (const SettingsError& error) {
-        out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << error.place
+        out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << HarmlessText(error.place)
             << "\nZo lost u het op: " << error.mend << '\n';
         return 2;
     }
@@ -64,6 +67,9 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     const bool ownCode = settings.ownTeacherCode();
     out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCodeHash) << '\n';
     if (!ownCode) out << "  De standaardcode staat in de handleiding: stel een eigen code in.\n";
+    if (ownCode && FormOf(settings.teacherCodeHash.value) == CodeHashForm::Salted)
+        out << "  Er bestaat een sterkere vorm: zet in plaats hiervan de regel die schroefmaat --code-hash\n"
+               "  geeft; die kost wie alle codes probeert dagen in plaats van seconden.\n";
     printResultsPlace(environment, settings, out);
 
     const std::string& path = settings.referenceFile.value;

@@ -26,8 +26,10 @@ std::string codeValue(const std::string& value, const std::string& place) {
 std::string codeHashValue(const std::string& value, const std::string& place) {
     std::string hash = value;
     if (!TakeTeacherCodeHash(hash))
-        throw SettingsError("Achter \"leraarscode-sha256 =\" moeten precies 64 tekens 0-9 en a-f staan.", place,
-                            "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
+        throw SettingsError(
+            "Achter \"leraarscode-sha256 =\" staat geen hash zoals schroefmaat --code-hash die "
+            "geeft (pbkdf2-sha256:... of 64 tekens 0-9 en a-f).",
+            place, "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
     return hash;
 }
 

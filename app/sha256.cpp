@@ -1,7 +1,7 @@
 #include "app/sha256.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -20,7 +20,7 @@ std::uint32_t rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); 
 
 // Mixes one 64-byte block into the state.
 void compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
-    std::array<std::uint32_t, 64> w{};
+    std::array<std::uint32_t, 64> w;
     for (int i = 0; i < 16; ++i)
         w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
                std::uint32_t{block[4 * i + 2]} << 8 | std::uint32_t{block[4 * i + 3]};
@@ -29,37 +29,80 @@ void compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
         const std::uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    std::array<std::uint32_t, 8> v = state;
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
     for (int i = 0; i < 64; ++i) {
-        const std::uint32_t s1 = rotr(v[4], 6) ^ rotr(v[4], 11) ^ rotr(v[4], 25);
-        const std::uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
-        const std::uint32_t t1 = v[7] + s1 + choice + kRoundConstants[i] + w[i];
-        const std::uint32_t s0 = rotr(v[0], 2) ^ rotr(v[0], 13) ^ rotr(v[0], 22);
-        const std::uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-        for (int j = 7; j > 0; --j) v[j] = v[j - 1];
-        v[4] += t1;
-        v[0] = t1 + s0 + majority;
+        const std::uint32_t s1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
+        const std::uint32_t choice = (e & f) ^ (~e & g);
+        const std::uint32_t t1 = h + s1 + choice + kRoundConstants[i] + w[i];
+        const std::uint32_t s0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
+        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+        h = g;
+        g = f;
+        f = e;
+        e = d + t1;
+        d = c;
+        c = b;
+        b = a;
+        a = t1 + s0 + majority;
     }
-    for (int i = 0; i < 8; ++i) state[i] += v[i];
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
 }
 
 }  // namespace
 
-std::string Sha256Hex(const std::string& text) {
-    std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    // The text, a 1 bit, zeros up to 56 bytes in the last block, and the length in bits.
-    std::string padded = text;
-    padded += '\x80';
-    while (padded.size() % 64 != 56) padded += '\0';
-    const std::uint64_t bits = std::uint64_t{text.size()} * 8;
-    for (int shift = 56; shift >= 0; shift -= 8) padded += static_cast<char>((bits >> shift) & 0xff);
-    for (std::size_t start = 0; start < padded.size(); start += 64)
-        compress(state, reinterpret_cast<const unsigned char*>(padded.data() + start));
+void Sha256::add(const unsigned char* bytes, std::size_t size) {
+    length_ += size;
+    while (size > 0) {
+        const std::size_t part = std::min(size, block_.size() - filled_);
+        std::memcpy(block_.data() + filled_, bytes, part);
+        filled_ += part;
+        bytes += part;
+        size -= part;
+        if (filled_ == block_.size()) {
+            compress(state_, block_.data());
+            filled_ = 0;
+        }
+    }
+}
 
+Sha256Digest Sha256::finish() {
+    // A 1 bit, zeros up to 56 bytes in the last block, and the length in bits.
+    block_[filled_++] = 0x80;
+    if (filled_ > 56) {
+        std::fill(block_.begin() + filled_, block_.end(), 0);
+        compress(state_, block_.data());
+        filled_ = 0;
+    }
+    std::fill(block_.begin() + filled_, block_.begin() + 56, 0);
+    const std::uint64_t bits = length_ * 8;
+    for (int i = 0; i < 8; ++i) block_[56 + i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+    compress(state_, block_.data());
+    Sha256Digest digest{};
+    for (int i = 0; i < 32; ++i) digest[i] = static_cast<unsigned char>(state_[i / 4] >> (24 - 8 * (i % 4)));
+    return digest;
+}
+
+std::string HexOf(const unsigned char* bytes, std::size_t size) {
     constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
-    for (const std::uint32_t word : state)
-        for (int shift = 28; shift >= 0; shift -= 4) hex += kDigits[(word >> shift) & 0xf];
+    for (std::size_t i = 0; i < size; ++i) {
+        hex += kDigits[bytes[i] >> 4];
+        hex += kDigits[bytes[i] & 0xf];
+    }
     return hex;
+}
+
+std::string Sha256Hex(const std::string& text) {
+    Sha256 hash;
+    hash.add(text);
+    const Sha256Digest digest = hash.finish();
+    return HexOf(digest.data(), digest.size());
 }

@@ -1,20 +1,44 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
-// A teacher's code is five letters A-Z, taken in capitals. Turns the text into capitals and
-// tells whether it is one.
+// A teacher's code is five letters A-Z, taken in capitals. Turns the text into capitals in
+// its own place (no copy of a secret is left behind) and tells whether it is one.
 bool TakeTeacherCode(std::string& code);
 
-// The program keeps a code only as the SHA-256 of this text followed by its five capitals.
-// The text is the program's own, so a general table of hashes does not give the code back.
+// The program keeps a code only as a hash, in one of two forms:
+// - salted: 64 small hexadecimal digits, the SHA-256 of this text followed by the five
+//   capitals. Made from a code given plainly, and the older form of a code given as a hash.
+//   Cheap: trying every code of five letters takes seconds.
+// - stretched: "pbkdf2-sha256:ITERATIONS:SALT:HASH", PBKDF2-HMAC-SHA256 of the five capitals
+//   with a salt of 16 random bytes (32 hexadecimal digits) and a hash of 32 bytes (64
+//   digits). Each guess costs as many rounds as ITERATIONS.
 inline constexpr const char* kTeacherCodeSalt = "schroefmaat-leraarscode:";
+inline constexpr const char* kStretchedCodePrefix = "pbkdf2-sha256:";
+// About 0.13 s a check on a desktop core (0.22 s in the page): all 26^5 codes cost one
+// core more than two weeks.
+inline constexpr std::uint32_t kCodeHashIterations = 200000;
+// A value's rounds are bounded, so no setting can make the code prompt hang for minutes.
+inline constexpr std::uint32_t kMostCodeHashIterations = 10000000;
+inline constexpr std::size_t kCodeSaltBytes = 16;
 
-// The hash of a code of five capitals, as 64 small hexadecimal digits.
+enum class CodeHashForm { Salted, Stretched };
+
+// The salted hash of a code of five capitals.
 std::string TeacherCodeHash(const std::string& capitals);
 
-// A hash as a setting gives it is 64 hexadecimal digits, taken in small letters. Turns the
-// text into small letters and tells whether it is one.
+// The stretched hash of a code of five capitals with this salt (kCodeSaltBytes bytes).
+std::string StretchedCodeHash(const std::string& capitals, const std::string& salt,
+                              std::uint32_t iterations = kCodeHashIterations);
+// The same with a fresh salt from the system's random source.
+std::string StretchedCodeHash(const std::string& capitals);
+
+// A hash as a setting gives it, in either form, hexadecimal digits and the prefix taken in
+// small letters. Turns the text into small letters and tells whether it is one.
 bool TakeTeacherCodeHash(std::string& hash);
+
+// The form of a hash that TakeTeacherCodeHash took.
+CodeHashForm FormOf(const std::string& hash);
 
 // Whether what was typed, in capitals, is the code with this hash.
 bool MatchesTeacherCode(const std::string& hash, const std::string& capitals);

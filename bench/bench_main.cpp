@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/clocks.h"
+#include "bench/code_check_cost.h"
 #include "bench/frame_costs.h"
 #include "bench/idle_cpu.h"
 #include "bench/lesson_replay.h"
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
         const SampleScreens screens = captureSampleScreens();
         row("frame conversion, menu (text)", conversionSeconds(screens.menu), "ms", 1e3);
         row("frame conversion, lesson page", conversionSeconds(screens.lessonPage), "ms", 1e3);
+        const CodeCheckCost code = codeCheckSeconds();
+        row("code check at the code prompt", code.stretched, "ms", 1e3, "< 0.2 s", code.stretched < 0.2);
+        const double allCodes = code.stretched * kFiveLetterCodes;
+        compared("  all 26^5 codes (bare: salted)", allCodes, code.salted * kFiveLetterCodes, "s", 1, ">= 1 day",
+                 allCodes >= 86400);
+        row("  the same in days", allCodes, "d", 1.0 / 86400);
 
         if (std::getenv("DISPLAY") == nullptr) {
             std::printf("\nno DISPLAY: the window figures need an X server (xvfb-run -a %s)\n", argv[0]);

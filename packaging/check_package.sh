@@ -11,8 +11,23 @@ cd "$(dirname "$0")/.."
 build=${1:-build-package}
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Without a maintainer, asking for a package stops before anything is built, and cpack in a
+# build configured without one says which setting is missing.
+unnamed=$(mktemp -d)
+if cmake -S . -B "$unnamed" -DSCHROEFMAAT_TESTS=OFF -DSCHROEFMAAT_PACKAGE=ON >"$unnamed/log" 2>&1 ||
+  ! grep -q -- "-DSCHROEFMAAT_MAINTAINER=" "$unnamed/log"; then
+  cat "$unnamed/log"; rm -rf "$unnamed"; fail "a package without a maintainer was configured"
+fi
+rm -rf "$unnamed" && mkdir "$unnamed"
+cmake -S . -B "$unnamed" -DSCHROEFMAAT_TESTS=OFF >/dev/null
+if (cd "$unnamed" && cpack -G DEB) >"$unnamed/log" 2>&1 || ! grep -q -- "-DSCHROEFMAAT_MAINTAINER=" "$unnamed/log"; then
+  cat "$unnamed/log"; rm -rf "$unnamed"; fail "cpack without a maintainer did not name the setting"
+fi
+rm -rf "$unnamed"
+echo "a package without a maintainer stops, naming -DSCHROEFMAAT_MAINTAINER"
+
 # Who builds a real package sets these; the check needs some value.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHROEFMAAT_TESTS=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHROEFMAAT_TESTS=OFF -DSCHROEFMAAT_PACKAGE=ON \
   -DSCHROEFMAAT_MAINTAINER="Pakkettest <pakkettest@schroefmaat.test>" \
   -DSCHROEFMAAT_HOMEPAGE="https://schroefmaat.test" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null

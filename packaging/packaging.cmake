@@ -67,6 +67,7 @@ if(SCHROEFMAAT_HOMEPAGE)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${packaging}/cpack_checks.cmake)
 # The run-time libraries (SDL2, the C++ library) are found from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -10,7 +10,9 @@ TEST(CommandLine, KnowsNoArgumentAndEachOptionAlone) {
     EXPECT_EQ(ReadCommandLine({"--check"}).asked, Asked::Check);
     EXPECT_EQ(ReadCommandLine({"--code-hash"}).asked, Asked::CodeHash);
     EXPECT_EQ(ReadCommandLine({"--help"}).asked, Asked::Help);
+    EXPECT_EQ(ReadCommandLine({"-h"}).asked, Asked::Help);
     EXPECT_EQ(ReadCommandLine({"--version"}).asked, Asked::Version);
+    EXPECT_EQ(ReadCommandLine({"-V"}).asked, Asked::Version);
 }
 
 // The complaint names the argument, but nothing in it can move the cursor, clear the
@@ -23,7 +25,8 @@ TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {
     const std::vector<Case> cases = {
         {{"--bogus"}, "schroefmaat: het argument \"--bogus\" is onbekend."},
         {{""}, "schroefmaat: het argument \"\" is onbekend."},
-        {{"-h"}, "schroefmaat: het argument \"-h\" is onbekend."},
+        {{"-v"}, "schroefmaat: het argument \"-v\" is onbekend."},
+        {{"-h", "-V"}, "schroefmaat: het argument \"-V\" is te veel; -h staat altijd alleen."},
         {{"motor"},
          "schroefmaat: het argument van vijf letters is onbekend. Het wordt niet herhaald, want het kan de "
          "leraarscode zijn."},

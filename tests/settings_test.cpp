@@ -73,6 +73,12 @@ TEST(SettingsText, TheCodeGivenAsItsHash) {
     EXPECT_EQ(settings.teacherCodeHash.origin.text(), "/etc/xdg/schroefmaat/schroefmaat.conf, regel 2");
     EXPECT_TRUE(MatchesTeacherCode(settings.teacherCodeHash.value, "MEETS"));
     EXPECT_FALSE(MatchesTeacherCode(settings.teacherCodeHash.value, "KRAAL"));
+
+    const std::string stretched = StretchedCodeHash("MEETS", std::string(kCodeSaltBytes, 'z'), 1000);
+    const Settings stronger = applied("leraarscode-sha256 = " + inCapitalHex(stretched) + "\n");
+    EXPECT_EQ(stronger.teacherCodeHash.value, stretched);
+    EXPECT_TRUE(MatchesTeacherCode(stronger.teacherCodeHash.value, "MEETS"));
+    EXPECT_TRUE(stronger.ownTeacherCode());
 }
 
 TEST(SettingsText, AKeyLeftOutKeepsItsDefault) {
@@ -320,6 +326,24 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
         EXPECT_FALSE(contains(out.str(), hash.substr(0, 8))) << out.str();
     }
 
+    // An own code in an older form is pointed to the stronger one; the stretched form and the
+    // default code are not.
+    const std::string stretched = StretchedCodeHash("MEETS", std::string(kCodeSaltBytes, 'z'), 1000);
+    const struct {
+        std::string line;
+        bool toldOfStrongerForm;
+    } forms[] = {{"leraarscode = GEHEI", true},
+                 {"leraarscode-sha256 = " + kMeetsHash, true},
+                 {"leraarscode-sha256 = " + stretched, false},
+                 {"leraarscode-sha256 = " + StretchedCodeHash("KRAAL", std::string(kCodeSaltBytes, 'z'), 1000), false},
+                 {"meetbestand = " + sizes, false}};
+    for (const auto& form : forms) {
+        write("config/schroefmaat/schroefmaat.conf", form.line + "\n");
+        out.str("");
+        CheckSettings(environment(), out);
+        EXPECT_EQ(contains(out.str(), "sterkere vorm"), form.toldOfStrongerForm) << form.line << "\n" << out.str();
+    }
+
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEIMPJE\n");
     out.str("");
     EXPECT_EQ(CheckSettings(environment(), out), 2);
@@ -387,6 +411,23 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     }
     EXPECT_FALSE(std::filesystem::exists(path("data")));
     EXPECT_FALSE(std::filesystem::exists(path("r.csv")));
+}
+
+// A folder's name cannot steer the terminal the report is read on.
+TEST_F(SettingsFolder, CheckShowsControlCharactersInPathsAsQuestionMarks) {
+    const std::string odd =
+        "a\x1b[2J\r\x7f\xc2\x9b"
+        "31m";
+    variables_ = {{"XDG_CONFIG_HOME", path(odd)}, {"XDG_CONFIG_DIRS", path("etc")}};
+    for (const std::string& text :
+         {std::string(), "meetbestand = " + path(odd) + "/m.ves\nresultaten = " + path(odd) + "/r.csv\n",
+          std::string("bogus\n")}) {
+        if (!text.empty()) write(odd + "/schroefmaat/schroefmaat.conf", text);
+        std::ostringstream out;
+        CheckSettings(environment(), out);
+        EXPECT_TRUE(contains(out.str(), "a?[2J???31m")) << out.str();
+        EXPECT_EQ(out.str().find_first_of("\x1b\r\x7f\x9b"), std::string::npos) << out.str();
+    }
 }
 
 TEST_F(SettingsFolder, CheckListsWhereItLookedWhenThereIsNoFile) {

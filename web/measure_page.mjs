@@ -5,6 +5,7 @@
 // empty page); and the time from a key to the paint that shows it (against a bare page that
 // paints on a key). Not a test: the figures depend on the machine. Uses the same builds as
 // the tests (tests/support/paths.mjs).
+import { pbkdf2Sync } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -187,6 +188,32 @@ async function bare(browser, server, name) {
   return page;
 }
 
+// Milliseconds of one check of the teacher's code in the page, at the rounds the program
+// puts in a new hash. The page checks once at its start whether the published code is in
+// force: its start with a hash of ten times those rounds, against its start with the code
+// itself, gives ten checks.
+const codeRounds = 200000;
+async function codeCheckMs(browser) {
+  const salt = Buffer.alloc(16, 7);
+  const stretched = `pbkdf2-sha256:${10 * codeRounds}:${salt.toString('hex')}:${pbkdf2Sync('KRAAL', salt, 10 * codeRounds, 32, 'sha256').toString('hex')}`;
+  const startMs = async (setting) => {
+    const times = [];
+    for (let run = 0; run < 3; ++run) {
+      const server = await serveFolder(pageFolder, { 'schroefmaat-config.js': `schroefmaatSettings = { ${setting} };\n` });
+      const page = await browser.newPage({ viewport });
+      const start = Date.now();
+      await page.goto(server.url + 'index.html');
+      await page.waitForFunction(() => webPage.waitingForKey, null, { polling: 10 });
+      times.push(Date.now() - start);
+      await page.close();
+      await server.close();
+    }
+    return times.sort((a, b) => a - b)[1];
+  };
+  const plain = await startMs('SCHROEFMAAT_CODE: "KRAAL"');
+  return (await startMs(`SCHROEFMAAT_CODE_SHA256: "${stretched}"`) - plain) / 10;
+}
+
 printSizes();
 const reference = readFileSync(new URL('tests/scenarios/measuring_first_page/meetschr.ves', import.meta.url));
 const server = await serveFolder(pageFolder, { 'meetschr.ves': reference, ...barePages });
@@ -224,6 +251,8 @@ try {
   await barePage.close();
   await page.close();
 
+  const check = await codeCheckMs(browser);
+
   const percent = (value) => `${value.toFixed(2)} % of a core`;
   const ms = ({ median, max }) => `${median.toFixed(1)} ms (max ${max.toFixed(1)})`;
   rows.push(['idle, the menu (its last line blinks)', percent(menu.all), 'bare blinking canvas', percent(bareBlinking.all),
@@ -234,6 +263,8 @@ try {
     `within +0.3: ${still.all <= empty.all + 0.3 ? 'met' : 'NOT met'} (${(still.all - empty.all >= 0 ? '+' : '') + (still.all - empty.all).toFixed(2)})`]);
   rows.push([`key to paint, median of ${keyPresses}`, ms(pageKeys), 'bare page painting on a key', ms(bareKeys),
     `within 1.5x: ${pageKeys.median <= 1.5 * bareKeys.median ? 'met' : 'NOT met'} (${(pageKeys.median / bareKeys.median).toFixed(2)}x)`]);
+  rows.push([`one check of the teacher's code (${codeRounds} rounds)`, `${check.toFixed(0)} ms`, '', '',
+    `under 500 ms: ${check < 500 ? 'met' : 'NOT met'}`]);
 } finally {
   await browser.close();
   await server.close();

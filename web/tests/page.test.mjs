@@ -216,10 +216,15 @@ test('after choice 4 the picture dims under a note, and its button starts the pr
 // The hashes of MEETS and of the published KRAAL, as schroefmaat --code-hash prints them.
 const meetsHash = '355e64d50d62ac2fa6bb8bf86963c1c288977cbad3e05f520b4c3e032b1b9a8b';
 const kraalHash = 'd81cf50c77d3985759e705f3642fcd33e22d035a959bd13d1f21d5f4764bc6d8';
+// The same in the stretched form, with the salt 00 01 ... 0f, worked out apart from the
+// program: the page must take it as the desktop program does.
+const meetsStretched = 'pbkdf2-sha256:200000:000102030405060708090a0b0c0d0e0f:960eb75d670d3f95d3af0fb3a095f3eee10c300067750e3ab12d7fe202b32050';
+const kraalStretched = 'pbkdf2-sha256:200000:000102030405060708090a0b0c0d0e0f:c5c8f31f0af722f34cbf7a279bfd4eb6cc2593d28f3439fa3574f1e89a8aa457';
 
 const invalidCodeCases = [
   { file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE" };\n', note: /SCHROEFMAAT_CODE moet precies vijf letters/ },
-  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash.slice(1)}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 moet precies 64 tekens/ },
+  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash.slice(1)}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 is geen hash zoals schroefmaat --code-hash die geeft/ },
+  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched.replace(':200000:', ':0200000:')}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 is geen hash/ },
   { file: `schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE", SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, note: /twee keer/ },
 ];
 
@@ -255,6 +260,8 @@ const settingsCases = [
   { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/ },
   { name: 'an own code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, code: /eigen code/ },
   { name: 'the published code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalHash}" };\n`, code: /standaardcode/ },
+  { name: 'an own code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched}" };\n`, code: /eigen code/ },
+  { name: 'the published code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalStretched.toUpperCase()}" };\n`, code: /standaardcode/ },
   { name: 'no settings file', file: null, code: /standaardcode/, note: /geen schroefmaat-config\.js/ },
 ];
 

@@ -1,10 +1,26 @@
 #include "display/backend/sdl/sdl_bell.h"
 
+#include <dlfcn.h>
+
 namespace {
 constexpr int kRate = 22050;
 constexpr int kPitch = 800;
 constexpr int kSamples = kRate / 4;
 constexpr Sint16 kLoudness = 6000;  // well below full scale: a bell, not an alarm
+
+// The Linux sound library writes a dozen lines to standard error when it finds no sound
+// card, for each device it tries. A missing card is no error here, so its own messages are
+// sent nowhere; they are its only output on standard error, so nothing of ours is lost.
+void saySoundLibraryNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void quietLinuxSoundLibrary() {
+    using SetHandler = int (*)(decltype(&saySoundLibraryNothing));
+    // Kept open: the library holds on to the handler.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) return;
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(saySoundLibraryNothing);
+}
 }  // namespace
 
 SdlBell::SdlBell() {
@@ -14,6 +30,7 @@ SdlBell::SdlBell() {
 
 void SdlBell::open() {
     opened_ = true;
+    quietLinuxSoundLibrary();
     // Its own subsystem, so a machine without sound still gets its window.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
