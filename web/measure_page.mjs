@@ -2,9 +2,9 @@
 // run of headless Chromium: the sizes of the build; the CPU time of all Chromium processes,
 // and of the page's own main thread, while the menu blinks (against a bare 640x200 canvas
 // that blinks one text row at the same rate) and while a lesson page waits (against an
-// empty page); and the time from a key to the paint that shows it (against a bare page that
-// paints on a key). Not a test: the figures depend on the machine. Uses the same builds as
-// the tests (tests/support/paths.mjs).
+// empty page); the time from a key to the paint that shows it (against a bare page that
+// paints on a key); and one check of the teacher's code in its slow form. Not a test: the
+// figures depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
 import { pbkdf2Sync } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
