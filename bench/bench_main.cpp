@@ -13,6 +13,7 @@
 #include "bench/code_check_cost.h"
 #include "bench/frame_costs.h"
 #include "bench/idle_cpu.h"
+#include "bench/key_to_paint.h"
 #include "bench/lesson_replay.h"
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr double kIdleSeconds = 5;
+constexpr int kKeysPerTurn = 16;
 
 std::string processorModel() {
     std::ifstream info("/proc/cpuinfo");
@@ -48,6 +50,87 @@ void compared(const char* what, double ours, double bare, const char* unit, doub
     std::printf("\n");
 }
 
+// Within this ratio of its yardstick: the target of the figures set beside a bare window.
+constexpr double kNearBare = 1.5;
+
+void headlessFigures(const SampleScreens& screens) {
+    std::vector<double> replays;
+    for (int i = 0; i < 3; ++i) replays.push_back(replaySeconds(SCHROEFMAAT_BENCH_SCRIPT, SCHROEFMAAT_BENCH_FIXTURE));
+    row("replay of all three lessons, headless", median(replays), "s", 1);
+    row("frame conversion, menu (text)", conversionSeconds(screens.menu), "ms", 1e3);
+    row("frame conversion, lesson page", conversionSeconds(screens.lessonPage), "ms", 1e3);
+}
+
+// What a guess at the teacher's code costs: the stretched hash against a salted one.
+void codeCheckFigures() {
+    const CodeCheckCost code = codeCheckSeconds();
+    row("code check at the code prompt", code.stretched, "ms", 1e3, "< 0.2 s", code.stretched < 0.2);
+    const double allCodes = code.stretched * kFiveLetterCodes;
+    compared("  all 26^5 codes (bare: salted)", allCodes, code.salted * kFiveLetterCodes, "s", 1, ">= 1 day",
+             allCodes >= 86400);
+    row("  the same in days", allCodes, "d", 1.0 / 86400);
+}
+
+void presentFigures(const SampleScreens& screens) {
+    const Frame menu = convertToFrame(screens.menu, true);
+    const Frame page = convertToFrame(screens.lessonPage, true);
+    const Frame moved = convertToFrame(screens.arrowMoved, true);
+    const double barePresent = barePresentSeconds(menu, page);
+    const double wholePresent = backendPresentSeconds(menu, page);
+    compared("present, whole picture changed", wholePresent, barePresent, "ms", 1e3, "< 2x",
+             wholePresent < 2 * barePresent);
+    compared("present, one arrow step", backendPresentSeconds(page, moved), barePresent, "ms", 1e3);
+}
+
+void idleFigures() {
+    const double bareBlinking = bareBlinkingShare(kIdleSeconds);
+    const double menuIdle = programIdleShare({}, kIdleSeconds);
+    compared("idle CPU over 5 s, menu (blinking)", menuIdle, bareBlinking, "%", 100, "<= 1.5x",
+             menuIdle <= kNearBare * bareBlinking);
+    const double bareIdle = bareIdleShare(kIdleSeconds);
+    const double pageIdle = programIdleShare({"1"}, kIdleSeconds);
+    compared("idle CPU over 5 s, lesson page", pageIdle, bareIdle, "%", 100, "< 1 %", pageIdle < 0.01);
+}
+
+// The program and the bare window take turns, so that both meet the same load.
+void keyFigures() {
+    std::vector<double> ours;
+    std::vector<double> bare;
+    for (int round = 0; round < 3; ++round) {
+        for (double seconds : bareKeyToPaint(kKeysPerTurn)) bare.push_back(seconds);
+        for (double seconds : programKeyToPaint(kKeysPerTurn)) ours.push_back(seconds);
+    }
+    const double program = median(ours);
+    const double yardstick = median(bare);
+    compared("key to paint, median", program, yardstick, "ms", 1e3, "<= 1.5x", program <= kNearBare * yardstick);
+}
+
+void loadFigures() {
+    const double sweepAlone = sweepWithKeysTyped(0, kIdleSeconds).cpuShare;
+    const double sweepTyped = sweepWithKeysTyped(30, kIdleSeconds).cpuShare;
+    const double sweepHeld = sweepWithKeyHeld(kIdleSeconds).cpuShare;
+    row("CPU over 5 s, lesson 2's sweep", sweepAlone, "%", 100);
+    compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x", sweepTyped < 2 * sweepAlone);
+    compared("  the same, a key held down", sweepHeld, sweepAlone, "%", 100, "< 2x", sweepHeld < 2 * sweepAlone);
+    const double signalled = secondsToEndOnSignal();
+    row("end after SIGTERM during the sweep", signalled, "ms", 1e3, "< 0.2 s", signalled < 0.2);
+    const ResizeMemory memory = memoryAcrossResize(32767, 32767);
+    row("memory at the menu", memory.first, "MB", 1e-6);
+    row("  in a window of 32767x32767", memory.grown, "MB", 1e-6, "< +300 MB", memory.grown < memory.first + 300e6);
+    row("  in the first size again", memory.shrunk, "MB", 1e-6, "< +50 MB", memory.shrunk < memory.first + 50e6);
+    const double holdUp = longestHoldUpWithToggles(200, kIdleSeconds);
+    row("longest hold-up, 200 F11 presses", holdUp, "s", 1, "< 0.2 s", holdUp < 0.2);
+}
+
+void startUpFigures() {
+    const double bareStart = startUpSeconds("bare");
+    const double programStart = startUpSeconds("program");
+    compared("start to first frame", programStart, bareStart, "ms", 1e3, "< 1.2x", programStart < 1.2 * bareStart);
+    // What the sound device's start adds, where there is none to find.
+    compared("  the same without a sound device", startUpSeconds("program", {"SDL_AUDIODRIVER=dummy"}), bareStart, "ms",
+             1e3);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,60 +138,18 @@ int main(int argc, char** argv) {
     try {
         std::printf("machine: %ld cores, %s\n\n", sysconf(_SC_NPROCESSORS_ONLN), processorModel().c_str());
         heading();
-        std::vector<double> replays;
-        for (int i = 0; i < 3; ++i)
-            replays.push_back(replaySeconds(SCHROEFMAAT_BENCH_SCRIPT, SCHROEFMAAT_BENCH_FIXTURE));
-        row("replay of all three lessons, headless", median(replays), "s", 1);
-
         const SampleScreens screens = captureSampleScreens();
-        row("frame conversion, menu (text)", conversionSeconds(screens.menu), "ms", 1e3);
-        row("frame conversion, lesson page", conversionSeconds(screens.lessonPage), "ms", 1e3);
-        const CodeCheckCost code = codeCheckSeconds();
-        row("code check at the code prompt", code.stretched, "ms", 1e3, "< 0.2 s", code.stretched < 0.2);
-        const double allCodes = code.stretched * kFiveLetterCodes;
-        compared("  all 26^5 codes (bare: salted)", allCodes, code.salted * kFiveLetterCodes, "s", 1, ">= 1 day",
-                 allCodes >= 86400);
-        row("  the same in days", allCodes, "d", 1.0 / 86400);
-
+        headlessFigures(screens);
+        codeCheckFigures();
         if (std::getenv("DISPLAY") == nullptr) {
             std::printf("\nno DISPLAY: the window figures need an X server (xvfb-run -a %s)\n", argv[0]);
             return 0;
         }
-        const Frame menu = convertToFrame(screens.menu, true);
-        const Frame page = convertToFrame(screens.lessonPage, true);
-        const Frame moved = convertToFrame(screens.arrowMoved, true);
-        const double barePresent = barePresentSeconds(menu, page);
-        const double wholePresent = backendPresentSeconds(menu, page);
-        compared("present, whole picture changed", wholePresent, barePresent, "ms", 1e3, "< 2x",
-                 wholePresent < 2 * barePresent);
-        compared("present, one arrow step", backendPresentSeconds(page, moved), barePresent, "ms", 1e3);
-
-        const double bareIdle = bareIdleShare(kIdleSeconds);
-        const double menuIdle = programIdleShare({}, kIdleSeconds);
-        const double pageIdle = programIdleShare({"1"}, kIdleSeconds);
-        compared("idle CPU over 5 s, menu", menuIdle, bareIdle, "%", 100, "< 1 %", menuIdle < 0.01);
-        compared("idle CPU over 5 s, lesson page", pageIdle, bareIdle, "%", 100, "< 1 %", pageIdle < 0.01);
-        const double sweepAlone = sweepCpuShare(0, kIdleSeconds);
-        const double sweepTyped = sweepCpuShare(30, kIdleSeconds);
-        compared("CPU over 5 s, lesson 2's sweep", sweepAlone, bareIdle, "%", 100);
-        compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x",
-                 sweepTyped < 2 * sweepAlone);
-        compared("  the same, a key held down", sweepCpuShareKeyHeld(kIdleSeconds), sweepAlone, "%", 100);
-        const double signalled = secondsToEndOnSignal();
-        row("end after SIGTERM during the sweep", signalled, "ms", 1e3, "< 0.2 s", signalled < 0.2);
-        const ResizeMemory memory = memoryAcrossResize(32767, 32767);
-        row("memory at the menu", memory.first, "MB", 1e-6);
-        row("  in a window of 32767x32767", memory.grown, "MB", 1e-6);
-        row("  in the first size again", memory.shrunk, "MB", 1e-6);
-        const double holdUp = longestHoldUpWithToggles(200, kIdleSeconds);
-        row("longest hold-up, 200 F11 presses", holdUp, "s", 1, "< 0.2 s", holdUp < 0.2);
-
-        const double bareStart = startUpSeconds("bare");
-        const double programStart = startUpSeconds("program");
-        compared("start to first frame", programStart, bareStart, "ms", 1e3, "< 1.2x", programStart < 1.2 * bareStart);
-        // What the sound device's start adds, where there is none to find.
-        compared("  the same without a sound device", startUpSeconds("program", {"SDL_AUDIODRIVER=dummy"}), bareStart,
-                 "ms", 1e3);
+        presentFigures(screens);
+        idleFigures();
+        keyFigures();
+        loadFigures();
+        startUpFigures();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "schroefmaat-bench: %s\n", error.what());
         return 1;

@@ -1,14 +1,35 @@
 #include "bench/idle_cpu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/program.h"
 #include "bench/bare_sdl_window.h"
+#include "bench/bare_surface_window.h"
 #include "bench/clocks.h"
 #include "bench/watched_backend.h"
 #include "display/backend/sdl/sdl_backend.h"
+#include "display/idle_rule.h"
 
 namespace {
 // Long enough for the start and the keys' screen to be drawn and shown.
 constexpr double kSettleSeconds = 1.0;
+// The menu's blinking prompt stands on its 23rd row.
+constexpr int kBlinkingRow = 22;
+
+// Blinks the row, each phase on time, handling events in between, for this long.
+void blinkFor(BareSurfaceWindow& window, double seconds) {
+    const double end = wallSeconds() + seconds;
+    for (double now = wallSeconds(); now < end; now = wallSeconds()) {
+        const double phase = std::floor(now / kBlinkHalfPeriod);
+        window.paintRow(kBlinkingRow, static_cast<long>(phase) % 2 == 0);
+        const double next = std::min(end, (phase + 1) * kBlinkHalfPeriod);
+        for (double left = next - now; left > 0; left = next - wallSeconds()) {
+            SDL_Event event;
+            SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
+        }
+    }
+}
 }  // namespace
 
 double programIdleShare(const std::vector<std::string>& keys, double seconds) {
@@ -36,5 +57,14 @@ double bareIdleShare(double seconds) {
     const double cpuStart = cpuSeconds();
     const double wallStart = wallSeconds();
     window.waitForEvents(seconds);
+    return (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
+}
+
+double bareBlinkingShare(double seconds) {
+    BareSurfaceWindow window;
+    blinkFor(window, kSettleSeconds);
+    const double cpuStart = cpuSeconds();
+    const double wallStart = wallSeconds();
+    blinkFor(window, seconds);
     return (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
 }

@@ -8,3 +8,7 @@ double programIdleShare(const std::vector<std::string>& keys, double seconds);
 
 // The same for a bare SDL window that does nothing but wait for events.
 double bareIdleShare(double seconds);
+
+// The same for a bare SDL window that blinks one text row at the rate of the program's
+// blinking text, sending only that row to the screen.
+double bareBlinkingShare(double seconds);

@@ -9,12 +9,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/program.h"
 #include "bench/clocks.h"
 #include "bench/watched_backend.h"
+#include "bench/window_size_watch.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "tools/replay/screen_text.h"
 
@@ -77,17 +79,25 @@ SDL_Window* programWindow() {
     return nullptr;
 }
 
+bool onDrumPage(const Display& display) {
+    return screenText(display.screen(), 12, 2, std::strlen(kDrumPageLine)) == kDrumPageLine;
+}
+
 struct Span {
     double cpuStart = -1;
     double wallStart = 0;
     double cpuEnd = 0;
     double wallEnd = 0;  // when the program ended, before its window closes
+    int status = -1;
+    long waits = 0;
+    long earlyWakes = 0;
+    bool onPageAtEnd = false;
     double share() const { return (cpuEnd - cpuStart) / (wallEnd - wallStart); }
 };
 
 // Runs the program to lesson 2's first drum page; once its arrow sweeps, calls arrived and
 // measures from there, for seconds at most (the program may end sooner).
-Span onSweepingPage(double seconds, const std::function<void()>& arrived) {
+Span onSweepingPage(double seconds, const std::function<void(WatchedBackend&)>& arrived) {
     SdlBackend window;
     WatchedBackend backend(window);
     for (const char* key : kToDrumPage) backend.queueKey(key);
@@ -96,47 +106,58 @@ Span onSweepingPage(double seconds, const std::function<void()>& arrived) {
     Span span;
     backend.beforePoll = [&] {
         // The page's first poll comes after its first sweep: the arrow is moving.
-        if (span.cpuStart >= 0 || screenText(display.screen(), 12, 2, std::strlen(kDrumPageLine)) != kDrumPageLine)
-            return;
-        arrived();
+        if (span.cpuStart >= 0 || !onDrumPage(display)) return;
+        arrived(backend);
+        backend.resetCounts();
         span.cpuStart = cpuSeconds();
         span.wallStart = wallSeconds();
         backend.endAt(backend.monotonicSeconds() + seconds);
     };
-    RunProgram(display, Settings{});
+    span.status = RunProgram(display, Settings{});
     span.cpuEnd = cpuSeconds();
     span.wallEnd = wallSeconds();
+    span.waits = backend.waits();
+    span.earlyWakes = backend.earlyWakes();
+    span.onPageAtEnd = onDrumPage(display);
     return span;
+}
+
+SweepRun sweepRunOf(const Span& span, long keysGiven) {
+    return SweepRun{span.share(), span.waits, span.earlyWakes, keysGiven, span.onPageAtEnd};
+}
+
+void typeLetters(int count) {
+    for (int i = 0; i < count; ++i) typeLetter();
 }
 
 }  // namespace
 
-double sweepCpuShare(int keysTyped, double seconds) {
-    const Span span = onSweepingPage(seconds, [keysTyped] {
-        for (int i = 0; i < keysTyped; ++i) typeLetter();
-    });
-    return span.share();
+SweepRun sweepWithKeysTyped(int keysTyped, double seconds) {
+    const Span span = onSweepingPage(seconds, [keysTyped](WatchedBackend&) { typeLetters(keysTyped); });
+    return sweepRunOf(span, keysTyped);
 }
 
-double sweepCpuShareKeyHeld(double seconds) {
+SweepRun sweepWithKeyHeld(double seconds) {
     Beside holder;
-    const Span span = onSweepingPage(seconds, [&holder] {
-        holder.start([](const std::atomic<bool>& stopping) {
+    std::atomic<long> given{0};
+    const Span span = onSweepingPage(seconds, [&](WatchedBackend&) {
+        holder.start([&given](const std::atomic<bool>& stopping) {
             while (!stopping) {
                 typeLetter();
+                ++given;
                 std::this_thread::sleep_for(kKeyRepeat);
             }
         });
     });
     holder.stop();
-    return span.share();
+    return sweepRunOf(span, given);
 }
 
 double secondsToEndOnSignal() {
     Beside signaller;
     std::atomic<double> sent{0};
-    const Span span = onSweepingPage(10, [&] {
-        for (int i = 0; i < 30; ++i) typeLetter();
+    const Span span = onSweepingPage(10, [&](WatchedBackend&) {
+        typeLetters(30);
         // Well into the next sweep, long before the key read after it.
         signaller.start([&sent](const std::atomic<bool>&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -148,6 +169,20 @@ double secondsToEndOnSignal() {
     return span.wallEnd - sent;
 }
 
+SignalledSweep signalDuringSweep(double seconds) {
+    long waitsBefore = -1;
+    const Span span = onSweepingPage(seconds, [&waitsBefore](WatchedBackend& backend) {
+        typeLetters(30);
+        backend.beforeIdle = [&backend, &waitsBefore] {
+            if (waitsBefore >= 0 || backend.waits() < 2) return;
+            waitsBefore = backend.waits();
+            // On this thread, so SDL's handler has run before the wait begins.
+            raise(SIGTERM);
+        };
+    });
+    return SignalledSweep{span.status, waitsBefore < 0 ? -1 : span.waits - waitsBefore, span.onPageAtEnd};
+}
+
 double longestHoldUpWithToggles(int toggles, double seconds) {
     SdlBackend window;
     WatchedBackend backend(window);
@@ -157,7 +192,7 @@ double longestHoldUpWithToggles(int toggles, double seconds) {
     backend.beforePoll = [&] {
         if (pressing || wallSeconds() < settled) return;
         pressing = true;
-        backend.resetHoldUp();
+        backend.resetCounts();
         backend.endAt(backend.monotonicSeconds() + seconds);
         presser.start([toggles](const std::atomic<bool>& stopping) {
             for (int i = 0; i < toggles && !stopping; ++i) {
@@ -171,17 +206,41 @@ double longestHoldUpWithToggles(int toggles, double seconds) {
     return backend.longestHoldUp();
 }
 
+ToggleBurst f11Burst(int presses) {
+    SdlBackend window;
+    WatchedBackend backend(window);
+    const double settled = wallSeconds() + kSettleSeconds;
+    std::optional<WindowSizeWatch> watch;
+    ToggleBurst burst;
+    backend.beforePoll = [&] {
+        if (watch || wallSeconds() < settled) return;
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(programWindow(), &width, &height);
+        watch.emplace(SDL_Point{width, height});
+        // All of them before the backend next looks at its events.
+        for (int i = 0; i < presses; ++i) pressF11();
+        backend.endAt(backend.monotonicSeconds() + kSettleSeconds);
+    };
+    RunProgram(backend, Settings{});
+    burst.fullScreen = (SDL_GetWindowFlags(programWindow()) & SDL_WINDOW_FULLSCREEN) != 0;
+    burst.windowedSizes = watch ? watch->changes() : -1;
+    return burst;
+}
+
 ResizeMemory memoryAcrossResize(int width, int height) {
     SdlBackend window;
     WatchedBackend backend(window);
+    WindowSizeWatch watch;
     ResizeMemory memory;
-    int firstWidth = 0;
-    int firstHeight = 0;
+    SDL_Point first{0, 0};
+    SDL_Point wanted{0, 0};
     double next = wallSeconds() + kSettleSeconds;
     int step = 0;
-    // Each step once the one before has been drawn and settled.
+    // Each step once the size asked for has come and the program has had time to draw it.
     backend.beforePoll = [&] {
         if (wallSeconds() < next) return;
+        if (step > 0 && (watch.lastSize().x != wanted.x || watch.lastSize().y != wanted.y)) return;
         next = wallSeconds() + kSettleSeconds;
         SDL_Window* shown = programWindow();
         switch (step++) {
@@ -189,12 +248,14 @@ ResizeMemory memoryAcrossResize(int width, int height) {
             memory.first = residentBytes();
             // Out of full-screen first: there the window keeps the screen's size.
             SDL_SetWindowFullscreen(shown, 0);
-            SDL_GetWindowSize(shown, &firstWidth, &firstHeight);
+            SDL_GetWindowSize(shown, &first.x, &first.y);
+            wanted = SDL_Point{width, height};
             SDL_SetWindowSize(shown, width, height);
             break;
         case 1:
             memory.grown = residentBytes();
-            SDL_SetWindowSize(shown, firstWidth, firstHeight);
+            wanted = first;
+            SDL_SetWindowSize(shown, first.x, first.y);
             break;
         default: memory.shrunk = residentBytes(); backend.endAt(0);
         }

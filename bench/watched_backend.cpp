@@ -24,12 +24,15 @@ std::optional<std::string> WatchedBackend::nextKey() {
 }
 
 void WatchedBackend::idle(double maxSeconds) {
+    if (beforeIdle) beforeIdle();
     endIfDue();
     // Woken at the deadline, so the measured span ends where it should.
     if (deadline_ >= 0) maxSeconds = std::min(maxSeconds, std::max(0.0, deadline_ - monotonicSeconds()));
     const double start = monotonicSeconds();
     inner_.idle(maxSeconds);
     heldUp(start, maxSeconds);
+    ++waits_;
+    if (monotonicSeconds() - start < maxSeconds) ++earlyWakes_;
 }
 
 void WatchedBackend::heldUp(double start, double allowed) {

@@ -8,7 +8,8 @@
 // A real backend as the program sees it, with keys of the benchmark's own given first, hooks
 // before every poll and after every present, and an end: once the deadline has passed, the
 // program's next poll or wait ends it as a closed window would. It also keeps the longest
-// hold-up inside the backend: a poll or present that took long, or a wait that overran.
+// hold-up inside the backend: a poll or present that took long, or a wait that overran, and
+// counts the waits and those that input ended before their time.
 class WatchedBackend : public Backend {
 public:
     explicit WatchedBackend(Backend& inner) : inner_(inner) {}
@@ -16,10 +17,21 @@ public:
     void queueKey(const std::string& key) { keys_.push_back(key); }
     void endAt(double monotonicDeadline) { deadline_ = monotonicDeadline; }
     std::function<void()> beforePoll;
+    std::function<void()> beforeIdle;
     std::function<void()> afterPresent;
     // The longest hold-up since the last reset, in seconds.
     double longestHoldUp() const { return longestHoldUp_; }
-    void resetHoldUp() { longestHoldUp_ = 0; }
+    // Waits that returned (not those ended by a closed window or the deadline) since the
+    // last reset.
+    long waits() const { return waits_; }
+    // Of them, those that returned before their time was up: input ended them.
+    long earlyWakes() const { return earlyWakes_; }
+    // Starts the hold-up and the waits afresh.
+    void resetCounts() {
+        longestHoldUp_ = 0;
+        waits_ = 0;
+        earlyWakes_ = 0;
+    }
 
     bool supportsGraphics() const override { return inner_.supportsGraphics(); }
     void present(const Frame& frame) override;
@@ -38,4 +50,6 @@ private:
     std::deque<std::string> keys_;
     double deadline_ = -1;
     double longestHoldUp_ = 0;
+    long waits_ = 0;
+    long earlyWakes_ = 0;
 };

@@ -1,31 +1,84 @@
 // The real window under a hostile pupil's hands, on an X server (a virtual one in CI). The
-// bounds are generous: they tell a program that sleeps from one that spins or freezes,
-// whatever else the machine is doing; the benchmark prints the figures themselves.
+// tests count what the program does (waits, wake-ups, window changes), never how long it
+// took, so a loaded machine cannot make them fail; the benchmark measures the times.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "bench/under_load.h"
+#include "display/backend/sdl/sdl_backend.h"
 
 namespace {
-constexpr double kSeconds = 3;
-// A spinning wait took a whole core; the sweep by itself takes a few per cent.
-constexpr double kNearIdle = 0.25;
+
+constexpr double kSeconds = 2;
+
+void typeLetters(int count) {
+    for (int i = 0; i < count; ++i) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strcpy(event.text.text, "a");
+        SDL_PushEvent(&event);
+    }
+}
+
 }  // namespace
 
-TEST(WindowUnderLoad, KeysTypedAheadDuringTheSweepCostNoCpu) { EXPECT_LT(sweepCpuShare(30, kSeconds), kNearIdle); }
+// Keys typed ahead used to end every wait at once, so the sweep spun on the processor.
+TEST(WindowUnderLoad, KeysTypedAheadDoNotCutAWaitShort) {
+    SdlBackend window;
+    typeLetters(5);
+    ASSERT_EQ(window.nextKey(), "a");
+    const double start = window.monotonicSeconds();
+    window.idle(0.05);
+    EXPECT_GE(window.monotonicSeconds() - start, 0.05);
+}
 
-TEST(WindowUnderLoad, AKeyHeldDuringTheSweepCostsNoCpu) { EXPECT_LT(sweepCpuShareKeyHeld(kSeconds), kNearIdle); }
+TEST(WindowUnderLoad, KeysTypedAheadDuringTheSweepWakeNoWait) {
+    const SweepRun run = sweepWithKeysTyped(30, kSeconds);
+    EXPECT_TRUE(run.onPageAtEnd);
+    EXPECT_GT(run.waits, 0);
+    EXPECT_EQ(run.earlyWakes, 0);
+}
 
-// With keys queued the program used to see the signal only between two sweeps, more than
-// a second after it came.
-TEST(WindowUnderLoad, SigtermEndsTheSweepAtOnce) { EXPECT_LT(secondsToEndOnSignal(), 0.5); }
+// A held key may wake the program once per key it delivers, not once per wait.
+TEST(WindowUnderLoad, AKeyHeldDuringTheSweepWakesItOnlyForItsKeys) {
+    const SweepRun run = sweepWithKeyHeld(kSeconds);
+    EXPECT_TRUE(run.onPageAtEnd);
+    EXPECT_GT(run.keysGiven, 0);
+    EXPECT_LE(run.earlyWakes, run.keysGiven);
+}
 
-// 200 presses used to freeze the window for seconds, one toggle after another.
-TEST(WindowUnderLoad, PiledUpTogglesDoNotFreezeTheWindow) { EXPECT_LT(longestHoldUpWithToggles(200, kSeconds), 1.0); }
+// With keys queued the program used to see the signal only after the sweep, many waits on.
+// The run's own end comes only after a long time, so that a deaf program cannot hang.
+TEST(WindowUnderLoad, SigtermDuringTheSweepEndsTheProgramAtItsNextWait) {
+    const SignalledSweep run = signalDuringSweep(30);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.waitsAfterSignal, 0);
+    EXPECT_TRUE(run.onPageAtEnd);
+}
+
+// 200 presses used to be carried out one after another, freezing the window for seconds.
+TEST(WindowUnderLoad, PiledUpTogglesAreCarriedOutAsOne) {
+    struct Case {
+        int presses;
+        bool fullScreen;
+        int mostWindowedSizes;
+    };
+    for (const Case& c : {Case{200, true, 0}, Case{201, false, 2}}) {
+        SCOPED_TRACE(c.presses);
+        const ToggleBurst burst = f11Burst(c.presses);
+        EXPECT_EQ(burst.fullScreen, c.fullScreen);
+        EXPECT_GE(burst.windowedSizes, 0);
+        EXPECT_LE(burst.windowedSizes, c.mostWindowedSizes);
+    }
+}
 
 // A window of 32767x32767 used to end the program, out of memory; one grown and shrunk back
 // used to keep its memory.
 TEST(WindowUnderLoad, AHugeWindowKeepsMemoryBounded) {
     const ResizeMemory memory = memoryAcrossResize(32767, 32767);
+    ASSERT_GT(memory.shrunk, 0) << "the window never came back to its first size";
     EXPECT_LT(memory.grown, memory.first + 300e6);
     EXPECT_LT(memory.shrunk, memory.first + 50e6);
 }
