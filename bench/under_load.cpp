@@ -132,6 +132,15 @@ void typeLetters(int count) {
 
 }  // namespace
 
+double waitWithKeysTypedAhead(int keysTyped, double seconds) {
+    SdlBackend window;
+    typeLetters(keysTyped);
+    window.nextKey();
+    const double start = window.monotonicSeconds();
+    window.idle(seconds);
+    return window.monotonicSeconds() - start;
+}
+
 SweepRun sweepWithKeysTyped(int keysTyped, double seconds) {
     const Span span = onSweepingPage(seconds, [keysTyped](WatchedBackend&) { typeLetters(keysTyped); });
     return sweepRunOf(span, keysTyped);

@@ -3,6 +3,10 @@
 // The program in its own SDL window under a hostile pupil's hands. Each opens a window of
 // its own and runs the program in it.
 
+// How long the window's wait of this many seconds takes once this many letter keys were
+// typed and one of them was read.
+double waitWithKeysTypedAhead(int keysTyped, double seconds);
+
 // What the program did on lesson 2's first drum page, where the arrow sweeps and a key is
 // read only between two sweeps, from the moment it arrived there to its end.
 struct SweepRun {

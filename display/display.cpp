@@ -134,10 +134,12 @@ Input Display::pollInput() {
     double idle = kBusyPollIdle;
     if (++quietPolls_ > kPollsBeforeQuiet) {
         idle = kQuietPollIdle;
+        // Blinking text wakes it at each phase change instead: a quarter-second wake just
+        // before each one would double the wake-ups of a blinking screen.
         if (hasBlinkingText(screen_)) {
             const double now = backend_.monotonicSeconds();
             const double nextPhase = (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
-            idle = std::min(idle, nextPhase - now + 0.001);
+            idle = nextPhase - now + 0.001;
         }
     }
     backend_.idle(idle);

@@ -1,38 +1,16 @@
 // The real window under a hostile pupil's hands, on an X server (a virtual one in CI). The
 // tests count what the program does (waits, wake-ups, window changes), never how long it
 // took, so a loaded machine cannot make them fail; the benchmark measures the times.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "bench/under_load.h"
-#include "display/backend/sdl/sdl_backend.h"
 
 namespace {
-
 constexpr double kSeconds = 2;
-
-void typeLetters(int count) {
-    for (int i = 0; i < count; ++i) {
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        std::strcpy(event.text.text, "a");
-        SDL_PushEvent(&event);
-    }
-}
-
 }  // namespace
 
 // Keys typed ahead used to end every wait at once, so the sweep spun on the processor.
-TEST(WindowUnderLoad, KeysTypedAheadDoNotCutAWaitShort) {
-    SdlBackend window;
-    typeLetters(5);
-    ASSERT_EQ(window.nextKey(), "a");
-    const double start = window.monotonicSeconds();
-    window.idle(0.05);
-    EXPECT_GE(window.monotonicSeconds() - start, 0.05);
-}
+TEST(WindowUnderLoad, KeysTypedAheadDoNotCutAWaitShort) { EXPECT_GE(waitWithKeysTypedAhead(5, 0.05), 0.05); }
 
 TEST(WindowUnderLoad, KeysTypedAheadDuringTheSweepWakeNoWait) {
     const SweepRun run = sweepWithKeysTyped(30, kSeconds);
