@@ -111,7 +111,8 @@ void loadFigures() {
     const double sweepHeld = sweepWithKeyHeld(kIdleSeconds).cpuShare;
     row("CPU over 5 s, lesson 2's sweep", sweepAlone, "%", 100);
     compared("  the same, 30 keys typed ahead", sweepTyped, sweepAlone, "%", 100, "< 2x", sweepTyped < 2 * sweepAlone);
-    compared("  the same, a key held down", sweepHeld, sweepAlone, "%", 100, "< 2x", sweepHeld < 2 * sweepAlone);
+    // A held key delivers 30 keys a second, and each may wake the sweep once.
+    compared("  the same, a key held down", sweepHeld, sweepAlone, "%", 100, "< 3x", sweepHeld < 3 * sweepAlone);
     const double signalled = secondsToEndOnSignal();
     row("end after SIGTERM during the sweep", signalled, "ms", 1e3, "< 0.2 s", signalled < 0.2);
     const ResizeMemory memory = memoryAcrossResize(32767, 32767);
