@@ -1,14 +1,13 @@
 #include "app/code_hash_lines.h"
 
-#include <string.h>
-
 #include "app/teacher_code.h"
+#include "files/secret_wipe.h"
 
 int PrintCodeHashLines(std::string& line, std::ostream& out, std::ostream& err) {
+    const WipeOnExit wipeLine(line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const bool code = TakeTeacherCode(line);
     const std::string hash = code ? StretchedCodeHash(line) : "";
-    explicit_bzero(&line[0], line.size());
     if (!code) {
         err << "schroefmaat: de leraarscode moet precies vijf letters A-Z zijn; er is geen regel gemaakt.\n";
         return 2;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <string.h>
 #include <unistd.h>
 
 #include "app/code_hash_lines.h"
@@ -24,6 +23,7 @@
 #include "app/settings_check.h"
 #include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ int runLessons() {
 // in the list of processes; typed at a terminal, it is not echoed either.
 int printCodeHash() {
     std::string line;
+    const WipeOnExit wipeLine(line);
     switch (ReadCodeLine(line, "Typ de leraarscode (die verschijnt niet) en druk op Enter: ")) {
     case CodeLineRead::Line: return PrintCodeHashLines(line, std::cout, std::cerr);
     case CodeLineRead::TooLong:
@@ -64,7 +65,6 @@ int printCodeHash() {
         break;
     case CodeLineRead::Unreadable: std::cerr << "schroefmaat: de invoer kan niet worden gelezen.\n"; break;
     }
-    explicit_bzero(&line[0], line.size());
     return 2;
 }
 

@@ -1,10 +1,9 @@
 #include "app/pbkdf2.h"
 
-#include <string.h>
-
 #include <array>
 
 #include "app/sha256.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ public:
         for (unsigned char& byte : block) byte ^= 0x36 ^ 0x5c;
         outer_.add(block.data(), block.size());
         // The block is the key in plain sight.
-        explicit_bzero(block.data(), block.size());
+        WipeSecret(block.data(), block.size());
     }
 
     Sha256Digest of(const unsigned char* message, std::size_t size) const {

@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/teacher_code.h"
 #include "app/xdg_folders.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ CodeVariablePlace CodeInEnvironment() {
 std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where) {
     if (value == nullptr) return TeacherCodeHash(kDefaultTeacherCode);
     std::string code(value);
+    const WipeOnExit wipeCode(code);
     if (!TakeTeacherCode(code))
         throw SettingsError(std::string(kCodeVariable) + " moet precies vijf letters A-Z zijn (de leraarscode).",
                             where.place, where.mend);

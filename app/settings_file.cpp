@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "app/teacher_code.h"
 #include "files/file_text_encoding.h"
+#include "files/secret_wipe.h"
 #include "files/small_file.h"
 
 namespace {
@@ -16,6 +18,7 @@ using ValueRule = std::string (*)(const std::string& value, const std::string& p
 
 std::string codeValue(const std::string& value, const std::string& place) {
     std::string code = value;
+    const WipeOnExit wipeCode(code);
     // The value is never repeated in the message: it is meant to be a secret.
     if (!TakeTeacherCode(code))
         throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
@@ -69,9 +72,9 @@ std::string keyList() {
     return list;
 }
 
-std::string trimmed(const std::string& text) {
+std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -91,7 +94,8 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
     for (int line = 1; start < text.size(); ++line) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string content = text.substr(start, end - start);
+        // Looked at in the text itself: a copy of the line may be the teacher's code left behind.
+        std::string_view content = std::string_view(text).substr(start, end - start);
         start = end + 1;
         const SettingOrigin origin = SettingOrigin::inFile(fileName, line);
         const std::string place = origin.text();
@@ -100,15 +104,15 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
                 throw SettingsError("Op deze regel staan tekens die geen tekst zijn.", place,
                                     "Het bestand moet platte tekst zijn: maak het met een teksteditor opnieuw.");
         }
-        if (!content.empty() && content.back() == '\r') content.pop_back();
+        if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
         content = trimmed(content);
         if (content.empty() || content.front() == '#') continue;
 
         const std::size_t equals = content.find('=');
-        if (equals == std::string::npos)
+        if (equals == std::string_view::npos)
             throw SettingsError("Deze regel is geen instelling: er staat geen \"=\" in.", place,
                                 "Schrijf de regel als: naam = waarde, of zet er een # voor als opmerking.");
-        const std::string name = trimmed(content.substr(0, equals));
+        const std::string name(trimmed(content.substr(0, equals)));
         const SettingKey* key = nullptr;
         for (const SettingKey& candidate : kKeys) {
             if (name == candidate.name) key = &candidate;
@@ -129,12 +133,15 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
                 "De instellingen \"" + earlierName + "\" en \"" + name + "\" geven allebei hetzelfde " + also, place,
                 "Laat er een van de twee staan.");
         }
-        setting = {key->rule(trimmed(content.substr(equals + 1)), place), origin};
+        std::string value(trimmed(content.substr(equals + 1)));
+        const WipeOnExit wipeValue(value);
+        setting = {key->rule(value, place), origin};
     }
 }
 
 void ApplySettingsFile(const std::string& path, Settings& settings) {
-    const SmallFile file = ReadSmallFile(path, kMaxSettingsFileSize);
+    SmallFile file = ReadSmallFile(path, kMaxSettingsFileSize);
+    const WipeOnExit wipeBytes(file.bytes);
     switch (file.fault) {
     case FileFault::None: break;
     case FileFault::Folder:
@@ -153,9 +160,10 @@ void ApplySettingsFile(const std::string& path, Settings& settings) {
         throw SettingsError("Het instellingenbestand kan niet gelezen worden.", path,
                             "Kijk of het bestand in orde is, of haal het weg.");
     }
-    const std::optional<std::string> text = DecodeFileText(file.bytes);
+    std::optional<std::string> text = DecodeFileText(file.bytes);
     if (!text)
         throw SettingsError("Het instellingenbestand houdt midden in een UTF-16-teken op.", path,
                             "Het bestand moet platte tekst zijn: maak het met een teksteditor opnieuw.");
+    const WipeOnExit wipeText(*text);
     ApplySettingsText(*text, path, settings);
 }

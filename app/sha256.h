@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "files/secret_wipe.h"
+
 using Sha256Digest = std::array<unsigned char, 32>;
 
 // SHA-256 over bytes given in parts. A copy carries on from where the original stands, so a
 // common beginning is hashed once.
 class Sha256 {
 public:
+    Sha256() = default;
+    Sha256(const Sha256&) = default;
+    Sha256& operator=(const Sha256&) = default;
+    // The block holds the end of what was added, which may be the teacher's code.
+    ~Sha256() { WipeSecret(block_.data(), block_.size()); }
+
     void add(const unsigned char* bytes, std::size_t size);
     void add(const std::string& text) { add(reinterpret_cast<const unsigned char*>(text.data()), text.size()); }
     // Pads and gives the digest; the object is spent afterwards.

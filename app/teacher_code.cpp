@@ -8,6 +8,7 @@
 #include "app/sha256.h"
 #include "app/system_random.h"
 #include "display/letter_case.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -58,12 +59,15 @@ std::optional<StretchedParts> stretchedParts(const std::string& text) {
 }  // namespace
 
 bool TakeTeacherCode(std::string& code) {
-    for (char& ch : code)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    toCapitals(code);
     return code.size() == 5 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
 }
 
-std::string TeacherCodeHash(const std::string& capitals) { return Sha256Hex(kTeacherCodeSalt + capitals); }
+std::string TeacherCodeHash(const std::string& capitals) {
+    std::string salted = kTeacherCodeSalt + capitals;
+    const WipeOnExit wipeSalted(salted);
+    return Sha256Hex(salted);
+}
 
 std::string StretchedCodeHash(const std::string& capitals, const std::string& salt, std::uint32_t iterations) {
     const std::vector<unsigned char> key = Pbkdf2HmacSha256(capitals, salt, iterations, 32);

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// The text with a-z as capitals; every other byte stays.
-inline std::string inCapitals(std::string text) {
+// a-z turned into capitals in the text itself, so no copy of it is made; every other byte
+// stays.
+inline std::string& toCapitals(std::string& text) {
     for (char& ch : text)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     return text;

@@ -18,8 +18,10 @@ void appendUtf8(std::string& out, unsigned unit) {
 
 std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0) return std::nullopt;
+    // Room for three bytes a unit: growing would leave copies behind of a text that may hold
+    // the teacher's code.
     std::string out;
-    out.reserve(bytes.size() / 2);
+    out.reserve(bytes.size() / 2 * 3);
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "files/secret_wipe.h"
+
 namespace {
 
 SmallFile refused(FileFault fault, int error = 0, std::uintmax_t size = 0) {
@@ -22,18 +24,26 @@ SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
     if (!opened.opened()) return refused(opened.fault, opened.error);
     if (opened.size > maxBytes) return refused(FileFault::TooLarge, 0, opened.size);
 
-    // One byte more than allowed shows a file that grew since it was opened.
+    // One byte more than allowed shows a file that grew since it was opened. What a refused
+    // read holds is wiped: the settings file may give the teacher's code plainly.
     SmallFile file;
     file.bytes.resize(static_cast<std::size_t>(maxBytes) + 1);
     std::size_t filled = 0;
     while (filled < file.bytes.size()) {
         const ssize_t got = ::read(opened.file.get(), file.bytes.data() + filled, file.bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return refused(FileFault::System, errno);
+        if (got < 0) {
+            const int error = errno;
+            WipeSecret(file.bytes);
+            return refused(FileFault::System, error);
+        }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    if (filled > maxBytes) return refused(FileFault::TooLarge, 0, filled);
+    if (filled > maxBytes) {
+        WipeSecret(file.bytes);
+        return refused(FileFault::TooLarge, 0, filled);
+    }
     file.bytes.resize(filled);
     return file;
 }

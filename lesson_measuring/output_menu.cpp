@@ -1,10 +1,13 @@
 #include "lesson_measuring/output_menu.h"
 
+#include <algorithm>
+
 #include "display/colours.h"
 #include "display/letter_case.h"
 #include "display/menu_choice.h"
 #include "display/numeric_value.h"
 #include "display/placed_text.h"
+#include "files/secret_wipe.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "lesson_measuring/results_table.h"
 
@@ -41,31 +44,45 @@ int WaitForChoice(Display& display) {
     return static_cast<int>(numericValue(key));
 }
 
-std::string ReadCode(Display& display) {
+void ReadCode(Display& display, std::string& typedCode) {
     display.setTextColour(kLightMagenta);
     display.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
     // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
-    std::string typedCode;
     while (typedCode.size() < kCodeLength) typedCode += display.pollKey();
-    return typedCode;
 }
 
-// The code counts typed all in capitals or all in small letters, never mixed.
+bool HasLetterIn(const std::string& text, char first, char last) {
+    return std::any_of(text.begin(), text.end(), [first, last](char ch) { return ch >= first && ch <= last; });
+}
+
+// The code counts typed all in capitals or all in small letters, never mixed. Told without
+// a copy of the text: it may be the code.
 bool AllCapitalsOrAllSmall(const std::string& typed) {
-    return typed == inCapitals(typed) || typed == inSmallLetters(typed);
+    return !HasLetterIn(typed, 'a', 'z') || !HasLetterIn(typed, 'A', 'Z');
+}
+
+// Whether the typed text is the teacher's code; it is wiped once checked.
+bool CheckedAndWiped(std::string& typed, const std::function<bool(const std::string& capitals)>& isTeacherCode) {
+    const bool code = AllCapitalsOrAllSmall(typed) && isTeacherCode(toCapitals(typed));
+    WipeSecret(typed);
+    return code;
 }
 
 }  // namespace
 
 void RunOutputMenu(Display& display, const MeasuringResults& results,
                    const std::function<bool(const std::string& capitals)>& isTeacherCode) {
+    // Room for the longest typing (the fifth key extended), so it never grows and leaves a
+    // copy behind.
     std::string typedCode;
+    typedCode.reserve(kCodeLength + 1);
+    const WipeOnExit wipeTyped(typedCode);
     do {
         DrawMenu(display);
         switch (WaitForChoice(display)) {
         case 1: ShowResultsTable(display, results); break;
         case 2: ShowDeviationGraph(display, results); break;
-        default: typedCode = ReadCode(display); break;
+        default: ReadCode(display, typedCode); break;
         }
-    } while (!AllCapitalsOrAllSmall(typedCode) || !isTeacherCode(inCapitals(typedCode)));
+    } while (!CheckedAndWiped(typedCode, isTeacherCode));
 }

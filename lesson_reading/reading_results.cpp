@@ -4,6 +4,7 @@
 #include "display/keys.h"
 #include "display/letter_case.h"
 #include "display/placed_text.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -45,23 +46,24 @@ float ReadingMark(const ReadingState& state) {
 void ShowReadingResults(Display& display, const ReadingState& state,
                         const std::function<bool(const std::string& capitals)>& isTeacherCode) {
     DrawResultsPage(display, state);
-    // Not echoed: the pupil must not see the teacher's code being typed.
+    // Not echoed: the pupil must not see the teacher's code being typed. Its room is taken
+    // once and never outgrown, and it is wiped after each try, so no copy stays behind.
     std::string codeText;
+    codeText.reserve(kMaxCodeLength);
+    const WipeOnExit wipeTyped(codeText);
     for (;;) {
         const std::string key = display.pollKey();
         if (key == kReturnKey) {
-            if (isTeacherCode(inCapitals(codeText))) {
+            if (isTeacherCode(toCapitals(codeText))) {
                 display.beep();
                 return;
             }
-            codeText.clear();
-            DrawResultsPage(display, state);
+        } else if (codeText.size() + key.size() <= kMaxCodeLength) {
+            codeText += key;
             continue;
         }
-        codeText += key;
-        if (codeText.size() > kMaxCodeLength) {
-            codeText.clear();
-            DrawResultsPage(display, state);
-        }
+        // A wrong code, or one key too many: the typing starts again.
+        WipeSecret(codeText);
+        DrawResultsPage(display, state);
     }
 }
