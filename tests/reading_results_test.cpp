@@ -124,6 +124,29 @@ TEST(ReadingResults, OnlyTheCodeEndsThePage) {
     }
 }
 
+// The checker is handed the typed text itself, in capitals; a refused try is wiped before the
+// pupil types again, and the text is wiped once the code has let the teacher out.
+TEST(ReadingResults, ACheckedTryIsWiped) {
+    ResultsRig rig;
+    const char* handed = nullptr;
+    std::string seen;
+    const auto checker = [&](const std::string& capitals) {
+        handed = capitals.data();
+        seen = capitals;
+        return isKraal(capitals);
+    };
+    rig.atWait({"k", "r", "a", "a", "x", "\r"});
+    rig.atWait([&] {
+        EXPECT_EQ(seen, "KRAAX");
+        ASSERT_NE(handed, nullptr);
+        EXPECT_EQ(std::string(handed, 5), std::string(5, '\0'));
+        rig.queue({"K", "R", "A", "A", "L", "\r"});
+    });
+    ShowReadingResults(rig.t.display, rig.state, checker);
+    EXPECT_EQ(seen, "KRAAL");
+    EXPECT_EQ(rig.t.backend.beeps(), 1);
+}
+
 TEST(ReadingResults, TypingIsNotEchoed) {
     ResultsRig rig;
     std::vector<std::string> page;
