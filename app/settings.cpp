@@ -80,21 +80,49 @@ std::vector<std::string> SettingsFileCandidates(const Environment& environment) 
     return candidates;
 }
 
-std::string FindSettingsFile(const Environment& environment) {
-    for (const std::string& candidate : SettingsFileCandidates(environment)) {
-        if (present(candidate)) return candidate;
+SettingsFiles FindSettingsFiles(const Environment& environment) {
+    SettingsFiles files;
+    const std::string home = ConfigHome(environment);
+    if (!home.empty() && present(home + "/" + kFileInFolder)) files.own = home + "/" + kFileInFolder;
+    for (const std::string& folder : ConfigFolders(environment)) {
+        if (present(folder + "/" + kFileInFolder)) {
+            files.school = folder + "/" + kFileInFolder;
+            break;
+        }
     }
-    return "";
+    return files;
 }
 
 Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
+    const SettingsFiles files = FindSettingsFiles(environment);
     Settings settings;
-    settings.file = FindSettingsFile(environment);
-    if (!settings.file.empty()) ApplySettingsFile(settings.file, settings);
+    // Read even when the user has a file of their own: only the school's file can say that
+    // the user's may not change it, and one that cannot be read must not give way to it.
+    if (!files.school.empty()) {
+        ApplySettingsFile(files.school, SettingsFileKind::School, settings);
+        if (settings.isFinal()) {
+            settings.schoolFile = files.school;
+            for (Setting* setting : {&settings.teacherCodeHash, &settings.referenceFile, &settings.resultsFile})
+                setting->fixed = setting->origin.kind == SettingOrigin::Kind::File;
+        } else if (!files.own.empty()) {
+            settings = Settings{};
+        } else {
+            settings.file = files.school;
+        }
+    }
+    if (!files.own.empty()) {
+        ApplySettingsFile(files.own, SettingsFileKind::Own, settings);
+        settings.file = files.own;
+    }
     takeHomeFolder(settings.referenceFile, environment);
     takeHomeFolder(settings.resultsFile, environment);
     const char* code = environment(kCodeVariable);
     const char* hash = environment(kCodeHashVariable);
+    if (settings.teacherCodeHash.fixed) {
+        if (code != nullptr) settings.ignored.push_back({"", SettingOrigin::inVariable(codePlace.place)});
+        if (hash != nullptr) settings.ignored.push_back({"", SettingOrigin::inVariable(codePlace.hashPlace)});
+        return settings;
+    }
     if (code != nullptr && hash != nullptr)
         throw SettingsError(
             std::string("De leraarscode staat er twee keer: in ") + kCodeVariable + " en in " + kCodeHashVariable + ".",

@@ -12,6 +12,14 @@
 struct Setting {
     std::string value;
     SettingOrigin origin;
+    bool fixed = false;  // given by the school's final settings file: nothing overrides it
+};
+
+// A pupil's try to change what the school fixed: left out, and shown by --check. key is the
+// settings file's key as written; empty for a variable, which origin names.
+struct IgnoredSetting {
+    std::string key;
+    SettingOrigin origin;
 };
 
 inline constexpr const char* kDefaultTeacherCode = "KRAAL";
@@ -22,11 +30,19 @@ struct Settings {
     Setting teacherCodeHash{TeacherCodeHash(kDefaultTeacherCode), {}};  // the code's hash only
     // Paths: one without / in front counts from the start folder; ~/ is the home folder.
     Setting referenceFile{kReferenceFileName, {}};
-    Setting resultsFile{"", {}};  // see ResultsPlaceOf
-    std::string file;             // the settings file read, empty when there was none
+    Setting resultsFile{"", {}};         // see ResultsPlaceOf
+    Setting schoolFinal{kNotFinal, {}};  // "ja": the school's file fixes every setting it gives
+
+    std::string schoolFile;  // the school's settings file when it is final, else empty
+    std::string file;        // the other settings file read, empty when there was none
+    std::vector<IgnoredSetting> ignored;
 
     // Whether a code other than the published default is in force.
     bool ownTeacherCode() const { return !MatchesTeacherCode(teacherCodeHash.value, kDefaultTeacherCode); }
+    bool isFinal() const { return schoolFinal.value == kFinal; }
+
+    static constexpr const char* kFinal = "ja";
+    static constexpr const char* kNotFinal = "nee";
 };
 
 // An invalid setting, in Dutch: what is wrong, where (a file and line, or the variable) and
@@ -60,11 +76,18 @@ std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where
 // $XDG_CONFIG_DIRS (by default /etc/xdg); see xdg_folders.h.
 std::vector<std::string> SettingsFileCandidates(const Environment& environment);
 
-// The first candidate with anything at its path (a folder too: that is an invalid setting,
-// not a missing file); empty when there is none.
-std::string FindSettingsFile(const Environment& environment);
+// The user's own settings file and the school's (the first in $XDG_CONFIG_DIRS), each empty
+// when nothing is at its path; a folder counts, as reading it tells what is wrong with it.
+struct SettingsFiles {
+    std::string own;
+    std::string school;
+};
+SettingsFiles FindSettingsFiles(const Environment& environment);
 
-// The settings file (if any) over the defaults, then SCHROEFMAAT_CODE or
-// SCHROEFMAAT_CODE_SHA256 (not both) over that. A path the file gives as ~/... is taken
-// below $HOME. Throws SettingsError.
+// The school's file is always read. When it says "vastgezet = ja", the settings it gives
+// are fixed and the user's own file may only set the others; else the user's own file, if
+// there is one, is read instead of it (the two are not merged). Then SCHROEFMAAT_CODE or
+// SCHROEFMAAT_CODE_SHA256 (not both) over the code unless it is fixed. A try to change a
+// fixed setting is left out and listed in ignored. A path given as ~/... is taken below
+// $HOME. Throws SettingsError.
 Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace = CodeInEnvironment());

@@ -13,7 +13,7 @@ namespace {
 
 std::string from(const Setting& setting) {
     if (setting.origin.kind == SettingOrigin::Kind::Default) return " (standaard)";
-    return " (uit " + HarmlessText(setting.origin.text()) + ")";
+    return " (uit " + HarmlessText(setting.origin.text()) + (setting.fixed ? "; vastgezet door de school)" : ")");
 }
 
 // A path as the lessons open it, from the start folder when it has no / in front: that is
@@ -42,6 +42,14 @@ void printResultsPlace(const Environment& environment, const Settings& settings,
 }
 
 void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {
+    if (!settings.schoolFile.empty()) {
+        out << "Instellingenbestand van de school: " << HarmlessText(settings.schoolFile) << '\n'
+            << "  Het zet zijn instellingen vast: een eigen instellingenbestand of een omgevingsvariabele\n"
+               "  verandert ze niet.\n";
+        if (!settings.file.empty())
+            out << "Eigen instellingenbestand: " << HarmlessText(settings.file) << " (alleen wat de school openlaat)\n";
+        return;
+    }
     if (!settings.file.empty()) {
         out << "Instellingenbestand: " << HarmlessText(settings.file) << '\n';
         return;
@@ -49,6 +57,17 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
     out << "Instellingenbestand: geen; gezocht:\n";
     for (const std::string& candidate : SettingsFileCandidates(environment))
         out << "  " << HarmlessText(candidate) << '\n';
+}
+
+// A pupil's own settings never stop the lessons where the school fixed them: they are left out.
+void printIgnored(const Settings& settings, std::ostream& out) {
+    for (const IgnoredSetting& note : settings.ignored) {
+        out << "Genegeerd, want vastgezet door de school: ";
+        if (note.key.empty())
+            out << HarmlessText(note.origin.text()) << '\n';
+        else
+            out << '"' << note.key << "\" in " << HarmlessText(note.origin.text()) << '\n';
+    }
 }
 
 }  // namespace
@@ -63,6 +82,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
         return 2;
     }
     printSettingsFile(environment, settings, out);
+    printIgnored(settings, out);
     // The published default is no secret; any other code is never shown.
     const bool ownCode = settings.ownTeacherCode();
     out << "Leraarscode: " << (ownCode ? "eigen code" : "standaardcode") << from(settings.teacherCodeHash) << '\n';

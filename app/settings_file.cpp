@@ -52,6 +52,13 @@ std::string resultsValue(const std::string& value, const std::string& place) {
     return value;
 }
 
+std::string finalValue(const std::string& value, const std::string& place) {
+    if (value != Settings::kFinal && value != Settings::kNotFinal)
+        throw SettingsError("Achter \"vastgezet =\" moet ja of nee staan.", place,
+                            "Schrijf vastgezet = ja om de instellingen in dit bestand vast te zetten.");
+    return value;
+}
+
 struct SettingKey {
     const char* name;
     Setting Settings::*setting;
@@ -64,6 +71,7 @@ constexpr SettingKey kKeys[] = {
     {"leraarscode-sha256", &Settings::teacherCodeHash, codeHashValue},
     {"meetbestand", &Settings::referenceFile, pathValue},
     {"resultaten", &Settings::resultsFile, resultsValue},
+    {"vastgezet", &Settings::schoolFinal, finalValue},
 };
 
 std::string keyList() {
@@ -84,7 +92,8 @@ bool isText(unsigned char ch) { return ch >= 32 ? ch != 127 : ch == '\t' || ch =
 
 }  // namespace
 
-void ApplySettingsText(const std::string& text, const std::string& fileName, Settings& settings) {
+void ApplySettingsText(const std::string& text, const std::string& fileName, SettingsFileKind kind,
+                       Settings& settings) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw SettingsError("Het instellingenbestand is leeg.", fileName,
                             "Zet er een instelling in (zie de handleiding) of verwijder het bestand.");
@@ -122,6 +131,14 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
             throw SettingsError("Op deze regel staat een onbekende instelling.", place,
                                 "Bekende instellingen zijn: " + keyList() + ". Let op de spelling.");
         Setting& setting = settings.*(key->setting);
+        // The school's word holds; the pupil's lessons go on.
+        if (setting.fixed) {
+            settings.ignored.push_back({name, origin});
+            continue;
+        }
+        if (key->setting == &Settings::schoolFinal && kind == SettingsFileKind::Own)
+            throw SettingsError("Alleen het instellingenbestand van de school kan instellingen vastzetten.", place,
+                                "Haal de regel weg, of zet hem in het instellingenbestand van de school.");
         const auto [earlier, first] = given.emplace(&setting, std::make_pair(name, line));
         if (!first) {
             const auto& [earlierName, earlierLine] = earlier->second;
@@ -139,7 +156,7 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
     }
 }
 
-void ApplySettingsFile(const std::string& path, Settings& settings) {
+void ApplySettingsFile(const std::string& path, SettingsFileKind kind, Settings& settings) {
     SmallFile file = ReadSmallFile(path, kMaxSettingsFileSize);
     const WipeOnExit wipeBytes(file.bytes);
     switch (file.fault) {
@@ -165,5 +182,5 @@ void ApplySettingsFile(const std::string& path, Settings& settings) {
         throw SettingsError("Het instellingenbestand houdt midden in een UTF-16-teken op.", path,
                             "Het bestand moet platte tekst zijn: maak het met een teksteditor opnieuw.");
     const WipeOnExit wipeText(*text);
-    ApplySettingsText(*text, path, settings);
+    ApplySettingsText(*text, path, kind, settings);
 }

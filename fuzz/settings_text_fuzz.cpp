@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fileName = "schroefmaat.conf";
     Settings settings;
     try {
-        ApplySettingsText(text, fileName, settings);
+        ApplySettingsText(text, fileName, SettingsFileKind::School, settings);
         std::string hash = settings.teacherCodeHash.value;
         fuzzCheck(TakeTeacherCodeHash(hash) && hash == settings.teacherCodeHash.value, "the code is kept as its hash");
         fuzzCheck(!settings.referenceFile.value.empty(), "a reference file is named");

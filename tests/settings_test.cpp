@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/settings_check.h"
@@ -49,7 +50,7 @@ TEST(TeacherCodeSetting, TheMessageNamesTheVariableAndNotTheValue) {
 
 Settings applied(const std::string& text) {
     Settings settings;
-    ApplySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", settings);
+    ApplySettingsText(text, "/etc/xdg/schroefmaat/schroefmaat.conf", SettingsFileKind::School, settings);
     return settings;
 }
 
@@ -147,7 +148,7 @@ protected:
     std::string problemOfFile(const std::string& file) const {
         try {
             Settings settings;
-            ApplySettingsFile(file, settings);
+            ApplySettingsFile(file, SettingsFileKind::Own, settings);
         } catch (const SettingsError& e) {
             EXPECT_EQ(e.place, file);
             return e.problem;
@@ -189,7 +190,7 @@ TEST_F(SettingsFolder, ReadsAFileWithAByteOrderMarkOrInUtf16) {
     for (char ch : text) utf16 += ch + "\0"s;
     for (const std::string& bytes : {"\xEF\xBB\xBF" + text, utf16}) {
         Settings settings;
-        ApplySettingsFile(write("school.conf", bytes), settings);
+        ApplySettingsFile(write("school.conf", bytes), SettingsFileKind::School, settings);
         EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("MOTOR"));
         EXPECT_EQ(settings.teacherCodeHash.origin.text(), path("school.conf") + ", regel 2");
     }
@@ -200,18 +201,106 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
     variables_ = {{"HOME", path("home")},
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
-    EXPECT_EQ(FindSettingsFile(environment()), system);
+    EXPECT_EQ(FindSettingsFiles(environment()).school, system);
+    EXPECT_EQ(FindSettingsFiles(environment()).own, "");
     EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(ReadSettings(environment()).file, system);
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
-    EXPECT_EQ(FindSettingsFile(environment()), user);
+    EXPECT_EQ(FindSettingsFiles(environment()).own, user);
     const Settings settings = ReadSettings(environment());
     EXPECT_EQ(settings.file, user);
+    EXPECT_EQ(settings.schoolFile, "");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
-    EXPECT_EQ(FindSettingsFile(environment()), system);
+    EXPECT_EQ(FindSettingsFiles(environment()).own, "");
+}
+
+// The school's file with "vastgezet = ja": what it gives holds against the pupil's own file
+// and the code variables; the pupil's file still sets what the school left open.
+TEST_F(SettingsFolder, AFinalSchoolFileHoldsAgainstThePupilsFileAndVariables) {
+    const std::string school =
+        write("etc/schroefmaat/schroefmaat.conf",
+              "vastgezet = ja\nleraarscode-sha256 = " + kMeetsHash + "\nresultaten = /srv/klas.csv\n");
+    const std::string own = write("config/schroefmaat/schroefmaat.conf",
+                                  "leraarscode = AAAAA\nresultaten = uit\nmeetbestand = eigen.ves\n"
+                                  "leraarscode-sha256 = GEEN HASH\n");
+    variables_ = {{"XDG_CONFIG_HOME", path("config")},
+                  {"XDG_CONFIG_DIRS", path("etc")},
+                  {"SCHROEFMAAT_CODE", "BOUTS"},
+                  {"SCHROEFMAAT_CODE_SHA256", "geen hash"}};
+    const Settings settings = ReadSettings(environment());
+    EXPECT_EQ(settings.schoolFile, school);
+    EXPECT_EQ(settings.file, own);
+    EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
+    EXPECT_TRUE(settings.teacherCodeHash.fixed);
+    EXPECT_EQ(settings.teacherCodeHash.origin.text(), school + ", regel 2");
+    EXPECT_EQ(settings.resultsFile.value, "/srv/klas.csv");
+    EXPECT_TRUE(settings.resultsFile.fixed);
+    EXPECT_EQ(settings.referenceFile.value, "eigen.ves") << "left open by the school";
+    EXPECT_FALSE(settings.referenceFile.fixed);
+    std::vector<std::string> ignored;
+    for (const IgnoredSetting& note : settings.ignored) ignored.push_back(note.key + "@" + note.origin.text());
+    EXPECT_EQ(ignored, (std::vector<std::string>{"leraarscode@" + own + ", regel 1", "resultaten@" + own + ", regel 2",
+                                                 "leraarscode-sha256@" + own + ", regel 4",
+                                                 "@de omgevingsvariabele SCHROEFMAAT_CODE",
+                                                 "@de omgevingsvariabele SCHROEFMAAT_CODE_SHA256"}));
+
+    // Not final: the pupil's file is read instead of the school's, and the variable wins.
+    write("etc/schroefmaat/schroefmaat.conf", "vastgezet = nee\nleraarscode-sha256 = " + kMeetsHash + "\n");
+    write("config/schroefmaat/schroefmaat.conf", "resultaten = uit\n");
+    variables_.erase("SCHROEFMAAT_CODE_SHA256");
+    const Settings open = ReadSettings(environment());
+    EXPECT_EQ(open.schoolFile, "");
+    EXPECT_EQ(open.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(open.resultsFile.value, "uit");
+    EXPECT_TRUE(open.ignored.empty());
+}
+
+TEST_F(SettingsFolder, CheckSaysWhatTheSchoolFixedAndWhatWasIgnored) {
+    const std::string sizes = write("maten.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    const std::string school =
+        write("etc/schroefmaat/schroefmaat.conf", "vastgezet = ja\nleraarscode = GEHEI\nmeetbestand = " + sizes + "\n");
+    const std::string own = write("config/schroefmaat/schroefmaat.conf", "leraarscode = EIGEN\nresultaten = uit\n");
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}, {"SCHROEFMAAT_CODE", "BOUTS"}};
+    std::ostringstream out;
+    EXPECT_EQ(CheckSettings(environment(), out), 0) << "an ignored setting stops nothing";
+    const std::string report = out.str();
+    for (const std::string& line : std::vector<std::string>{
+             "Instellingenbestand van de school: " + school + "\n",
+             "Eigen instellingenbestand: " + own + " (alleen wat de school openlaat)\n",
+             "Genegeerd, want vastgezet door de school: \"leraarscode\" in " + own + ", regel 1\n",
+             "Genegeerd, want vastgezet door de school: de omgevingsvariabele SCHROEFMAAT_CODE\n",
+             "Leraarscode: eigen code (uit " + school + ", regel 2; vastgezet door de school)\n",
+             "Resultaten: worden niet bewaard (uit " + own + ", regel 2)\n",
+             "Meetbestand: " + sizes + " (uit " + school + ", regel 3; vastgezet door de school)\n",
+         })
+        EXPECT_TRUE(contains(report, line)) << line << "\nin:\n" << report;
+    for (const char* code : {"GEHEI", "EIGEN", "BOUTS"}) EXPECT_FALSE(contains(report, code)) << report;
+}
+
+TEST_F(SettingsFolder, OnlyTheSchoolMakesSettingsFinalAndItsFileMustBeReadable) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
+    const auto problem = [this] {
+        try {
+            ReadSettings(environment());
+        } catch (const SettingsError& e) {
+            return e.problem + " @ " + e.place;
+        }
+        return std::string("accepted");
+    };
+    write("config/schroefmaat/schroefmaat.conf", "vastgezet = ja\nleraarscode = BOUTS\n");
+    EXPECT_TRUE(contains(problem(), "Alleen het instellingenbestand van de school")) << problem();
+
+    // A broken school file never gives way to the pupil's: it might have been final.
+    write("config/schroefmaat/schroefmaat.conf", "leraarscode = BOUTS\n");
+    write("etc/schroefmaat/schroefmaat.conf", "vastgezet = altijd\n");
+    EXPECT_TRUE(contains(problem(), "ja of nee")) << problem();
+    std::filesystem::remove(path("etc/schroefmaat/schroefmaat.conf"));
+    std::filesystem::create_directories(path("etc/schroefmaat/schroefmaat.conf"));
+    EXPECT_TRUE(contains(problem(), "een map. @ " + path("etc/schroefmaat/schroefmaat.conf"))) << problem();
 }
 
 TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
