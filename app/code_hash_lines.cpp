@@ -1,7 +1,12 @@
 #include "app/code_hash_lines.h"
 
+#include "app/setting_keys.h"
 #include "app/teacher_code.h"
 #include "files/secret_wipe.h"
+
+CodeHashLines CodeHashLinesOf(const std::string& hash) {
+    return {std::string(kCodeHashKey) + " = " + hash, std::string(kCodeHashVariable) + ": \"" + hash + "\","};
+}
 
 int PrintCodeHashLines(std::string& line, std::ostream& out, std::ostream& err) {
     const WipeOnExit wipeLine(line);
@@ -12,6 +17,7 @@ int PrintCodeHashLines(std::string& line, std::ostream& out, std::ostream& err) 
         err << "schroefmaat: de leraarscode moet precies vijf letters A-Z zijn; er is geen regel gemaakt.\n";
         return 2;
     }
-    out << "leraarscode-sha256 = " << hash << '\n' << "SCHROEFMAAT_CODE_SHA256: \"" << hash << "\",\n";
+    const CodeHashLines lines = CodeHashLinesOf(hash);
+    out << lines.settingsLine << '\n' << lines.pageLine << '\n';
     return 0;
 }

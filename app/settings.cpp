@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/setting_keys.h"
 #include "app/settings_file.h"
 #include "app/teacher_code.h"
 #include "app/xdg_folders.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
-constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
 constexpr const char* kFileInFolder = "schroefmaat/schroefmaat.conf";
 
 // Anything at all at the path, even a folder or an entry that cannot be looked at, is the

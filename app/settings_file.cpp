@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/setting_keys.h"
 #include "app/teacher_code.h"
 #include "files/file_text_encoding.h"
 #include "files/secret_wipe.h"
@@ -67,11 +68,9 @@ struct SettingKey {
 
 // Every key of the settings file: one line each.
 constexpr SettingKey kKeys[] = {
-    {"leraarscode", &Settings::teacherCodeHash, codeValue},
-    {"leraarscode-sha256", &Settings::teacherCodeHash, codeHashValue},
-    {"meetbestand", &Settings::referenceFile, pathValue},
-    {"resultaten", &Settings::resultsFile, resultsValue},
-    {"vastgezet", &Settings::schoolFinal, finalValue},
+    {kCodeKey, &Settings::teacherCodeHash, codeValue},        {kCodeHashKey, &Settings::teacherCodeHash, codeHashValue},
+    {kReferenceFileKey, &Settings::referenceFile, pathValue}, {kResultsKey, &Settings::resultsFile, resultsValue},
+    {kFinalKey, &Settings::schoolFinal, finalValue},
 };
 
 std::string keyList() {

@@ -1,0 +1,12 @@
+#pragma once
+
+// The names a teacher writes: the settings file's keys, and the variables that give the
+// code (the desktop program's environment, the page's schroefmaat-config.js).
+inline constexpr const char* kCodeKey = "leraarscode";
+inline constexpr const char* kCodeHashKey = "leraarscode-sha256";
+inline constexpr const char* kReferenceFileKey = "meetbestand";
+inline constexpr const char* kResultsKey = "resultaten";
+inline constexpr const char* kFinalKey = "vastgezet";
+
+inline constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
+inline constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";

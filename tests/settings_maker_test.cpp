@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/settings.h"
+#include "app/settings_file.h"
+#include "app/settings_maker.h"
+#include "app/teacher_code.h"
+
+namespace {
+
+bool wiped(const std::string& text) { return text.find_first_not_of('\0') == std::string::npos; }
+
+// What the program makes of a settings file: the made file must read back as asked.
+Settings readBack(const std::string& text) {
+    Settings settings;
+    ApplySettingsText(text, "schroefmaat.conf", SettingsFileKind::School, settings);
+    return settings;
+}
+
+}  // namespace
+
+TEST(SettingsMaker, MakesTheCodeHashLinesAndFilesThatReadBackAsAsked) {
+    SettingsRequest request{"motor", "MOTOR", "/srv/techniek/meetschr.ves", "~/klas 2b.csv", true};
+    const MadeSettings made = MakeSettings(request);
+    ASSERT_FALSE(made.refusal);
+    EXPECT_TRUE(wiped(request.code) && wiped(request.codeAgain));
+
+    const std::string key = "leraarscode-sha256 = ";
+    ASSERT_EQ(made.lines.settingsLine.rfind(key, 0), 0u) << made.lines.settingsLine;
+    std::string hash = made.lines.settingsLine.substr(key.size());
+    EXPECT_EQ(made.lines.pageLine, "SCHROEFMAAT_CODE_SHA256: \"" + hash + "\",");
+    ASSERT_TRUE(TakeTeacherCodeHash(hash));
+    EXPECT_EQ(FormOf(hash), CodeHashForm::Stretched);
+
+    const Settings settings = readBack(made.settingsFile);
+    EXPECT_TRUE(MatchesTeacherCode(settings.teacherCodeHash.value, "MOTOR"));
+    EXPECT_EQ(settings.referenceFile.value, "/srv/techniek/meetschr.ves");
+    EXPECT_EQ(settings.resultsFile.value, "~/klas 2b.csv");
+    EXPECT_TRUE(settings.isFinal());
+    EXPECT_NE(made.pageSettingsFile.find("schroefmaatSettings = {\n  " + made.lines.pageLine + "\n};\n"),
+              std::string::npos)
+        << made.pageSettingsFile;
+
+    // Paths left empty are left out, and so is vastgezet unless asked.
+    SettingsRequest codeOnly{"MOTOR", "MOTOR", "", "", false};
+    const Settings plain = readBack(MakeSettings(codeOnly).settingsFile);
+    EXPECT_EQ(plain.referenceFile.origin.kind, SettingOrigin::Kind::Default);
+    EXPECT_EQ(plain.resultsFile.origin.kind, SettingOrigin::Kind::Default);
+    EXPECT_FALSE(plain.isFinal());
+}
+
+TEST(SettingsMaker, RefusesWhatWouldGiveAWrongCodeOrFile) {
+    struct Case {
+        SettingsRequest request;
+        SettingsMakerRefusal refusal;
+    };
+    const Case cases[] = {
+        {{"MOTOR", "MOTRO", "", "", false}, SettingsMakerRefusal::CodesDiffer},
+        {{"MOTOR", "", "", "", false}, SettingsMakerRefusal::NotACode},
+        {{"GEHEIMPJE", "GEHEIMPJE", "", "", false}, SettingsMakerRefusal::NotACode},
+        {{"MOTOR", "MOTOR", "maten.ves\nvastgezet = ja", "", false}, SettingsMakerRefusal::PathNotOneLine},
+        {{"MOTOR", "MOTOR", "", "klas.csv\r", false}, SettingsMakerRefusal::PathNotOneLine},
+    };
+    for (Case c : cases) {
+        const MadeSettings made = MakeSettings(c.request);
+        EXPECT_EQ(made.refusal, c.refusal) << SettingsMakerRefusalText(c.refusal);
+        EXPECT_EQ(made.settingsFile, "");
+        EXPECT_EQ(made.lines.settingsLine, "");
+        EXPECT_TRUE(wiped(c.request.code) && wiped(c.request.codeAgain));
+        EXPECT_EQ(SettingsMakerRefusalText(c.refusal).find("GEHEIM"), std::string::npos);
+    }
+}
