@@ -1,7 +1,9 @@
 #pragma once
 
-// The names a teacher writes: the settings file's keys, and the variables that give the
-// code (the desktop program's environment, the page's schroefmaat-config.js).
+// The names a teacher writes: the settings file's name and keys, and the variables that give
+// the code (the desktop program's environment, the page's schroefmaat-config.js).
+inline constexpr const char* kSettingsFileName = "schroefmaat.conf";  // in a schroefmaat/ folder
+
 inline constexpr const char* kCodeKey = "leraarscode";
 inline constexpr const char* kCodeHashKey = "leraarscode-sha256";
 inline constexpr const char* kReferenceFileKey = "meetbestand";

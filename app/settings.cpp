@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kFileInFolder = "schroefmaat/schroefmaat.conf";
+const std::string kFileInFolder = std::string("schroefmaat/") + kSettingsFileName;
 
 // Anything at all at the path, even a folder or an entry that cannot be looked at, is the
 // teacher's: reading it then tells what is wrong with it.

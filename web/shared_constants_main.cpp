@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/results_csv.h"
+#include "app/setting_keys.h"
 #include "display/backend/backend.h"
 #include "display/backend/pointer_event.h"
 #include "display/backend/web/web_key_names.h"
@@ -54,6 +55,7 @@ int main() {
     for (const WebKeyName& key : WebKeyNames()) std::printf("    %s: %s,\n", key.name, quoted(key.text).c_str());
     std::printf("  }),\n");
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
+    std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
     std::printf("  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)

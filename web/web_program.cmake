@@ -32,7 +32,8 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
   ${WEB_DIR}/page_settings.js
-  ${WEB_DIR}/reference_file.js)
+  ${WEB_DIR}/reference_file.js
+  ${WEB_DIR}/settings_maker.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
 # the optimiser. The page for a web server adds its offline support.
 set(WEB_UI_SCRIPTS
@@ -79,7 +80,7 @@ endforeach()
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
-  add_executable(${target} web/web_main.cpp web/reference_check.cpp ${WEB_SOURCES})
+  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)

@@ -1,0 +1,46 @@
+// The teacher's panel makes the settings lines from a code typed twice, with the program's
+// own maker (the lines of schroefmaat --code-hash), and offers complete settings files to
+// download. Nothing secret is shown: the code goes into the program and out of the fields.
+function settingsMakerField(id) {
+  return document.getElementById(id);
+}
+
+// A file the browser saves; it works from a folder (file://) too.
+function offerDownload(name, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+let madeSettingsFile = '';
+let madePageSettingsFile = '';
+
+function makeSettings() {
+  if (!runtimeInitialized) return;
+  const code = settingsMakerField('maker-code');
+  const again = settingsMakerField('maker-code-again');
+  const typed = [code.value, again.value].map((text) => allocateUTF8(text));
+  code.value = '';
+  again.value = '';
+  const paths = [settingsMakerField('maker-reference').value, settingsMakerField('maker-results').value]
+    .map((text) => allocateUTF8(text));
+  const made = Boolean(_webMakeSettings(typed[0], typed[1], paths[0], paths[1], settingsMakerField('maker-final').checked));
+  typed.concat(paths).forEach((pointer) => _free(pointer));
+  const fault = settingsMakerField('maker-fault');
+  fault.hidden = made;
+  fault.textContent = made ? '' : UTF8ToString(_webMadeSettingsRefusal());
+  settingsMakerField('maker-made').hidden = !made;
+  if (!made) return;
+  settingsMakerField('maker-settings-line').textContent = UTF8ToString(_webMadeSettingsLine());
+  settingsMakerField('maker-page-line').textContent = UTF8ToString(_webMadePageLine());
+  madeSettingsFile = UTF8ToString(_webMadeSettingsFile());
+  madePageSettingsFile = UTF8ToString(_webMadePageSettingsFile());
+}
+
+settingsMakerField('maker-make').addEventListener('click', makeSettings);
+settingsMakerField('maker-download-settings').addEventListener('click', () =>
+  offerDownload(schroefmaatShared.settingsFileName, madeSettingsFile));
+settingsMakerField('maker-download-page').addEventListener('click', () =>
+  offerDownload('schroefmaat-config.js', madePageSettingsFile));
