@@ -26,9 +26,15 @@ fi
 rm -rf "$unnamed"
 echo "a package without a maintainer stops, naming -DSCHROEFMAAT_MAINTAINER"
 
+# The package holds the single-file page of the web build (built here when there is none).
+page="$PWD/build-web/single/schroefmaat.html"
+if [ ! -s "$page" ]; then
+  (export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build-web -j"$(nproc)" >/dev/null)
+fi
 # Who builds a real package sets these; the check needs some value.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHROEFMAAT_TESTS=OFF -DSCHROEFMAAT_PACKAGE=ON \
-  -DSCHROEFMAAT_MAINTAINER="Pakkettest <pakkettest@schroefmaat.test>" \
+  -DSCHROEFMAAT_WEB_PAGE="$page" -DSCHROEFMAAT_MAINTAINER="Pakkettest <pakkettest@schroefmaat.test>" \
   -DSCHROEFMAAT_HOMEPAGE="https://schroefmaat.test" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 rm -f "$build"/schroefmaat_*.deb
@@ -52,6 +58,7 @@ for file in copyright changelog.gz handleiding.md meetschr.ves schroefmaat.conf 
   test -s "$doc/$file" || fail "no $file in /usr/share/doc/schroefmaat"
 done
 test -s "$root/usr/share/man/man1/schroefmaat.1.gz" || fail "no man page"
+cmp -s "$page" "$root/usr/share/schroefmaat/schroefmaat.html" || fail "no web page in /usr/share/schroefmaat"
 # Every picture the guide shows is installed beside it.
 for picture in $(grep -o '([a-z_]*\.png)' docs/handleiding.md | tr -d '()'); do
   test -s "$doc/$picture" || fail "the guide shows $picture, which is not installed"

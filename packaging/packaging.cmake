@@ -7,6 +7,12 @@ set(SCHROEFMAAT_MAINTAINER "" CACHE STRING
   "The package's maintainer, \"Name <address>\": whoever builds the package")
 set(SCHROEFMAAT_HOMEPAGE "" CACHE STRING
   "Where the program and its docs/ pictures are published (https://...); empty: none")
+set(SCHROEFMAAT_WEB_PAGE "" CACHE FILEPATH
+  "The single-file web page of a web build (build-web/single/schroefmaat.html): a package needs it")
+if(SCHROEFMAAT_PACKAGE AND NOT EXISTS "${SCHROEFMAAT_WEB_PAGE}")
+  message(FATAL_ERROR "A package holds the single-file web page: build it (see the README's "
+    "\"In a browser\") and add -DSCHROEFMAAT_WEB_PAGE=$PWD/build-web/single/schroefmaat.html.")
+endif()
 set(SCHROEFMAAT_APPSTREAM_ID "nl.schroefmaat.schroefmaat")
 
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
@@ -50,6 +56,12 @@ install(FILES ${packaging}/copyright ${generated}/changelog.gz
   ${PROJECT_SOURCE_DIR}/docs/names_screen.png ${PROJECT_SOURCE_DIR}/docs/meetles_as.png
   DESTINATION ${docdir})
 
+# The page opens from the folder (file://), so a teacher makes the settings lines in its
+# panel without a terminal.
+if(SCHROEFMAAT_WEB_PAGE)
+  install(FILES ${SCHROEFMAAT_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/schroefmaat)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME schroefmaat)
 set(CPACK_PACKAGE_VENDOR "The schroefmaat authors")
@@ -68,6 +80,7 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${packaging}/cpack_checks.cmake)
+set(CPACK_SCHROEFMAAT_WEB_PAGE "${SCHROEFMAAT_WEB_PAGE}")
 # The run-time libraries (SDL2, the C++ library) are found from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
