@@ -1,17 +1,12 @@
 #include "app/settings_maker.h"
 
-#include <string.h>
-
 #include <algorithm>
 
 #include "app/setting_keys.h"
 #include "app/teacher_code.h"
+#include "files/secret_wipe.h"
 
 namespace {
-
-void wipe(std::string& text) {
-    if (!text.empty()) explicit_bzero(&text[0], text.size());
-}
 
 // A line end in a path would start a setting of its own in the file.
 bool onOneLine(const std::string& path) {
@@ -52,6 +47,8 @@ std::string SettingsMakerRefusalText(SettingsMakerRefusal refusal) {
 }
 
 MadeSettings MakeSettings(SettingsRequest& request) {
+    const WipeOnExit wipeCode(request.code);
+    const WipeOnExit wipeCodeAgain(request.codeAgain);
     MadeSettings made;
     const bool code = TakeTeacherCode(request.code);
     const bool again = TakeTeacherCode(request.codeAgain);
@@ -63,8 +60,6 @@ MadeSettings MakeSettings(SettingsRequest& request) {
         made.refusal = SettingsMakerRefusal::PathNotOneLine;
     else
         made.lines = CodeHashLinesOf(StretchedCodeHash(request.code));
-    wipe(request.code);
-    wipe(request.codeAgain);
     if (made.refusal) return made;
     made.settingsFile = settingsFileOf(made, request);
     made.pageSettingsFile = pageSettingsFileOf(made);

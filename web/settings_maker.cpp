@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/settings_maker.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ MadeSettings made;
 extern "C" EMSCRIPTEN_KEEPALIVE bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile,
                                                      const char* resultsFile, bool final) {
     SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
-    explicit_bzero(code, strlen(code));
-    explicit_bzero(codeAgain, strlen(codeAgain));
+    WipeSecret(code, strlen(code));
+    WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);
     return !made.refusal;
 }
