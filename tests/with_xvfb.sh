@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X server of its own (a free display chosen by Xvfb), with
-# SDL on X11 and without sound, and ends the server afterwards.
+# SDL on X11 and without sound, and ends the server afterwards. -noreset: without it the
+# server resets when one window closes, and the next to open in that moment finds no display.
 # Usage: with_xvfb.sh COMMAND [ARGS...]
 set -uo pipefail
 
@@ -13,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 if ! read -r -t 20 display_number <"$work/displayfd"; then
   echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1
