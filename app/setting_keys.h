@@ -12,3 +12,5 @@ inline constexpr const char* kFinalKey = "vastgezet";
 
 inline constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
 inline constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
+// The page's schroefmaat-config.js sets these and no others.
+inline constexpr const char* kCodeVariables[] = {kCodeVariable, kCodeHashVariable};

@@ -1,33 +1,41 @@
 // The results of lessons 2 and 3, kept in the browser's own storage as the same CSV text as
 // the desktop program's results file; they never leave the machine. The teacher panel
-// counts them and offers them as resultaten.csv, or clears them.
+// counts them and offers them as resultaten.csv, or clears them. A line the storage cannot
+// take (full, or forbidden) stays in the page and comes in the download too; the panel says
+// so, as the desktop program shows such a line where the teacher types the code.
 const resultsStore = {
   key: 'schroefmaat-resultaten',
   byteOrderMark: '\uFEFF',
-  failed: false,
+  header: '',
+  unkept: [],  // lines the storage refused, in their order
 
   // The header comes without its byte-order mark (the text decoder drops it); text() puts
   // it back.
   append(header, line) {
+    this.header = header.replace(/^\uFEFF/, '');
     try {
+      if (this.unkept.length > 0) throw new Error('earlier lines not kept');  // keeps the order
       const kept = localStorage.getItem(this.key);
-      localStorage.setItem(this.key, (kept === null ? header.replace(/^\uFEFF/, '') : kept) + line);
-      this.show();
-    } catch (error) {
-      // Storage full or forbidden: the lesson goes on, the page says it once.
-      if (!this.failed) console.warn('schroefmaat: resultaten niet bewaard in de browser: ' + error.message);
-      this.failed = true;
+      localStorage.setItem(this.key, (kept === null ? this.header : kept) + line);
+    } catch {
+      this.unkept.push(line);
+      teacherPanel.attention('results', true);
+    }
+    this.show(teacherPanel.unlocked);
+  },
+
+  kept() {
+    try {
+      return localStorage.getItem(this.key);
+    } catch {
+      return null;
     }
   },
 
-  // The whole file, as the desktop program writes it; empty when nothing is kept.
+  // The whole file, as the desktop program writes it; empty when there is nothing.
   text() {
-    try {
-      const kept = localStorage.getItem(this.key);
-      return kept === null ? '' : this.byteOrderMark + kept;
-    } catch {
-      return '';
-    }
+    const kept = this.kept() ?? (this.unkept.length > 0 ? this.header : null);
+    return kept === null ? '' : this.byteOrderMark + kept + this.unkept.join('');
   },
 
   clear() {
@@ -36,7 +44,9 @@ const resultsStore = {
     } catch {
       // nothing kept, nothing to clear
     }
-    this.show();
+    this.unkept = [];
+    teacherPanel.attention('results', false);
+    this.show(true);
   },
 
   // Lines after the header.
@@ -44,10 +54,16 @@ const resultsStore = {
     return Math.max(0, this.text().split(schroefmaatShared.csvLineEnd).length - 2);
   },
 
-  show() {
-    const count = this.count();
-    document.getElementById('results-count').textContent =
-      count === 0 ? 'Nog geen resultaten bewaard.' : count + (count === 1 ? ' resultaat' : ' resultaten') + ' bewaard.';
+  // Only for the teacher: before the code, the panel shows nothing of the results.
+  show(forTeacher) {
+    const count = forTeacher ? this.count() : 0;
+    document.getElementById('results-count').textContent = !forTeacher ? ''
+      : count === 0 ? 'Nog geen resultaten bewaard.' : count + (count === 1 ? ' resultaat' : ' resultaten') + ' bewaard.';
+    const unkept = document.getElementById('results-unkept');
+    unkept.hidden = !forTeacher || this.unkept.length === 0;
+    unkept.textContent = unkept.hidden ? ''
+      : (this.unkept.length === 1 ? '1 resultaat kon' : this.unkept.length + ' resultaten konden') +
+        ' de browser niet bewaren (de opslag is vol of niet toegestaan). Download ze nu: ze gaan verloren als de pagina sluit.';
     for (const id of ['results-download', 'results-clear']) document.getElementById(id).disabled = count === 0;
   },
 
@@ -60,12 +76,11 @@ const resultsStore = {
   },
 };
 
-resultsStore.show();
 document.getElementById('results-download').addEventListener('click', (event) => {
-  resultsStore.download();
+  if (teacherPanel.unlocked) resultsStore.download();
   event.currentTarget.blur();  // the space bar belongs to the program
 });
 document.getElementById('results-clear').addEventListener('click', (event) => {
-  if (confirm('Alle bewaarde resultaten in deze browser wissen?')) resultsStore.clear();
+  if (teacherPanel.unlocked && confirm('Alle bewaarde resultaten in deze browser wissen?')) resultsStore.clear();
   event.currentTarget.blur();
 });

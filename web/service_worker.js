@@ -1,48 +1,144 @@
-// Keeps the page's files so that it starts without the network. Every request goes to the
-// server first, so a changed page, settings file or reference file counts at once; only
-// when the server cannot be reached does the kept copy answer.
-importScripts('shared_constants.js');
+// Keeps one version of the page whole, so that it starts without the network, and the
+// school's own files as they came last. The page and the school's files are asked of the
+// server past the browser's cache: a plain server sends no caching headers, and the browser
+// would guess their freshness from the files' dates. The program's files are named after
+// their content (pageVersion and programFiles come in front of this at build time), so any
+// kept copy of one is the right one. A new version takes over only once all of its files
+// are kept.
+const versionCache = 'schroefmaat-' + pageVersion;
+const schoolCache = 'schroefmaat-school';
+const pageFiles = ['index.html', 'manifest.webmanifest', 'icons/schroefmaat-192.png', 'icons/schroefmaat-512.png'];
+const schoolFiles = ['schroefmaat-config.js', schroefmaatShared.referenceFileName];
+// A server that keeps silent this long counts as gone; for a while after, it is not waited
+// for again, so that a start from the kept files waits once, not for each file.
+const serverPatienceMs = 3000;
+const silenceRememberedMs = 30000;
+let serverSilentAt = -Infinity;
 
-const cacheName = 'schroefmaat';
-const pageFiles = ['./', 'index.html', 'index.js', 'index.wasm', 'schroefmaat-config.js', schroefmaatShared.referenceFileName,
-  'manifest.webmanifest', 'icons/schroefmaat-192.png', 'icons/schroefmaat-512.png'];
-// The page refuses a reference file over its bound by its size: such a file is not kept either.
+const here = (file) => new URL(file, self.location).href;
+const fileOf = (url) => new URL(url).pathname.slice(new URL(self.registration.scope).pathname.length);
 
-function keepable(response) {
-  if (!response.ok || response.type !== 'basic') return false;
-  if (!new URL(response.url).pathname.endsWith('/' + schroefmaatShared.referenceFileName)) return true;
-  const length = response.headers.get('Content-Length');
-  return length !== null && Number(length) <= schroefmaatShared.referenceFileMaxBytes;
+async function fromServer(url, cacheMode) {
+  if (Date.now() - serverSilentAt < silenceRememberedMs) throw new Error('server silent');
+  const abort = new AbortController();
+  const timer = setTimeout(() => {
+    serverSilentAt = Date.now();
+    abort.abort();
+  }, serverPatienceMs);
+  try {
+    const response = await fetch(url, { cache: cacheMode, signal: abort.signal });
+    serverSilentAt = -Infinity;
+    return response;
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
-async function fromServer(request) {
-  const cache = await caches.open(cacheName);
+// The reference file is kept as the page reads it: only up to its bound, whether or not
+// the server gives its length (a compressing server does not).
+async function keepReferenceFile(cache, url, response) {
+  const limit = schroefmaatShared.referenceFileMaxBytes;
+  const announced = response.headers.get('Content-Length');
+  if (announced !== null && Number(announced) > limit) {
+    await response.body.cancel();
+    await cache.delete(url);
+    return;
+  }
+  const reader = response.body.getReader();
+  const parts = [];
+  let size = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    size += value.length;
+    if (size > limit) {
+      await reader.cancel();
+      await cache.delete(url);
+      return;
+    }
+    parts.push(value);
+  }
+  await cache.put(url, new Response(new Blob(parts), { headers: { 'Content-Length': String(size) } }));
+}
+
+async function keepSchoolFile(file, response) {
+  const cache = await caches.open(schoolCache);
+  const url = here(file);
+  // A file taken away on the server is gone offline too.
+  if (response.status === 404) await cache.delete(url);
+  else if (!response.ok || response.type !== 'basic') return;
+  else if (file === schroefmaatShared.referenceFileName) await keepReferenceFile(cache, url, response);
+  else await cache.put(url, response);
+}
+
+// The school's files: the server's as it is now, else the copy kept last.
+async function schoolFile(event, file) {
   try {
-    const response = await fetch(request);
-    if (keepable(response)) await cache.put(request.url, response.clone());
-    // A file taken away on the server is gone offline too.
-    else if (response.status === 404) await cache.delete(request.url);
+    const response = await fromServer(here(file), 'no-store');
+    event.waitUntil(keepSchoolFile(file, response.clone()));
     return response;
   } catch (error) {
-    const kept = await cache.match(request.url);
+    const kept = await caches.match(here(file), { cacheName: schoolCache });
     if (kept) return kept;
     throw error;
   }
 }
 
+// The page and its small files: the server's, else this version's.
+async function pageFile(url, cacheMode) {
+  try {
+    return await fromServer(url, cacheMode);
+  } catch (error) {
+    const kept = await caches.match(url, { cacheName: versionCache });
+    if (kept) return kept;
+    throw error;
+  }
+}
+
+async function programFile(request) {
+  return (await caches.match(request.url, { cacheName: versionCache })) || fetch(request);
+}
+
+// Fails unless every file of this version came, and the page that came is this version's
+// (a copy half done on the server would pair another page with these files).
+async function keepVersion() {
+  const cache = await caches.open(versionCache);
+  try {
+    const page = await fetch(here('index.html'), { cache: 'no-store' });
+    const text = await page.clone().text();
+    if (!page.ok || !text.includes('"page-version" content="' + pageVersion + '"')) throw new Error('index.html is of another version');
+    await cache.put(here('index.html'), page);
+    await Promise.all([...programFiles, ...pageFiles.slice(1)].map(async (file) => {
+      const response = await fetch(here(file), { cache: 'no-cache' });
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      await cache.put(here(file), response);
+    }));
+  } catch (error) {
+    await caches.delete(versionCache);
+    throw error;
+  }
+  // The school's files are optional: a server without a reference file is fine.
+  await Promise.all(schoolFiles.map((file) => fetch(here(file), { cache: 'no-store' })
+    .then((response) => keepSchoolFile(file, response)).catch(() => null)));
+}
+
 self.addEventListener('install', (event) => {
-  // Files the server lacks (no reference file, say) are simply not kept.
-  event.waitUntil(caches.open(cacheName).then((cache) =>
-    Promise.all(pageFiles.map((file) => fetch(file, { cache: 'no-store' })
-      .then((response) => (keepable(response) ? cache.put(new URL(file, self.location).href, response) : null))
-      .catch(() => null)))));
-  self.skipWaiting();
+  event.waitUntil(keepVersion().then(() => self.skipWaiting()));
 });
 
-self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name !== versionCache && name !== schoolCache).map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
 
 self.addEventListener('fetch', (event) => {
-  const url = new URL(event.request.url);
-  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
-  event.respondWith(fromServer(event.request));
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  const file = fileOf(request.url);
+  if (request.mode === 'navigate' || file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
+  else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
+  else if (programFiles.includes(file)) event.respondWith(programFile(request));
+  else event.respondWith(pageFile(request.url, 'no-cache'));
 });

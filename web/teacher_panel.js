@@ -1,8 +1,12 @@
-// The teacher's panel, closed behind the small "Leraar" button: what lesson 3 will read
-// from the reference file, whether an own code is in force, and notes on the settings.
-// Pupils see only the picture, the heading and the line of help.
+// The teacher's panel behind the "Leraar" button. It opens with the teacher's code, checked
+// as the lessons check it; before that it shows nothing of the reference file, the results
+// or their clearing (only the settings maker, which holds nothing secret), and closing it
+// locks it again. Pupils see only the picture, the heading
+// and the line of help; the yellow dot on the button asks for the teacher's attention.
 const teacherPanel = {
   needs: new Set(),  // what wants the teacher's attention: marked on the button
+  unlocked: false,
+  reference: null,   // what lesson 3 will read, as last told: shown once unlocked
 
   element(id) {
     return document.getElementById(id);
@@ -12,6 +16,27 @@ const teacherPanel = {
     const panel = this.element('teacher-panel');
     panel.hidden = !panel.hidden;
     this.element('teacher-button').setAttribute('aria-expanded', String(!panel.hidden));
+    if (panel.hidden) this.lock();
+  },
+
+  // A wrong code says so and opens nothing. codeMatches is the program's own check
+  // (teacher_code_check.js).
+  unlock(typed) {
+    const right = this.codeMatches(typed);
+    this.element('teacher-code-wrong').hidden = right;
+    if (!right) return;
+    this.unlocked = true;
+    this.element('teacher-lock').hidden = true;
+    this.element('teacher-content').hidden = false;
+    this.render();
+  },
+
+  lock() {
+    this.unlocked = false;
+    this.element('teacher-lock').hidden = false;
+    this.element('teacher-code-wrong').hidden = true;
+    this.element('teacher-content').hidden = true;
+    this.render();
   },
 
   attention(what, needed) {
@@ -34,23 +59,49 @@ const teacherPanel = {
     note.hidden = false;
   },
 
-  // where: how the file came; sizes: the ten sizes as the lesson reads them, or fault;
-  // notes: what the teacher may want to look at in a file that is read.
-  showReferenceFile(where, { sizes = null, fault = null, notes = [] }) {
-    this.element('reference-status').textContent = where;
-    const faultLine = this.element('reference-fault');
-    faultLine.hidden = fault === null && notes.length === 0;
-    faultLine.textContent = fault === null ? notes.map((note) => 'Let op: ' + note).join('\n') : 'Les 3 leest dit bestand niet: ' + fault;
-    const list = this.element('reference-sizes');
-    list.hidden = sizes === null;
-    list.replaceChildren(...(sizes || []).map((size) => Object.assign(document.createElement('li'), { textContent: size + ' mm' })));
+  offlineNote(text) {
+    this.element('offline-note').textContent = text;
+    this.element('offline').hidden = false;
+  },
+
+  // where: which file is in force and how it came; sizes: the ten sizes as the lesson reads
+  // them, or fault; notes: what the teacher may want to look at in a file that is read;
+  // picked: whether the teacher can take it away again.
+  showReferenceFile(where, { sizes = null, fault = null, notes = [], picked = false }) {
+    this.reference = { where, sizes, fault, notes, picked };
     this.attention('reference', sizes === null);
+    this.render();
+  },
+
+  // What is secret is put in only while the panel is open with the code.
+  render() {
+    const shown = this.unlocked && this.reference ? this.reference : { where: '', sizes: null, fault: null, notes: [], picked: false };
+    this.element('reference-status').textContent = shown.where;
+    const faultLine = this.element('reference-fault');
+    faultLine.hidden = shown.fault === null && shown.notes.length === 0;
+    faultLine.textContent = shown.fault === null
+      ? shown.notes.map((note) => 'Let op: ' + note).join('\n') : 'Les 3 leest dit bestand niet: ' + shown.fault;
+    const list = this.element('reference-sizes');
+    list.hidden = shown.sizes === null;
+    list.replaceChildren(...(shown.sizes || []).map((size) => Object.assign(document.createElement('li'), { textContent: size + ' mm' })));
+    this.element('reference-forget').hidden = !shown.picked;
+    resultsStore.show(this.unlocked);
   },
 };
 
 for (const name of document.querySelectorAll('.reference-name')) name.textContent = schroefmaatShared.referenceFileName;
 document.getElementById('teacher-button').addEventListener('click', (event) => {
   teacherPanel.toggle();
+  if (!teacherPanel.element('teacher-panel').hidden) {
+    teacherPanel.element('teacher-code').focus();
+    return;
+  }
   // Keys are the program's again at once: a focused button would take the space bar.
   event.currentTarget.blur();
+});
+document.getElementById('teacher-lock').addEventListener('submit', (event) => {
+  event.preventDefault();
+  const field = teacherPanel.element('teacher-code');
+  teacherPanel.unlock(field.value);
+  field.value = '';
 });

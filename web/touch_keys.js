@@ -1,5 +1,6 @@
 // On a touch device, a row of keys under the picture: the four arrows, SPATIE, RETURN, 1 to
-// 4, and "Leraar", which opens the device's keyboard so the teacher can type the code. The
+// 4, and "Toetsenbord", which opens the device's keyboard so the teacher can type the code
+// that a lesson asks for (the "Leraar" button at the top is the teacher panel's). The
 // row appears at once where the device says it has touch, otherwise at the first touch.
 // Each key: its label, its key text, what a screen reader says.
 const touchKeys = [
@@ -49,13 +50,13 @@ function buildTouchKeys() {
   code.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') code.blur();
   });
-  const teacher = document.createElement('button');
-  teacher.type = 'button';
-  teacher.textContent = 'Leraar';
-  teacher.setAttribute('aria-label', 'Toetsenbord voor de code van de leraar');
+  const keyboard = document.createElement('button');
+  keyboard.type = 'button';
+  keyboard.textContent = 'Toetsenbord';
+  keyboard.setAttribute('aria-label', 'Toetsenbord openen, voor de code die de les vraagt');
   // Focus must come from the tap itself, or the device keeps its keyboard closed.
-  teacher.addEventListener('click', () => code.focus());
-  row.append(teacher);
+  keyboard.addEventListener('click', () => code.focus());
+  row.append(keyboard);
 
   document.querySelector('main').after(row, code);
   return row;
@@ -63,8 +64,10 @@ function buildTouchKeys() {
 
 const touchRow = buildTouchKeys();
 
+// The page's other controls grow to a finger's size too (the stylesheet's .touch).
 function showTouchKeys() {
   touchRow.hidden = false;
+  document.documentElement.classList.add('touch');
 }
 
 if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) showTouchKeys();

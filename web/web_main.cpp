@@ -10,6 +10,7 @@
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "display/backend/web/web_backend.h"
+#include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js).
 EM_JS(void, webKeepResultsLine, (const char* header, const char* line),
@@ -42,6 +43,7 @@ int main() {
         return 2;
     }
     webShowTeacherCode(start.settings().ownTeacherCode());
+    KeepPanelCodeHash(start.settings().teacherCodeHash.value);
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();

@@ -1,5 +1,5 @@
 # The page: the core compiled to WebAssembly and run by the web backend. Two outputs:
-# page/index.html with its .js and .wasm, manifest, icons and service worker (for a web
+# page/index.html with its content-named .js and .wasm, manifest, icons and service worker (for a web
 # server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
@@ -14,7 +14,7 @@ set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
 # from the program's headers by a small program of their own, run under node (by itself: the
 # toolchain's emulator line carries a flag that newer node refuses).
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
-set(WEB_SHARED_CONSTANTS ${CMAKE_BINARY_DIR}/page/shared_constants.js)
+set(WEB_SHARED_CONSTANTS ${CMAKE_BINARY_DIR}/shared_constants.js)
 add_executable(schroefmaat-shared-constants web/shared_constants_main.cpp)
 target_include_directories(schroefmaat-shared-constants PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # One file that node runs as it is (its fetch cannot read a path).
@@ -33,7 +33,8 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_pointer.js
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js
-  ${WEB_DIR}/settings_maker.js)
+  ${WEB_DIR}/settings_maker.js
+  ${WEB_DIR}/teacher_code_check.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
 # the optimiser. The page for a web server adds its offline support.
 set(WEB_UI_SCRIPTS
@@ -44,7 +45,6 @@ set(WEB_UI_SCRIPTS
   ${WEB_DIR}/touch_keys.js)
 set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js)
 set(WEB_SERVED_FILES
-  ${WEB_DIR}/service_worker.js
   ${WEB_DIR}/manifest.webmanifest
   ${WEB_DIR}/icons/schroefmaat-192.png
   ${WEB_DIR}/icons/schroefmaat-512.png)
@@ -80,7 +80,7 @@ endforeach()
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
-  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp ${WEB_SOURCES})
+  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp web/teacher_code_check.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)
@@ -89,12 +89,23 @@ function(add_web_page target folder name shell)
     SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
     LINK_DEPENDS "${shell};${WEB_PAGE_SCRIPTS}")
-  configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
 endfunction()
 
-add_web_page(schroefmaat-web page index ${WEB_SERVED_SHELL})
+# The served page is linked into page_linked/ and written into page/ under content names,
+# with its service worker (web/content_names.cmake).
+add_web_page(schroefmaat-web page_linked index ${WEB_SERVED_SHELL})
+set(WEB_LINKED ${CMAKE_BINARY_DIR}/page_linked/index.html)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page/index.html
+  COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_BINARY_DIR}/page_linked -DTO=${CMAKE_BINARY_DIR}/page
+    -DSHARED=${WEB_SHARED_CONSTANTS} -DWORKER=${WEB_DIR}/service_worker.js -P ${WEB_DIR}/content_names.cmake
+  DEPENDS schroefmaat-web ${WEB_LINKED} ${WEB_SHARED_CONSTANTS} ${WEB_DIR}/service_worker.js ${WEB_DIR}/content_names.cmake
+  VERBATIM)
+add_custom_target(schroefmaat-web-content-named ALL DEPENDS ${CMAKE_BINARY_DIR}/page/index.html)
 foreach(file ${WEB_SERVED_FILES})
   file(RELATIVE_PATH name ${WEB_DIR} ${file})
   configure_file(${file} ${CMAKE_BINARY_DIR}/page/${name} COPYONLY)
 endforeach()
 add_web_page(schroefmaat-web-single single schroefmaat ${WEB_SINGLE_SHELL} -sSINGLE_FILE)
+foreach(folder page single)
+  configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
+endforeach()

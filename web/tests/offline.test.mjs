@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openPage } from './support/browser.mjs';
+import { launchBrowser, openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -34,29 +34,94 @@ test('the served page is installable: a manifest with name, icons, full screen a
   }
 });
 
+// The reference file as a compressing server sends it: in parts, without its length.
+function sentWithoutLength(bytes) {
+  return (request, response) => {
+    response.writeHead(200, { 'Content-Type': 'application/octet-stream' });
+    response.write(bytes.subarray(0, 10));
+    response.end(bytes.subarray(10));
+  };
+}
+
+// Loads the page until its service worker keeps this version whole.
+async function installedPage(url) {
+  const page = await openPage(shared.browser, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith('schroefmaat-') && name !== 'schroefmaat-school'));
+  return page;
+}
+
 test('loaded once, the page starts again with its server gone, and lesson 1 runs', async () => {
   const path = join(scenarioFolder, 'names_first_page.replay');
   const scenario = readScenario(path);
   const replayed = replayScenario(scenario);
   const reference = readFileSync(join(scenarioFolder, 'measuring_first_page', 'meetschr.ves'));
-  const server = await serveFolder(pageFolder, { 'meetschr.ves': reference });
-  const page = await openPage(shared.browser, server.url + 'index.html');
+  const server = await serveFolder(pageFolder, { 'meetschr.ves': sentWithoutLength(reference) });
+  const page = await installedPage(server.url + 'index.html');
   try {
-    // The service worker has kept the page's files.
+    // The service worker has kept the page's files, and the school's, the reference file too.
     const kept = await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      return (await (await caches.open('schroefmaat')).keys()).map((request) => new URL(request.url).pathname);
+      const files = [];
+      for (const name of await caches.keys()) {
+        for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
+      }
+      return files;
     });
-    for (const file of ['/index.html', '/index.js', '/index.wasm', '/schroefmaat-config.js', '/meetschr.ves']) assert.ok(kept.includes(file), `${file} not kept`);
+    const programFiles = await page.evaluate(() => [...document.querySelectorAll('link[rel=preload]')].map((link) => new URL(link.href).pathname));
+    assert.equal(programFiles.length, 2);
+    for (const file of ['/index.html', ...programFiles, '/schroefmaat-config.js', '/meetschr.ves']) assert.ok(kept.includes(file), `${file} not kept`);
     await server.close();
     await page.reload();
     await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && webPage.waitingForKey);
-    await page.click('#teacher-button');
+    await openTeacherPanel(page);
     assert.match(await page.textContent('#reference-status'), /meetschr\.ves bij de pagina is geladen/);
+    assert.equal(await page.$$eval('#reference-sizes li', (items) => items.length), 10);
     await page.click('#teacher-button');
     await playScenario(page, scenario, replayed);
     assert.deepEqual(page.problems, []);
   } finally {
     await page.close();
+  }
+});
+
+test('a server that takes the connection and never answers: the installed page starts from what it kept, without waiting on each file', async () => {
+  const server = await serveFolder(pageFolder, {});
+  const hold = [];
+  const page = await installedPage(server.url + 'index.html');
+  try {
+    server.answerFirst((request, response) => {
+      hold.push(response);  // never answered
+      return true;
+    });
+    // The worker gives the server 3 s once, not for each file; without that the page stayed
+    // blank for as long as the browser waits on a connection (45 s and more).
+    await page.reload({ waitUntil: 'commit', timeout: 15000 });
+    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && webPage.waitingForKey, null, { timeout: 15000 });
+  } finally {
+    await page.close();
+    for (const response of hold) response.destroy();
+    await server.close();
+  }
+});
+
+test('under a school host name over plain http the panel says that installing and offline use need https', async () => {
+  const browser = await launchBrowser(['--host-resolver-rules=MAP schoolserver.test 127.0.0.1']);
+  const server = await serveFolder(pageFolder);
+  try {
+    const cases = [
+      { url: server.url.replace('127.0.0.1', 'schoolserver.test'), secure: false },
+      { url: server.url, secure: true },
+    ];
+    for (const { url, secure } of cases) {
+      const page = await openPage(browser, url + 'index.html');
+      await openTeacherPanel(page);
+      assert.equal(await page.isVisible('#offline-note'), !secure, url);
+      if (!secure) assert.match(await page.textContent('#offline-note'), /alleen als de pagina via https komt.*schroefmaat\.html/, url);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    }
+  } finally {
+    await server.close();
+    await browser.close();
   }
 });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { canvasPixels, exitStatus, openPage } from './support/browser.mjs';
+import { canvasPixels, exitStatus, openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder, projectRoot, singleFilePage } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -250,23 +250,28 @@ test('an invalid teacher code in the settings stops the program at the start', a
 // Each settings file with what the page must then do: start with the code in force, or stop
 // with a note naming the file.
 const settingsCases = [
-  { name: 'a value that throws', file: 'schroefmaatSettings = { get SCHROEFMAAT_CODE() { throw new Error("x"); } };\n', stops: true },
-  { name: 'a value whose text throws', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: { toString() { throw new Error("x"); } } };\n', stops: true },
-  { name: 'an empty file', file: '', stops: true },
-  { name: 'a file that sets nothing', file: 'schroefmaatSettings = {};\n', stops: true },
-  { name: 'a file with a syntax error', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" \n', stops: true },
-  { name: 'a file with a mistake when it runs', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: MOTOR };\n', stops: true },
-  { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/ },
-  { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/ },
-  { name: 'an own code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, code: /eigen code/ },
-  { name: 'the published code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalHash}" };\n`, code: /standaardcode/ },
-  { name: 'an own code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched}" };\n`, code: /eigen code/ },
-  { name: 'the published code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalStretched.toUpperCase()}" };\n`, code: /standaardcode/ },
-  { name: 'no settings file', file: null, code: /standaardcode/, note: /geen schroefmaat-config\.js/ },
+  { name: 'a value that throws', file: 'schroefmaatSettings = { get SCHROEFMAAT_CODE() { throw new Error("x"); } };\n', stops: /schroefmaat-config\.js bevat een fout/ },
+  { name: 'a value whose text throws', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: { toString() { throw new Error("x"); } } };\n', stops: /schroefmaat-config\.js bevat een fout/ },
+  { name: 'an empty file', file: '', stops: /schroefmaat-config\.js bevat een fout/ },
+  { name: 'a file that sets nothing', file: 'schroefmaatSettings = {};\n', stops: /schroefmaat-config\.js bevat een fout/ },
+  { name: 'a file with a syntax error', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" \n', stops: /schroefmaat-config\.js bevat een fout/ },
+  { name: 'a file with a mistake when it runs', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: MOTOR };\n', stops: /schroefmaat-config\.js bevat een fout/ },
+  // A misspelt name would leave the published code in force; the note names the known ones, never a value.
+  { name: 'a misspelt setting', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA265: "${meetsHash}" };\n`,
+    stops: /^schroefmaat-config\.js bevat een onbekende instelling: SCHROEFMAAT_CODE_SHA265\. Bekende instellingen zijn: SCHROEFMAAT_CODE, SCHROEFMAAT_CODE_SHA256\. Let op de spelling\./ },
+  { name: 'a setting beside the code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR", meetbestand: "x.ves" };\n',
+    stops: /onbekende instelling: meetbestand\./ },
+  { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/, opens: 'MOTOR' },
+  { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/, opens: 'KRAAL' },
+  { name: 'an own code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, code: /eigen code/, opens: 'MEETS' },
+  { name: 'the published code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalHash}" };\n`, code: /standaardcode/, opens: 'KRAAL' },
+  { name: 'an own code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched}" };\n`, code: /eigen code/, opens: 'MEETS' },
+  { name: 'the published code as its stretched hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${kraalStretched.toUpperCase()}" };\n`, code: /standaardcode/, opens: 'KRAAL' },
+  { name: 'no settings file', file: null, code: /standaardcode/, opens: 'KRAAL', note: /geen schroefmaat-config\.js/ },
 ];
 
 test('every settings file gives the page something to show: the program, or a note', async () => {
-  for (const { name, file, stops, code, note } of settingsCases) {
+  for (const { name, file, stops, code, opens, note } of settingsCases) {
     const missing = (request, response) => response.writeHead(404).end();
     const settings = await serveFolder(pageFolder, { 'schroefmaat-config.js': file === null ? missing : file });
     const page = await shared.browser.newPage();
@@ -276,11 +281,13 @@ test('every settings file gives the page something to show: the program, or a no
       if (stops) {
         assert.equal(await exitStatus(page), '2', name);
         assert.equal(await page.isVisible('#ended-text'), true, name);
-        assert.match(await page.textContent('#ended-text'), /schroefmaat-config\.js bevat een fout/, name);
+        assert.match(await page.textContent('#ended-text'), stops, name);
+        assert.doesNotMatch(await page.textContent('body'), /MOTOR|[0-9a-f]{64}/, name);
         assert.equal(await page.isVisible('#start-again'), false, name);
         assert.equal(await page.evaluate(() => webPage.frames), 0, name);
       } else {
         assert.equal(await exitStatus(page), null, name);
+        await openTeacherPanel(page, opens);
         assert.match(await page.textContent('#code-status'), code, name);
         assert.doesNotMatch(await page.textContent('body'), /MOTOR|KRAAL|[0-9a-f]{64}/i, name);
         if (note) assert.match(await page.textContent('#settings-note'), note, name);
@@ -299,7 +306,7 @@ test('the single file opens from a folder, and takes a reference file picked on 
   await withPage(pathToFileURL(singleFilePage).href, async (page) => {
     assert.deepEqual(coloursOfCells(await canvasPixels(page), 2, 10, 28), new Set(['000000', 'ffff55']));
     // The panel says why the file beside the page cannot be read, and offers the picker.
-    await page.click('#teacher-button');
+    await openTeacherPanel(page);
     assert.match(await page.textContent('#reference-status'), /uit een map geopend \(file:\/\/\)\. Dan laat de browser haar geen bestanden naast de pagina lezen/);
     assert.equal(await page.isVisible('#reference-pick'), true);
     const reference = readFileSync(join(scenario.folder, 'meetschr.ves'));

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { openPage } from './support/browser.mjs';
+import { openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder } from './support/paths.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 
@@ -12,8 +12,10 @@ const shared = sharedBrowser(pageFolder);
 test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark, and clears them', async () => {
   const page = await openPage(shared.browser, shared.server.url + 'index.html');
   const count = () => page.textContent('#results-count');
+  await openTeacherPanel(page);
   assert.equal(await count(), 'Nog geen resultaten bewaard.');
   assert.equal(await page.isDisabled('#results-download'), true);
+  await page.click('#teacher-button');
 
   // As the program hands them over.
   const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
@@ -21,7 +23,7 @@ test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark
   await page.evaluate(({ header, lines }) => {
     for (const line of lines) resultsStore.append(header, line);
   }, { header, lines });
-  await page.click('#teacher-button');
+  await openTeacherPanel(page);
   assert.equal(await count(), '2 resultaten bewaard.');
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#results-download')]);

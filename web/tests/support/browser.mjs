@@ -15,8 +15,9 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH: install it, or name it in CHROMIUM');
 }
 
-export function launchBrowser() {
-  return chromium.launch({
+// extraArgs: more of Chromium's switches (a host name for this machine, say).
+function launchOptions(extraArgs) {
+  return {
     executablePath: chromiumPath(),
     // Without the sandbox only as root, where Chromium refuses to start with it.
     chromiumSandbox: process.getuid?.() !== 0,
@@ -28,8 +29,19 @@ export function launchBrowser() {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...extraArgs,
     ],
-  });
+  };
+}
+
+export function launchBrowser(extraArgs = []) {
+  return chromium.launch(launchOptions(extraArgs));
+}
+
+// A browser session with a profile in this folder, as a pupil's browser keeps its cache and
+// service workers from one session to the next; resolves to its one context.
+export function launchBrowserSession(profileFolder) {
+  return chromium.launchPersistentContext(profileFolder, { ...launchOptions([]), viewport: { width: 1024, height: 800 } });
 }
 
 // Opens the page and waits for its first frame; console errors make the test fail later.
@@ -71,4 +83,13 @@ export async function pressKeyText(page, text) {
   if (key === null) throw new Error(`no key of the page types ${JSON.stringify(text)}`);
   if (key === text) await page.keyboard.type(text);
   else await page.keyboard.press(key);
+}
+
+// Opens the teacher panel with the code (the published one unless the page's settings give
+// another) and waits until it shows its contents.
+export async function openTeacherPanel(page, code = 'KRAAL') {
+  await page.click('#teacher-button');
+  await page.fill('#teacher-code', code);
+  await page.press('#teacher-code', 'Enter');
+  await page.waitForSelector('#teacher-content', { state: 'visible' });
 }

@@ -3,7 +3,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { runInNewContext } from 'node:vm';
-import { pageFolder } from './paths.mjs';
+import { webBuild } from './paths.mjs';
 
-export const sharedConstantsFile = join(pageFolder, 'shared_constants.js');
+export const sharedConstantsFile = join(webBuild, 'shared_constants.js');
 export const sharedConstants = runInNewContext(`${readFileSync(sharedConstantsFile, 'utf8')}; schroefmaatShared`);

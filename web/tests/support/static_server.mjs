@@ -13,9 +13,13 @@ const contentTypes = {
   '.png': 'image/png',
 };
 
-// Resolves to { url, close() }; the page is at url + 'index.html' or url + its file name.
+// Resolves to { url, answerFirst(), close() }; the page is at url + 'index.html' or url + its file name.
+// answerFirst(handler) sets a handler that sees every request first and tells whether it
+// answered (or will never answer) it.
 export function serveFolder(folder, extraFiles = {}) {
+  let first = () => false;
   const server = createServer((request, response) => {
+    if (first(request, response)) return;
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
     let body = null;
     if (typeof extraFiles[name] === 'function') {
@@ -38,6 +42,9 @@ export function serveFolder(folder, extraFiles = {}) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
+        answerFirst: (handler) => {
+          first = handler;
+        },
         close: () => {
           server.closeAllConnections();
           return new Promise((done) => server.close(done));
