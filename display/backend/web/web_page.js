@@ -126,20 +126,23 @@ function onPageKeyDown(event) {
 }
 
 // The picture takes the largest 4:3 area of the room under the heading, centred on black,
-// on whole device pixels; the program scales it to exactly that many pixels.
+// on whole device pixels (the room may start between two, under a heading that wraps); the
+// program scales it to exactly that many pixels.
 function fitScreen() {
   const canvas = webPage.screen();
   const room = canvas.parentElement.getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const roomWidth = Math.floor(room.width * ratio);
-  const roomHeight = Math.floor(room.height * ratio);
+  const left = Math.ceil(room.left * ratio);
+  const top = Math.ceil(room.top * ratio);
+  const roomWidth = Math.floor(room.right * ratio) - left;
+  const roomHeight = Math.floor(room.bottom * ratio) - top;
   const wide = roomWidth * 3 >= roomHeight * 4;
   const width = Math.max(1, wide ? Math.floor((roomHeight * 4) / 3) : roomWidth);
   const height = Math.max(1, wide ? roomHeight : Math.floor((roomWidth * 3) / 4));
   canvas.style.width = width / ratio + 'px';
   canvas.style.height = height / ratio + 'px';
-  canvas.style.left = Math.floor((roomWidth - width) / 2) / ratio + 'px';
-  canvas.style.top = Math.floor((roomHeight - height) / 2) / ratio + 'px';
+  canvas.style.left = (left - room.left * ratio + Math.floor((roomWidth - width) / 2)) / ratio + 'px';
+  canvas.style.top = (top - room.top * ratio + Math.floor((roomHeight - height) / 2)) / ratio + 'px';
   if (width === webPage.canvasWidth && height === webPage.canvasHeight) return;
   webPage.canvasWidth = width;
   webPage.canvasHeight = height;
