@@ -49,22 +49,24 @@ const resultsStore = {
     this.show(true);
   },
 
-  // Lines after the header.
+  // Lines kept after the header.
   count() {
-    return Math.max(0, this.text().split(schroefmaatShared.csvLineEnd).length - 2);
+    const kept = this.kept();
+    return kept === null ? 0 : Math.max(0, kept.split(schroefmaatShared.csvLineEnd).length - 2);
   },
 
   // Only for the teacher: before the code, the panel shows nothing of the results.
   show(forTeacher) {
     const count = forTeacher ? this.count() : 0;
+    const unkept = forTeacher ? this.unkept.length : 0;
     document.getElementById('results-count').textContent = !forTeacher ? ''
       : count === 0 ? 'Nog geen resultaten bewaard.' : count + (count === 1 ? ' resultaat' : ' resultaten') + ' bewaard.';
-    const unkept = document.getElementById('results-unkept');
-    unkept.hidden = !forTeacher || this.unkept.length === 0;
-    unkept.textContent = unkept.hidden ? ''
-      : (this.unkept.length === 1 ? '1 resultaat kon' : this.unkept.length + ' resultaten konden') +
+    const note = document.getElementById('results-unkept');
+    note.hidden = unkept === 0;
+    note.textContent = unkept === 0 ? ''
+      : (unkept === 1 ? '1 resultaat kon' : unkept + ' resultaten konden') +
         ' de browser niet bewaren (de opslag is vol of niet toegestaan). Download ze nu: ze gaan verloren als de pagina sluit.';
-    for (const id of ['results-download', 'results-clear']) document.getElementById(id).disabled = count === 0;
+    for (const id of ['results-download', 'results-clear']) document.getElementById(id).disabled = count + unkept === 0;
   },
 
   download() {

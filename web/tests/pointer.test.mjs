@@ -47,7 +47,7 @@ function rowKeyOf(text) {
 }
 
 // Key texts as taps on the row's keys (by their names); a typed code goes through the
-// device's keyboard, which the Leraar key opens.
+// device's keyboard, which the Toetsenbord key opens.
 async function tapRowKey(page, text) {
   const name = await page.evaluate(rowKeyOf, text);
   if (name !== null) {
@@ -55,7 +55,7 @@ async function tapRowKey(page, text) {
     return;
   }
   assert.match(text, /^[A-Za-z]$/, `no key on the row for ${JSON.stringify(text)}`);
-  if ((await page.evaluate(() => document.activeElement.id)) !== 'touch-code') await page.locator('#touch-keys button', { hasText: 'Leraar' }).tap();
+  if ((await page.evaluate(() => document.activeElement.id)) !== 'touch-code') await page.locator('#touch-keys button', { hasText: 'Toetsenbord' }).tap();
   assert.equal(await page.evaluate(() => document.activeElement.id), 'touch-code');
   await page.keyboard.insertText(text);
 }
@@ -73,4 +73,31 @@ test('the key row under the picture: arrows, SPATIE, RETURN, digits and the code
   // No zoom, scrolling or selection from taps on the picture or the keys.
   assert.deepEqual(style, { canvas: 'none', row: 'none', select: 'none' });
   await page.close();
+});
+
+test('on a phone: one Leraar control, every control a finger\'s size, the help line whole', async () => {
+  const server = await serveFolder(pageFolder);
+  const page = await openPage(shared.browser, server.url + 'index.html', { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  try {
+    assert.deepEqual(await page.$$eval('button', (buttons) => buttons.filter((button) => /Leraar/.test(button.textContent)).map((button) => button.id)), ['teacher-button']);
+    assert.equal(await page.locator('#touch-keys button', { hasText: 'Toetsenbord' }).isVisible(), true);
+    const help = await page.$eval('#help', (line) => ({ cut: line.scrollWidth > line.clientWidth || line.scrollHeight > line.clientHeight, width: line.clientWidth }));
+    assert.equal(help.cut, false);
+    // Small controls, found in the header, the key row and the open panel alike.
+    const tooSmall = () => page.$$eval('button, #reference-pick, #teacher-code', (controls) => controls
+      .filter((control) => control.checkVisibility())
+      .map((control) => ({ name: control.id || control.textContent, box: control.getBoundingClientRect() }))
+      .filter(({ box }) => box.width < 44 || box.height < 44)
+      .map(({ name, box }) => `${name}: ${box.width}x${box.height}`));
+    assert.deepEqual(await tooSmall(), []);
+    await page.click('#teacher-button');
+    assert.deepEqual(await tooSmall(), []);
+    await page.fill('#teacher-code', 'KRAAL');
+    await page.press('#teacher-code', 'Enter');
+    assert.deepEqual(await tooSmall(), []);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await page.close();
+    await server.close();
+  }
 });

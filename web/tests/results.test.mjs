@@ -44,3 +44,28 @@ test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+test('a line the full storage cannot keep is said in the panel and comes in the download at once', async () => {
+  const context = await shared.browser.newContext();
+  await context.addInitScript(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  await page.goto(shared.server.url + 'index.html');
+  await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
+  const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
+  const line = '2026-09-01T10:00:00;browser;2\r\n';
+  await page.evaluate(({ header, line }) => resultsStore.append(header, line), { header, line });
+  assert.equal(await page.getAttribute('#teacher-button', 'class'), 'attention');
+  await openTeacherPanel(page);
+  assert.match(await page.textContent('#results-unkept'), /^1 resultaat kon de browser niet bewaren \(de opslag is vol/);
+  assert.equal(await page.textContent('#results-count'), 'Nog geen resultaten bewaard.');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#results-download')]);
+  assert.deepEqual(readFileSync(await download.path()), Buffer.from(header + line, 'utf8'));
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
