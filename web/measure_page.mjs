@@ -3,8 +3,11 @@
 // and of the page's own main thread, while the menu blinks (against a bare 640x200 canvas
 // that blinks one text row at the same rate) and while a lesson page waits (against an
 // empty page); the time from a key to the paint that shows it (against a bare page that
-// paints on a key); and one check of the teacher's code in its slow form. Not a test: the
-// figures depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
+// paints on a key); one check of the teacher's code in its slow form; and the time from
+// navigation to the first picture, cold (a browser profile that has never seen the page) and
+// warm (loaded again, its service worker in place), against a bare page that draws one
+// canvas picture. With --load only the sizes and the load times. Not a test: the figures
+// depend on the machine. Uses the same builds as the tests (tests/support/paths.mjs).
 import { pbkdf2Sync } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -19,6 +22,7 @@ const settleSeconds = 5;
 const idleWindows = 3;
 const windowSeconds = 10;
 const keyPresses = 64;
+const loads = 5;  // of each kind: the median counts
 const viewport = { width: 1366, height: 768 };
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
@@ -56,6 +60,15 @@ const barePages = {
         setTimeout(blink, 1000 / 3.8);
       }
       blink();
+    </script>`,
+  // One picture, drawn as soon as the page runs: 640x200 pixels put on the canvas.
+  'picture.html': `<!doctype html><title>picture</title><style>${bareCanvas}</style><canvas width="640" height="200"></canvas>
+    <script>
+      const context = document.querySelector('canvas').getContext('2d', { alpha: false });
+      const pixels = new ImageData(640, 200);
+      for (let i = 0; i < pixels.data.length; i += 4) pixels.data.set(i % 2560 < 1280 ? [255, 255, 85, 255] : [0, 0, 0, 255], i);
+      context.putImageData(pixels, 0, 0);
+      window.pictureDrawn = true;
     </script>`,
   // Paints a row on every key, as directly as a page can.
   'keys.html': `<!doctype html><title>keys</title><style>${bareCanvas}</style><canvas width="640" height="200"></canvas>
@@ -182,6 +195,44 @@ function medianAndMax(times) {
   return { median: sorted[sorted.length >> 1], max: sorted.at(-1) };
 }
 
+// In a page, from its start: the time since navigation at the first animation frame that
+// shows a picture (the page's first frame from its program, the bare page's one drawing).
+function installPictureClock() {
+  const look = () => {
+    if (window.pictureDrawn || (typeof webPage === 'object' && webPage.frames > 0)) window.firstPictureAt = performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+// Milliseconds to the first picture, the median of the loads: { cold, warm }.
+async function firstPicture(browser, url) {
+  const cold = [];
+  const warm = [];
+  for (let load = 0; load < loads; ++load) {
+    const context = await browser.newContext({ viewport });
+    await context.addInitScript(installPictureClock);
+    const page = await context.newPage();
+    const timeOf = async () => {
+      await page.waitForFunction(() => window.firstPictureAt !== undefined);
+      return page.evaluate(() => window.firstPictureAt);
+    };
+    await page.goto(url);
+    cold.push(await timeOf());
+    await page.evaluate(async () => {
+      if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+    });
+    // A second load fills the code caches as a pupil's second visit finds them.
+    await page.reload();
+    await timeOf();
+    await page.reload();
+    warm.push(await timeOf());
+    await context.close();
+  }
+  const median = (times) => [...times].sort((a, b) => a - b)[times.length >> 1];
+  return { cold: median(cold), warm: median(warm) };
+}
+
 async function bare(browser, server, name) {
   const page = await browser.newPage({ viewport });
   await page.goto(server.url + name);
@@ -219,7 +270,22 @@ const reference = readFileSync(new URL('tests/scenarios/measuring_first_page/mee
 const server = await serveFolder(pageFolder, { 'meetschr.ves': reference, ...barePages });
 const browser = await launchBrowser();
 const rows = [];
+const loadOnly = process.argv.includes('--load');
 try {
+  const pageLoad = await firstPicture(browser, server.url + 'index.html');
+  const bareLoad = await firstPicture(browser, server.url + 'picture.html');
+  for (const kind of ['cold', 'warm']) {
+    const times = `${(pageLoad[kind] / bareLoad[kind]).toFixed(2)}x`;
+    rows.push([`navigation to the first picture, ${kind}, median of ${loads}`, `${pageLoad[kind].toFixed(0)} ms`, 'bare page drawing one picture',
+      `${bareLoad[kind].toFixed(0)} ms`, `within 3x: ${pageLoad[kind] <= 3 * bareLoad[kind] ? 'met' : 'NOT met'} (${times})`]);
+  }
+  if (!loadOnly) await idleAndKeys(browser, server, rows);
+} finally {
+  await browser.close();
+  await server.close();
+}
+
+async function idleAndKeys(browser, server, rows) {
   let page = await bare(browser, server, 'empty.html');
   const empty = await idleShare(page);
   await page.close();
@@ -265,11 +331,8 @@ try {
     `within 1.5x: ${pageKeys.median <= 1.5 * bareKeys.median ? 'met' : 'NOT met'} (${(pageKeys.median / bareKeys.median).toFixed(2)}x)`]);
   rows.push([`one check of the teacher's code (${codeRounds} rounds)`, `${check.toFixed(0)} ms`, '', '',
     `under 500 ms: ${check < 500 ? 'met' : 'NOT met'}`]);
-} finally {
-  await browser.close();
-  await server.close();
 }
-console.log(`\nall Chromium processes, the median of ${idleWindows} windows of ${windowSeconds} s, window ${viewport.width}x${viewport.height}:`);
+console.log(`\nidle: all Chromium processes, the median of ${idleWindows} windows of ${windowSeconds} s, window ${viewport.width}x${viewport.height}:`);
 console.log('| what | the page | against | bare | target |');
 console.log('| --- | --- | --- | --- | --- |');
 for (const row of rows) console.log(`| ${row.join(' | ')} |`);

@@ -36,14 +36,15 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_DIR}/settings_maker.js
   ${WEB_DIR}/teacher_code_check.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
-# the optimiser. The page for a web server adds its offline support.
+# the optimiser. The page for a web server adds its offline support and the early start of
+# its WebAssembly's compilation.
 set(WEB_UI_SCRIPTS
   ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/results_store.js
   ${WEB_DIR}/ended_note.js
   ${WEB_DIR}/full_screen.js
   ${WEB_DIR}/touch_keys.js)
-set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js)
+set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/manifest.webmanifest
   ${WEB_DIR}/icons/schroefmaat-192.png
