@@ -1,11 +1,10 @@
 #include "web/teacher_code_check.h"
 
 #include <emscripten.h>
-
-#include <algorithm>
-#include <iterator>
+#include <string.h>
 
 #include "app/teacher_code.h"
+#include "files/secret_wipe.h"
 
 namespace {
 
@@ -14,19 +13,14 @@ std::string& panelCodeHash() {
     return hash;
 }
 
-// The page writes what was typed here, ended by a zero byte.
-char typed[16];
-
 }  // namespace
 
 void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
 
-extern "C" EMSCRIPTEN_KEEPALIVE char* webTypedCode() { return typed; }
-
-extern "C" EMSCRIPTEN_KEEPALIVE int webTypedCodeRoom() { return sizeof typed - 1; }
-
-extern "C" EMSCRIPTEN_KEEPALIVE int webTypedCodeMatches() {
-    std::string code(typed, std::find(std::begin(typed), std::end(typed), '\0'));
-    std::fill(std::begin(typed), std::end(typed), '\0');
+// What was typed in the panel; its buffer is wiped.
+extern "C" EMSCRIPTEN_KEEPALIVE bool webTeacherCodeMatches(char* typed) {
+    std::string code(typed);
+    WipeSecret(typed, strlen(typed));
+    const WipeOnExit wipe(code);
     return !panelCodeHash().empty() && TakeTeacherCode(code) && MatchesTeacherCode(panelCodeHash(), code);
 }

@@ -3,8 +3,8 @@
 // settings, nothing matches.
 teacherPanel.codeMatches = (text) => {
   if (!runtimeInitialized) return false;
-  // Cut to the room the program gives it, which is more than any code: a long text cannot match.
-  const bytes = Array.from(text.slice(0, _webTypedCodeRoom()), (character) => (character <= '~' ? character.charCodeAt(0) : 63));
-  HEAPU8.set(bytes.concat(0), _webTypedCode());
-  return _webTypedCodeMatches() !== 0;
+  const typed = allocateUTF8(text);
+  const right = Boolean(_webTeacherCodeMatches(typed));
+  _free(typed);
+  return right;
 };
