@@ -98,7 +98,7 @@ test('a picked file that lesson 3 cannot read is shown at once, with the reason'
 
 test('a file lesson 3 reads but the teacher may want to look at is shown with its notes, unmarked', async () => {
   await withServedPage({ 'meetschr.ves': tenSizes }, async (page) => {
-    await page.click('#teacher-button');
+    await openTeacherPanel(page);
     const file = 'Diameter (mm)\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n60\r\n';
     await page.setInputFiles('#reference-file', { name: 'kop.txt', mimeType: 'text/plain', buffer: Buffer.from(file) });
     await page.waitForFunction(() => /kop\.txt/.test(document.getElementById('reference-status').textContent));
