@@ -9,9 +9,10 @@ case "${1:-}" in
   --test)
     packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
-    # The web page: Debian's emscripten, and Chromium with Node.js for its tests. A Node.js
-    # that brings its own npm conflicts with Debian's npm package.
-    packages+=(emscripten chromium nodejs)
+    # The web page: Debian's emscripten, and Chromium with Node.js for its tests, python3 for
+    # the plain static server they deploy the page on. A Node.js that brings its own npm
+    # conflicts with Debian's npm package.
+    packages+=(emscripten chromium nodejs python3)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     ;;
   *)
