@@ -137,7 +137,7 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   const file = fileOf(request.url);
-  if (request.mode === 'navigate' || file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
+  if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
   else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
   else if (programFiles.includes(file)) event.respondWith(programFile(request));
   else event.respondWith(pageFile(request.url, 'no-cache'));
