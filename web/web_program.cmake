@@ -1,6 +1,6 @@
 # The page: the core compiled to WebAssembly and run by the web backend. Two outputs:
-# page/index.html with its content-named .js and .wasm, manifest, icons and service worker (for a web
-# server: installable, and it starts without the network), and single/schroefmaat.html with
+# page/index.html with its content-named .js and .wasm, manifest, icons and service worker (for a
+# web server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
 # ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY).
