@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -40,9 +41,11 @@ int runLessons() {
         return 1;
     }
     const ResultsPlace place = start.resultsPlace(DefaultResultsPlace(systemVariable));
-    ResultsFile results(place.path, place.makeFolders, std::cerr);
-    const LessonReports reports = CsvResultsReports(LocalDateTimeNow, ComputerName(),
-                                                    [&results](const std::string& line) { results.append(line); });
+    ResultsFile results(place, LockWaitOn(*backend), std::cerr);
+    const LessonReports reports =
+        CsvResultsReports([account = AccountName(),
+                           computer = ComputerName()] { return LocalStamp(std::time(nullptr), account, computer); },
+                          [&results](const std::string& line) { return results.append(line); });
     try {
         Display display(*backend);
         return start.run(display, reports);

@@ -14,11 +14,20 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
     const auto isTeacherCode = [hash = settings.teacherCodeHash.value](const std::string& capitals) {
         return MatchesTeacherCode(hash, capitals);
     };
+    std::string pupil;
     switch (choice) {
     case 1: NamesLesson(display).run(); return;
-    case 2: ReadingLesson(display, isTeacherCode, reports.reading).run(); return;
+    case 2: {
+        ReadingReport report;
+        if (reports.reading) report = [&](const ReadingScore& score) { return reports.reading(pupil, score); };
+        ReadingLesson(display, isTeacherCode, report).run();
+        return;
+    }
     default: {
-        MeasuringLesson lesson(display, isTeacherCode, settings.referenceFile.value, reports.measuring);
+        MeasuringReport report;
+        if (reports.measuring)
+            report = [&](const MeasuringResults& results) { return reports.measuring(pupil, results); };
+        MeasuringLesson lesson(display, isTeacherCode, settings.referenceFile.value, report);
         if (lesson.loadReferenceFile()) lesson.run();
     }
     }

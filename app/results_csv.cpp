@@ -15,6 +15,19 @@ std::string withDecimalComma(std::string text) {
     return text;
 }
 
+// A field as it goes into the line, whatever it holds.
+std::string quotedWhereNeeded(const std::string& field) {
+    const bool quoted = field.find_first_of(";,\t\"\r\n") != std::string::npos ||
+                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!quoted) return field;
+    std::string out = "\"";
+    for (char ch : field) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    return out + '"';
+}
+
 const char* verdictText(Verdict verdict) {
     switch (verdict) {
     case Verdict::TooLarge: return "te groot";
@@ -25,8 +38,11 @@ const char* verdictText(Verdict verdict) {
 }
 
 // The fields every line starts with, up to and including the lesson.
-std::string lineStart(const std::string& dateTime, const std::string& computer, int lesson) {
-    return CsvText(dateTime) + kSeparator + CsvText(computer) + kSeparator + std::to_string(lesson);
+std::string lineStart(const ResultsStamp& stamp, int lesson) {
+    std::string start;
+    for (const std::string* text : {&stamp.dateTime, &stamp.utcOffset, &stamp.account, &stamp.pupil, &stamp.computer})
+        start += CsvText(*text) + kSeparator;
+    return start + std::to_string(lesson);
 }
 
 std::string emptyFields(int count) { return std::string(static_cast<std::size_t>(count), kSeparator); }
@@ -36,25 +52,24 @@ std::string emptyFields(int count) { return std::string(static_cast<std::size_t>
 std::string ResultsHeader() {
     std::string header =
         "\xEF\xBB\xBF"
-        "Datum en tijd;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
+        "Datum en tijd;Tijdzone;Account;Leerling;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
     for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
         for (int k = 1; k <= kMeasureCount; ++k) header += kSeparator + (name + std::to_string(k));
     }
     return header + ";Fouten;Cijfer" + kCsvLineEnd;
 }
 
-std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer, const ReadingScore& score) {
+std::string ReadingResultsLine(const ResultsStamp& stamp, const ReadingScore& score) {
     // The mark as the results page shows it, to one decimal.
     char mark[32];
     std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
-    return lineStart(dateTime, computer, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator +
-           CsvNumber(score.DrumGood) + kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) +
-           kSeparator + withDecimalComma(mark) + kCsvLineEnd;
+    return lineStart(stamp, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator + CsvNumber(score.DrumGood) +
+           kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) + kSeparator +
+           quotedWhereNeeded(withDecimalComma(mark)) + kCsvLineEnd;
 }
 
-std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
-                                 const MeasuringResults& results) {
-    std::string line = lineStart(dateTime, computer, 3) + emptyFields(3);
+std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResults& results) {
+    std::string line = lineStart(stamp, 3) + emptyFields(3);
     for (float size : results.ReferenceSizes) line += kSeparator + CsvNumber(size);
     // The keypad's point is the decimal point; as a comma the spreadsheet reads the number.
     for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(withDecimalComma(entry));
@@ -66,15 +81,7 @@ std::string MeasuringResultsLine(const std::string& dateTime, const std::string&
 std::string CsvText(const std::string& text) {
     std::string field = text;
     if (!field.empty() && std::string("=+-@\t\r").find(field.front()) != std::string::npos) field.insert(0, "'");
-    const bool quoted = field.find_first_of(";\"\r\n") != std::string::npos ||
-                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-    if (!quoted) return field;
-    std::string out = "\"";
-    for (char ch : field) {
-        if (ch == '"') out += '"';
-        out += ch;
-    }
-    return out + '"';
+    return quotedWhereNeeded(field);
 }
 
 std::string CsvNumber(float value) {
@@ -92,11 +99,18 @@ std::string CsvNumber(float value) {
     const int exponent = std::atoi(exponentMark + 1);
     const int precision = exponent >= digits && exponent < 9 ? exponent + 1 : digits;
     std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
-    return withDecimalComma(text);
+    return quotedWhereNeeded(withDecimalComma(text));
 }
 
 std::string IsoDateTime(const std::tm& time) {
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &time);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &time);
+    return text;
+}
+
+std::string UtcOffsetText(long secondsEastOfUtc) {
+    const long minutes = (secondsEastOfUtc < 0 ? -secondsEastOfUtc : secondsEastOfUtc) / 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "UTC%c%02ld:%02ld", secondsEastOfUtc < 0 ? '-' : '+', minutes / 60, minutes % 60);
     return text;
 }

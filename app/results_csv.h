@@ -7,7 +7,17 @@
 
 // The results file as a Dutch spreadsheet reads it: UTF-8, semicolons between fields,
 // decimal commas, CR LF line ends, one table for both lessons (a lesson leaves the other
-// lesson's columns empty).
+// lesson's columns empty). A field holding a comma or a tab is quoted too, so a spreadsheet
+// that also splits at commas and tabs (LibreOffice's first import) keeps every column.
+
+// Who and when a line is about.
+struct ResultsStamp {
+    std::string dateTime;   // the computer's clock, as IsoDateTime writes it
+    std::string utcOffset;  // as UtcOffsetText writes it: the clock change makes the time alone ambiguous
+    std::string account;    // the login
+    std::string pupil;      // the name the pupil typed; empty when not asked
+    std::string computer;
+};
 
 // Every line ends so; the page's results store splits on it too.
 inline constexpr const char* kCsvLineEnd = "\r\n";
@@ -16,16 +26,21 @@ inline constexpr const char* kCsvLineEnd = "\r\n";
 std::string ResultsHeader();
 
 // One line each, ending in CR LF.
-std::string ReadingResultsLine(const std::string& dateTime, const std::string& computer, const ReadingScore& score);
-std::string MeasuringResultsLine(const std::string& dateTime, const std::string& computer,
-                                 const MeasuringResults& results);
+std::string ReadingResultsLine(const ResultsStamp& stamp, const ReadingScore& score);
+std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResults& results);
 
-// A text field: quoted when it holds a semicolon, a quote, a line end or blanks at its
-// edges; one that starts like a formula gets an apostrophe so no spreadsheet runs it.
+// A field: quoted when it holds a separator (semicolon, comma, tab), a quote, a line end or
+// blanks at its edges; a text that starts like a formula gets an apostrophe so no
+// spreadsheet runs it.
 std::string CsvText(const std::string& text);
 
-// The shortest decimal form that reads back as the same float, with a decimal comma.
+// The shortest decimal form that reads back as the same float, with a decimal comma, as a
+// field (so quoted when it has a comma).
 std::string CsvNumber(float value);
 
-// ISO 8601 local date and time to the second: 2026-09-01T10:00:00.
+// Local date and time to the second, in the ISO 8601 form spreadsheets take for a date and
+// time: 2026-09-01 10:00:00.
 std::string IsoDateTime(const std::tm& time);
+
+// The offset from UTC: UTC+02:00, UTC-03:30.
+std::string UtcOffsetText(long secondsEastOfUtc);

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <ctime>
 
 #include "app/results_csv.h"
 #include "files/open_file.h"
@@ -63,16 +63,17 @@ std::optional<std::string> refusalOf(const OpenedFile& opened) {
     }
 }
 
-// Takes the whole-file write lock, waiting at most lockWait seconds: another program may
-// hold it for as long as it has the file open (a spreadsheet does), and the lesson must go
-// on. Writers hold it only for one write, so a short wait is plenty for them. Sleeps between
-// tries rather than blocking in the kernel, which has no time limit.
-bool lockWholeFile(int fd, double lockWait, std::string& failure) {
-    constexpr long kTryEveryNanoseconds = 5'000'000;
+// Takes the whole-file write lock, waiting as wait says: another program may hold it for
+// as long as it has the file open (a spreadsheet does), and the lesson must go on. Writers
+// hold it only for one write, so a short wait is plenty for them. Tries between idles rather
+// than blocking in the kernel, which has no time limit and answers no closed window.
+bool lockWholeFile(int fd, const LockWait& wait, std::string& failure) {
+    constexpr double kTryEverySeconds = 0.005;
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    for (double waited = 0; ::fcntl(fd, F_SETLK, &lock) != 0; waited += kTryEveryNanoseconds / 1e9) {
+    const double start = wait.clock();
+    while (::fcntl(fd, F_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         // No lock service on this share: one appending write is still the best there is.
         if (errno == ENOLCK || errno == EOPNOTSUPP) return true;
@@ -80,12 +81,11 @@ bool lockWholeFile(int fd, double lockWait, std::string& failure) {
             failure = reasonOf(errno);
             return false;
         }
-        if (waited >= lockWait) {
+        if (wait.clock() - start >= wait.seconds) {
             failure = "het bestand is in gebruik door een ander programma";
             return false;
         }
-        const timespec pause{0, kTryEveryNanoseconds};
-        ::nanosleep(&pause, nullptr);
+        wait.idle(kTryEverySeconds);
     }
     return true;
 }
@@ -96,29 +96,63 @@ bool endsInsideALine(int fd, off_t size) {
     return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
 }
 
-}  // namespace
+// Whether the file starts with another header than ours; a file we may not read counts as ours.
+bool startsWithAnotherHeader(int fd, const std::string& header) {
+    std::string start(header.size(), '\0');
+    const ssize_t got = ::pread(fd, start.data(), start.size(), 0);
+    return got >= 0 && start.compare(0, static_cast<std::size_t>(got), header) != 0;
+}
 
-std::optional<std::string> AppendToResultsFile(const std::string& path, const std::string& header,
-                                               const std::string& text, double lockWait) {
+// NAME.csv -> NAME-2.csv, beside it.
+std::string siblingOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return hasExtension ? path.substr(0, dot) + "-2" + path.substr(dot) : path + "-2";
+}
+
+constexpr int kOpenFlags = O_APPEND | O_NOFOLLOW;
+
+// Opens the file, making it when missing; read access too when allowed, to look at its start
+// and its last byte. A file this writer makes for a class folder is made readable to those
+// who may read the folder.
+OpenedFile openOrMake(const std::string& path, NewFileAccess access) {
+    OpenedFile opened;
+    for (const int mode : {O_RDWR, O_WRONLY}) {
+        opened = OpenRegularFile(path, mode | kOpenFlags | O_CREAT | O_EXCL, 0666);
+        if (opened.opened()) {
+            struct stat folder {};
+            if (access == NewFileAccess::AsItsFolder && ::stat(folderOf(path).c_str(), &folder) == 0)
+                ::fchmod(opened.file.get(), S_IRUSR | S_IWUSR | (folder.st_mode & (S_IRGRP | S_IROTH)));
+            return opened;
+        }
+        if (opened.fault == FileFault::System && opened.error == EEXIST)
+            opened = OpenRegularFile(path, mode | kOpenFlags);
+        if (opened.fault != FileFault::System || opened.error != EACCES) return opened;
+    }
+    return opened;
+}
+
+std::optional<std::string> append(const std::string& path, const std::string& header, const std::string& text,
+                                  const LockWait& wait, NewFileAccess access, bool intoSibling) {
     // Looked at before opening, so a device or FIFO is never even opened.
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
     }
-
-    // Read access too when allowed, to look at the last byte; O_NONBLOCK so that a FIFO put
-    // there in between cannot hold the lesson up.
-    constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW;
-    OpenedFile opened = OpenRegularFile(path, O_RDWR | kFlags, 0666);
-    if (opened.fault == FileFault::System && opened.error == EACCES)
-        opened = OpenRegularFile(path, O_WRONLY | kFlags, 0666);
+    // Never waiting, so that a FIFO put there in between cannot hold the lesson up.
+    const OpenedFile opened = openOrMake(path, access);
     if (const auto refusal = refusalOf(opened)) return refusal;
     const int fd = opened.file.get();
 
     std::string failure;
-    if (!lockWholeFile(fd, lockWait, failure)) return failure;
+    if (!lockWholeFile(fd, wait, failure)) return failure;
     // The size under the lock: only one writer finds the file empty and writes the header.
     if (::fstat(fd, &info) != 0) return reasonOf(errno);
+    if (info.st_size > 0 && startsWithAnotherHeader(fd, header)) {
+        if (intoSibling) return "het begint met een andere kop dan die van schroefmaat";
+        return append(siblingOf(path), header, text, wait, access, true);
+    }
     std::string buffer = info.st_size == 0 ? header : endsInsideALine(fd, info.st_size) ? "\r\n" : "";
     buffer += text;
 
@@ -132,28 +166,59 @@ std::optional<std::string> AppendToResultsFile(const std::string& path, const st
     return std::nullopt;
 }
 
-ResultsFile::ResultsFile(std::string path, bool makeFolders, std::ostream& errors)
-    : path_(std::move(path)), makeFolders_(makeFolders), errors_(errors) {}
+}  // namespace
 
-void ResultsFile::append(const std::string& line) {
-    if (path_.empty()) return;
-    if (makeFolders_) makeFolders(folderOf(path_));
-    const auto failure = AppendToResultsFile(path_, ResultsHeader(), line);
-    if (!failure || reported_) return;
-    reported_ = true;
-    errors_ << "schroefmaat: resultaten niet bewaard in " << path_ << ": " << *failure << '.' << std::endl;
+std::optional<std::string> AppendToResultsFile(const std::string& path, const std::string& header,
+                                               const std::string& text, const LockWait& wait, NewFileAccess access) {
+    return append(path, header, text, wait, access, false);
 }
 
-std::optional<std::string> ResultsFileProblem(const std::string& path, bool makeFolders) {
+LockWait LockWaitOn(Backend& backend) {
+    return {2.0, [&backend] { return backend.monotonicSeconds(); },
+            [&backend](double seconds) { backend.idle(seconds); }};
+}
+
+ResultsFile::ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream& errors)
+    : path_(place.classFolder && !place.path.empty() ? (place.path.back() == '/' ? place.path : place.path + '/') +
+                                                           ClassFileName(AccountName(), ComputerName())
+                                                     : place.path),
+      makeFolders_(place.makeFolders),
+      access_(place.classFolder ? NewFileAccess::AsItsFolder : NewFileAccess::AsUmaskSays),
+      wait_(std::move(wait)),
+      errors_(errors) {
+    // Past a file size limit (ulimit -f) the first write would end the program, and the
+    // lesson with it; ignored, the write fails with EFBIG, a refusal like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::optional<std::string> ResultsFile::append(const std::string& line) {
+    if (path_.empty()) return std::nullopt;
+    if (makeFolders_) makeFolders(folderOf(path_));
+    const auto failure = AppendToResultsFile(path_, ResultsHeader(), line, wait_, access_);
+    if (failure && !reported_) {
+        reported_ = true;
+        errors_ << "schroefmaat: resultaten niet bewaard in " << path_ << ": " << *failure << '.' << std::endl;
+    }
+    return failure;
+}
+
+std::optional<std::string> ResultsFileProblem(const ResultsPlace& place) {
+    const std::string& path = place.path;
     if (path.empty()) return std::nullopt;
     struct stat info {};
+    if (place.classFolder) {
+        if (::stat(path.c_str(), &info) != 0) return reasonOf(errno);
+        if (!S_ISDIR(info.st_mode)) return reasonOf(ENOTDIR);
+        if (::access(path.c_str(), W_OK | X_OK) != 0) return reasonOf(errno);
+        return std::nullopt;
+    }
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
-        return refusalOf(OpenRegularFile(path, O_WRONLY | O_APPEND | O_NOFOLLOW));
+        return refusalOf(OpenRegularFile(path, O_WRONLY | kOpenFlags));
     }
     // Not there yet: the nearest folder that is there must let us make what is missing.
     std::string folder = folderOf(path);
-    if (makeFolders) {
+    if (place.makeFolders) {
         while (::stat(folder.c_str(), &info) != 0 && errno == ENOENT && folder != "/") folder = folderOf(folder);
     }
     if (::stat(folder.c_str(), &info) != 0) return reasonOf(errno);

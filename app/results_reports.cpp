@@ -1,32 +1,33 @@
 #include "app/results_reports.h"
 
-#include <unistd.h>
-
-#include <ctime>
-
-#include "app/results_csv.h"
-
-LessonReports CsvResultsReports(std::function<std::string()> now, std::string computer,
-                                std::function<void(const std::string& line)> keep) {
-    LessonReports reports;
-    reports.reading = [now, computer, keep](const ReadingScore& score) {
-        keep(ReadingResultsLine(now(), computer, score));
+LessonReports CsvResultsReports(std::function<ResultsStamp()> stamp, KeepLine keep) {
+    const auto kept = [stamp, keep](const std::string& pupil, auto lineOf) {
+        ResultsStamp now = stamp();
+        now.pupil = pupil;
+        const auto failure = keep(lineOf(now));
+        return failure ? NotKeptNote(*failure) : std::string();
     };
-    reports.measuring = [now, computer, keep](const MeasuringResults& results) {
-        keep(MeasuringResultsLine(now(), computer, results));
+    LessonReports reports;
+    reports.reading = [kept](const std::string& pupil, const ReadingScore& score) {
+        return kept(pupil, [&score](const ResultsStamp& now) { return ReadingResultsLine(now, score); });
+    };
+    reports.measuring = [kept](const std::string& pupil, const MeasuringResults& results) {
+        return kept(pupil, [&results](const ResultsStamp& now) { return MeasuringResultsLine(now, results); });
     };
     return reports;
 }
 
-std::string LocalDateTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return IsoDateTime(local);
+std::string NotKeptNote(const std::string& reason) {
+    // Row 22 from column 2 holds 79 characters; the screen has only single-byte characters.
+    std::string note = "Resultaat NIET bewaard: " + reason + ".";
+    for (char& ch : note) {
+        if (static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126) ch = '?';
+    }
+    return note.substr(0, 78);
 }
 
-std::string ComputerName() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "onbekend";
-    return name;
+ResultsStamp LocalStamp(std::time_t moment, const std::string& account, const std::string& computer) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return {IsoDateTime(local), UtcOffsetText(local.tm_gmtoff), account, "", computer};
 }

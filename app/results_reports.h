@@ -1,16 +1,22 @@
 #pragma once
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/lesson_reports.h"
+#include "app/results_csv.h"
 
-// Reports that turn each lesson's results into a CSV line, stamped with now() and the
-// computer's name, and hand it to keep.
-LessonReports CsvResultsReports(std::function<std::string()> now, std::string computer,
-                                std::function<void(const std::string& line)> keep);
+// Keeps one line, or says why it could not, in Dutch.
+using KeepLine = std::function<std::optional<std::string>(const std::string& line)>;
 
-// The date and time of the computer's clock, as IsoDateTime writes it.
-std::string LocalDateTimeNow();
+// Reports that turn each lesson's results into a CSV line, stamped by stamp (date, time and
+// the UTC offset, account and computer; the pupil is filled in per lesson), and hand it to
+// keep. A line that cannot be kept makes the teacher's note that says so.
+LessonReports CsvResultsReports(std::function<ResultsStamp()> stamp, KeepLine keep);
 
-// The host name, or "onbekend" when the system gives none.
-std::string ComputerName();
+// The teacher's note for a line that was not kept: one screen row, plain ASCII.
+std::string NotKeptNote(const std::string& reason);
+
+// The moment on the computer's clock, with its offset from UTC, for this account and computer.
+ResultsStamp LocalStamp(std::time_t moment, const std::string& account, const std::string& computer);

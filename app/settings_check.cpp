@@ -5,6 +5,7 @@
 #include "app/harmless_text.h"
 #include "app/results_file.h"
 #include "app/results_place.h"
+#include "app/results_sharing.h"
 #include "app/teacher_code.h"
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
@@ -34,11 +35,14 @@ void printResultsPlace(const Environment& environment, const Settings& settings,
         out << "Resultaten: worden niet bewaard" << from(settings.resultsFile) << '\n';
         return;
     }
-    printPath("Resultaten: ", place.path, settings.resultsFile, out);
-    if (const auto problem = ResultsFileProblem(place.path, place.makeFolders))
+    printPath(place.classFolder ? "Resultaten: elke account een eigen bestand in de map " : "Resultaten: ", place.path,
+              settings.resultsFile, out);
+    if (const auto problem = ResultsFileProblem(place))
         out << "  Daar kan niet geschreven worden: " << *problem << ". De lessen gaan door zonder resultaten.\n";
     else
         out << "  Daar kan geschreven worden.\n";
+    // The default place is the user's own.
+    if (!place.makeFolders) out << OtherAccountsAtPlace(place);
 }
 
 void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {

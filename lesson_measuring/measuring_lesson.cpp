@@ -43,6 +43,6 @@ void MeasuringLesson::run() {
     }
 
     // Told before the code, so that a window closed on the menu loses nothing.
-    if (report_) report_(state_.Results);
-    RunOutputMenu(display_, state_.Results, isTeacherCode_);
+    const std::string teacherNote = report_ ? report_(state_.Results) : "";
+    RunOutputMenu(display_, state_.Results, isTeacherCode_, teacherNote);
 }

@@ -28,5 +28,6 @@ Verdict RecordMeasure(MeasuringResults& results, int measureIndex, double entere
 // The mark of the table: 10 for no errors, 0 when all ten are wrong.
 inline float MeasuringMark(const MeasuringResults& results) { return 10 - results.ErrorCount; }
 
-// Told once, as the output menu first appears; whoever keeps results listens.
-using MeasuringReport = std::function<void(const MeasuringResults&)>;
+// Told once, as the output menu first appears; whoever keeps results listens, and returns a
+// note for the teacher to see where the code is typed (empty: nothing to say).
+using MeasuringReport = std::function<std::string(const MeasuringResults&)>;

@@ -44,9 +44,10 @@ int WaitForChoice(Display& display) {
     return static_cast<int>(numericValue(key));
 }
 
-void ReadCode(Display& display, std::string& typedCode) {
+void ReadCode(Display& display, std::string& typedCode, const std::string& teacherNote) {
     display.setTextColour(kLightMagenta);
     display.printAt(19, 2, "TYPE HET WACHTWOORD. DE LETTERS VERSCHIJNEN NIET OP HET SCHERM.", true);
+    if (!teacherNote.empty()) printPlaced(display, {22, 2, teacherNote.c_str(), kLightRed}, true);
     // Nothing is echoed and nothing corrects: every key, RETURN and cursor keys too, counts.
     while (typedCode.size() < kCodeLength) typedCode += display.pollKey();
 }
@@ -71,7 +72,8 @@ bool CheckedAndWiped(std::string& typed, const std::function<bool(const std::str
 }  // namespace
 
 void RunOutputMenu(Display& display, const MeasuringResults& results,
-                   const std::function<bool(const std::string& capitals)>& isTeacherCode) {
+                   const std::function<bool(const std::string& capitals)>& isTeacherCode,
+                   const std::string& teacherNote) {
     // Room for the longest typing (the fifth key extended), so it never grows and leaves a
     // copy behind.
     std::string typedCode;
@@ -82,7 +84,7 @@ void RunOutputMenu(Display& display, const MeasuringResults& results,
         switch (WaitForChoice(display)) {
         case 1: ShowResultsTable(display, results); break;
         case 2: ShowDeviationGraph(display, results); break;
-        default: ReadCode(display, typedCode); break;
+        default: ReadCode(display, typedCode, teacherNote); break;
         }
     } while (!CheckedAndWiped(typedCode, isTeacherCode));
 }

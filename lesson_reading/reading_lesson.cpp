@@ -98,6 +98,7 @@ void ReadingLesson::run() {
     RunCombinedReadingPages(display_, state_);
     RunSettingSection(display_, state_);
     // Told before the code, so that a window closed on the results page loses nothing.
-    if (report_) report_({state_.RulerGood, state_.DrumGood, state_.SettingGood, ReadingMark(state_)});
-    ShowReadingResults(display_, state_, isTeacherCode_);
+    const std::string teacherNote =
+        report_ ? report_({state_.RulerGood, state_.DrumGood, state_.SettingGood, ReadingMark(state_)}) : "";
+    ShowReadingResults(display_, state_, isTeacherCode_, teacherNote);
 }

@@ -17,7 +17,7 @@ void WriteTotal(Display& display, int row, const char* label, float good) {
     display.printText(" goed.", true);
 }
 
-void DrawResultsPage(Display& display, const ReadingState& state) {
+void DrawResultsPage(Display& display, const ReadingState& state, const std::string& teacherNote) {
     display.enterTextMode();
     display.hideKeyLine();
     display.clearScreen();
@@ -34,6 +34,7 @@ void DrawResultsPage(Display& display, const ReadingState& state) {
     display.printFormatted("##.#", ReadingMark(state));
     display.printText("", true);
     printPlaced(display, {23, 40, "Type de code voor het menu.", kLightMagenta}, true);
+    if (!teacherNote.empty()) printPlaced(display, {22, 2, teacherNote.c_str(), kLightRed}, true);
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ float ReadingMark(const ReadingState& state) {
 }
 
 void ShowReadingResults(Display& display, const ReadingState& state,
-                        const std::function<bool(const std::string& capitals)>& isTeacherCode) {
-    DrawResultsPage(display, state);
+                        const std::function<bool(const std::string& capitals)>& isTeacherCode,
+                        const std::string& teacherNote) {
+    DrawResultsPage(display, state, teacherNote);
     // Not echoed: the pupil must not see the teacher's code being typed. Its room is taken
     // once and never outgrown, and it is wiped after each try, so no copy stays behind.
     std::string codeText;
@@ -64,6 +66,6 @@ void ShowReadingResults(Display& display, const ReadingState& state,
         }
         // A wrong code, or one key too many: the typing starts again.
         WipeSecret(codeText);
-        DrawResultsPage(display, state);
+        DrawResultsPage(display, state, teacherNote);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 // What the results page shows: the good answers of the three exercises and the mark.
 struct ReadingScore {
@@ -9,5 +10,6 @@ struct ReadingScore {
     float Mark = 0;
 };
 
-// Told once, as the results page first appears; whoever keeps results listens.
-using ReadingReport = std::function<void(const ReadingScore&)>;
+// Told once, as the results page first appears; whoever keeps results listens, and returns a
+// note for the teacher to see where the code is typed (empty: nothing to say).
+using ReadingReport = std::function<std::string(const ReadingScore&)>;

@@ -9,6 +9,7 @@
 #include "app/results_reports.h"
 #include "display/keys.h"
 #include "tests/display_test_support.h"
+#include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"
 #include "tools/replay/screen_text.h"
 
@@ -33,7 +34,8 @@ std::string wholeScreen(const Screen& screen) {
     return text;
 }
 
-// The output menu's screen after lesson 3, twice over, with results going to reports.
+// After lesson 3, twice over with results going to reports: the output menu's screen, and
+// the screen where the code is asked for.
 std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
     TestDisplay test(ScreenMode::Text);
     PollSteps steps;
@@ -42,7 +44,11 @@ std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
     for (int run = 0; run < 2; ++run) {
         steps.push_back([&] {
             screens.push_back(wholeScreen(test.display.screen()));
-            for (const char* key : {"3", "K", "R", "A", "A", "L"}) test.backend.queueKey(key);
+            test.backend.queueKey("3");
+        });
+        steps.push_back([&] {
+            screens.push_back(wholeScreen(test.display.screen()));
+            for (const char* key : {"K", "R", "A", "A", "L"}) test.backend.queueKey(key);
         });
         if (run == 0) steps.push_back([&] { queueLessonThree(test.backend); });
     }
@@ -54,6 +60,8 @@ std::vector<std::string> outputMenusSeen(const LessonReports& reports) {
     return screens;
 }
 
+ResultsStamp fixedStamp() { return {"nu", "UTC+01:00", "jan", "", "pc"}; }
+
 class LessonResults : public ::testing::Test {
 protected:
     void SetUp() override { std::ofstream("meetschr.ves") << "24.85\n9.85\n1\n2\n3\n4\n5\n6\n7\n8\n"; }
@@ -63,30 +71,43 @@ protected:
 
 }  // namespace
 
-// A results file that cannot be written changes nothing the pupil sees: the lesson runs on,
-// and the failure is one line for whoever reads standard error, once per program run.
-TEST_F(LessonResults, AnUnwritableResultsFileLeavesTheLessonAsItWas) {
+// A results file that cannot be written changes nothing the pupil sees until the code is
+// asked for: there the teacher reads it on a row the page leaves empty. Standard error hears
+// it once per program run.
+TEST_F(LessonResults, AnUnwritableResultsFileIsSeenWhereTheCodeIsAsked) {
     const auto plain = outputMenusSeen({});
-    ASSERT_EQ(plain.size(), 2u);
+    ASSERT_EQ(plain.size(), 4u);
     EXPECT_NE(plain[0].find("Uw keuze ?"), std::string::npos);
+    EXPECT_NE(plain[1].find("TYPE HET WACHTWOORD"), std::string::npos);
 
     fs::create_directory("map");
     std::ostringstream errors;
-    ResultsFile results("map", false, errors);
-    const auto reports =
-        CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { results.append(line); });
-    EXPECT_EQ(outputMenusSeen(reports), plain);
+    ResultsFile results({"map", false, false}, RealTimeWait(0), errors);
+    const auto reports = CsvResultsReports(fixedStamp, [&](const std::string& line) { return results.append(line); });
+    const auto seen = outputMenusSeen(reports);
+    ASSERT_EQ(seen.size(), 4u);
+    const std::string note = "Resultaat NIET bewaard: het is een map.";
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(seen[2 * run], plain[2 * run]);
+        std::string expected = plain[2 * run + 1];
+        expected.replace(21 * 81 + 1, note.size(), note);
+        EXPECT_EQ(seen[2 * run + 1], expected);
+    }
     EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in map: het is een map.\n");
     EXPECT_TRUE(fs::is_empty("map"));
 }
 
 TEST_F(LessonResults, EachRunOfTheLessonLeavesOneLine) {
     std::vector<std::string> lines;
-    const auto reports =
-        CsvResultsReports([] { return "nu"; }, "pc", [&](const std::string& line) { lines.push_back(line); });
-    outputMenusSeen(reports);
+    const auto reports = CsvResultsReports(fixedStamp, [&](const std::string& line) {
+        lines.push_back(line);
+        return std::nullopt;
+    });
+    const auto seen = outputMenusSeen(reports);
+    EXPECT_EQ(seen[1].find("bewaard"), std::string::npos);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], lines[1]);
-    EXPECT_EQ(lines[0].rfind("nu;pc;3;;;;24,85;9,85;1;2;3;4;5;6;7;8;;;;;;;;;;;te klein;", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("nu;UTC+01:00;jan;;pc;3;;;;\"24,85\";\"9,85\";1;2;3;4;5;6;7;8;;;;;;;;;;;te klein;", 0), 0u)
+        << lines[0];
     EXPECT_EQ(lines[0].substr(lines[0].size() - 7), ";10;0\r\n");
 }

@@ -11,9 +11,12 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/results_csv.h"
 #include "app/results_file.h"
+#include "display/backend/program_exit.h"
+#include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -51,35 +54,56 @@ int inChild(bool asOrdinaryUser, Body body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-const std::string kLine = "2026-09-01T10:00:00;pc;2;10;10;10;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;10,0\r\n";
+const std::string kLine =
+    "2026-09-01 10:00:00;UTC+02:00;jan;;pc;2;10;10;10;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\"10,0\"\r\n";
+
+ResultsPlace fileAt(const std::string& path) { return {path, false, false}; }
 
 }  // namespace
 
 TEST_F(ResultsFileTest, TheHeaderGoesOnlyIntoAnEmptyFileAndLinesAreAppended) {
     std::ostringstream errors;
-    ResultsFile file(path("a/b/resultaten.csv"), true, errors);
-    file.append(kLine);
+    ResultsFile file({path("a/b/resultaten.csv"), true, false}, RealTimeWait(2), errors);
+    EXPECT_EQ(file.append(kLine), std::nullopt);
     file.append(kLine);
     EXPECT_EQ(contentsOf(path("a/b/resultaten.csv")), ResultsHeader() + kLine + kLine);
     EXPECT_EQ(fs::status(path("a")).permissions() & fs::perms::all, fs::perms::owner_all);
-
-    write(path("old.csv"), "kop\r\nregel\r\n");
-    ResultsFile(path("old.csv"), false, errors).append(kLine);
-    EXPECT_EQ(contentsOf(path("old.csv")), "kop\r\nregel\r\n" + kLine);
     EXPECT_EQ(errors.str(), "");
+}
+
+// A file of the previous layout (or another program's table) keeps its columns: new lines go
+// to its sibling NAME-2.csv, and one of another header there too is refused.
+TEST_F(ResultsFileTest, AFileWithAnotherHeaderIsLeftAndTheLinesGoBesideIt) {
+    const std::string previous =
+        "\xEF\xBB\xBF"
+        "Datum en tijd;Computer;Les;DEEL 1 goed\r\n2026-09-01T10:00:00;pc;2;10\r\n";
+    write(path("resultaten.csv"), previous);
+    std::ostringstream errors;
+    ResultsFile file(fileAt(path("resultaten.csv")), RealTimeWait(2), errors);
+    EXPECT_EQ(file.append(kLine), std::nullopt);
+    file.append(kLine);
+    EXPECT_EQ(contentsOf(path("resultaten.csv")), previous);
+    EXPECT_EQ(contentsOf(path("resultaten-2.csv")), ResultsHeader() + kLine + kLine);
+
+    write(path("lijst"), "Naam;Klas\r\n");
+    write(path("lijst-2"), "Naam;Klas\r\n");
+    EXPECT_EQ(ResultsFile(fileAt(path("lijst")), RealTimeWait(2), errors).append(kLine),
+              "het begint met een andere kop dan die van schroefmaat");
+    EXPECT_EQ(contentsOf(path("lijst")), "Naam;Klas\r\n");
+    EXPECT_EQ(contentsOf(path("lijst-2")), "Naam;Klas\r\n");
 }
 
 TEST_F(ResultsFileTest, ALineCutShortEarlierDoesNotSwallowTheNext) {
     write(path("r.csv"), "kop\r\n2026-09-01;p");
-    EXPECT_EQ(AppendToResultsFile(path("r.csv"), "kop\r\n", kLine), std::nullopt);
+    EXPECT_EQ(AppendToResultsFile(path("r.csv"), "kop\r\n", kLine, RealTimeWait(2)), std::nullopt);
     EXPECT_EQ(contentsOf(path("r.csv")), "kop\r\n2026-09-01;p\r\n" + kLine);
 }
 
 TEST_F(ResultsFileTest, NoPlaceKeepsNothingAndSaysNothing) {
     std::ostringstream errors;
-    ResultsFile file("", false, errors);
-    file.append(kLine);
-    EXPECT_EQ(ResultsFileProblem("", false), std::nullopt);
+    ResultsFile file(fileAt(""), RealTimeWait(2), errors);
+    EXPECT_EQ(file.append(kLine), std::nullopt);
+    EXPECT_EQ(ResultsFileProblem(fileAt("")), std::nullopt);
     EXPECT_EQ(errors.str(), "");
 }
 
@@ -106,9 +130,9 @@ TEST_F(ResultsFileTest, ABadPlaceIsReportedOnceAndTouchesNothing) {
     };
     for (const Case& c : cases) {
         std::ostringstream errors;
-        ResultsFile file(c.place, false, errors);
-        EXPECT_EQ(ResultsFileProblem(c.place, false), c.reason) << c.place;
-        file.append(kLine);
+        ResultsFile file(fileAt(c.place), RealTimeWait(2), errors);
+        EXPECT_EQ(ResultsFileProblem(fileAt(c.place)), c.reason) << c.place;
+        EXPECT_EQ(file.append(kLine), c.reason);
         file.append(kLine);
         EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in " + c.place + ": " + c.reason + ".\n");
     }
@@ -130,8 +154,8 @@ TEST_F(ResultsFileTest, AFileOrFolderThatCannotBeWrittenIsRefused) {
     for (const std::string& place : {path("alleen-lezen.csv"), path("dicht/r.csv")}) {
         const int status = inChild(true, [&] {
             std::ostringstream errors;
-            ResultsFile file(place, false, errors);
-            const bool seen = ResultsFileProblem(place, false) == "geen toestemming om er te schrijven";
+            ResultsFile file(fileAt(place), RealTimeWait(2), errors);
+            const bool seen = ResultsFileProblem(fileAt(place)) == "geen toestemming om er te schrijven";
             file.append(kLine);
             return seen && errors.str() == "schroefmaat: resultaten niet bewaard in " + place +
                                                ": geen toestemming om er te schrijven.\n"
@@ -144,18 +168,18 @@ TEST_F(ResultsFileTest, AFileOrFolderThatCannotBeWrittenIsRefused) {
     EXPECT_FALSE(fs::exists(path("dicht/r.csv")));
 }
 
-// A full disk, made by a file size limit: the write fails part of the way, the failure is
-// told once, and the next line that fits still starts on a line of its own.
+// A full disk, made by a file size limit: the write fails part of the way (the limit's
+// signal does not end the program: a results file ignores it), the failure is told once,
+// and the next line that fits still starts on a line of its own.
 TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
     const std::string file = path("vol.csv");
     write(file, ResultsHeader());
     const off_t limit = static_cast<off_t>(ResultsHeader().size() + kLine.size() / 2);
     const int status = inChild(false, [&] {
-        ::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
         ::setrlimit(RLIMIT_FSIZE, &small);
         std::ostringstream errors;
-        ResultsFile results(file, false, errors);
+        ResultsFile results(fileAt(file), RealTimeWait(2), errors);
         results.append(kLine);
         results.append(kLine);
         return errors.str() == "schroefmaat: resultaten niet bewaard in " + file + ": het bestand is te groot.\n" ? 0
@@ -164,7 +188,7 @@ TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(limit));
     std::ostringstream errors;
-    ResultsFile(file, false, errors).append(kLine);
+    ResultsFile(fileAt(file), RealTimeWait(2), errors).append(kLine);
     const std::string text = contentsOf(file);
     EXPECT_EQ(text.substr(text.size() - kLine.size() - 2), "\r\n" + kLine);
 }
@@ -195,8 +219,32 @@ TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
     ::close(release[0]);
     char byte = 0;
     ASSERT_EQ(::read(held[0], &byte, 1), 1);
-    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 0.1),
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, RealTimeWait(0.1)),
               "het bestand is in gebruik door een ander programma");
+    EXPECT_EQ(contentsOf(file), ResultsHeader());
+
+    // The wait passes only in the given idle, by the given clock (the backend's: a virtual
+    // one here), and a window closed during it ends it at once.
+    double now = 0;
+    int idles = 0;
+    const LockWait onVirtualClock{2, [&] { return now; },
+                                  [&](double pause) {
+                                      EXPECT_LE(pause, 0.01);
+                                      now += pause;
+                                      ++idles;
+                                  }};
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, onVirtualClock),
+              "het bestand is in gebruik door een ander programma");
+    EXPECT_GE(now, 2);
+    EXPECT_LE(now, 2.01);
+    const LockWait closedWindow{2, [] { return 0.0; },
+                                [&](double) {
+                                    ++idles;
+                                    throw ProgramExit{0};
+                                }};
+    idles = 0;
+    EXPECT_THROW(AppendToResultsFile(file, ResultsHeader(), kLine, closedWindow), ProgramExit);
+    EXPECT_EQ(idles, 1);
     EXPECT_EQ(contentsOf(file), ResultsHeader());
 
     // Let go while the next line waits: the last copy of the release pipe's end closes in a
@@ -208,7 +256,7 @@ TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
         ::_exit(0);
     }
     ::close(release[1]);
-    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, 5), std::nullopt);
+    EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, RealTimeWait(5)), std::nullopt);
     EXPECT_EQ(contentsOf(file), ResultsHeader() + kLine);
     ::waitpid(letGo, nullptr, 0);
     int status = 0;
@@ -239,7 +287,7 @@ TEST_F(ResultsFileTest, FortyWritersAtOnceLoseAndMixNothing) {
             if (::read(gate[0], &ignored, 1) != 0) ::_exit(2);
             for (int number = 0; number < kLinesEach; ++number) {
                 // A wait long enough for any machine: this is about lines, not time.
-                if (AppendToResultsFile(file, ResultsHeader(), lineOf(writer, number), 600)) ::_exit(1);
+                if (AppendToResultsFile(file, ResultsHeader(), lineOf(writer, number), RealTimeWait(600))) ::_exit(1);
             }
             ::_exit(0);
         }
@@ -268,4 +316,33 @@ TEST_F(ResultsFileTest, FortyWritersAtOnceLoseAndMixNothing) {
         at = end + 2;
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kLinesEach));
+}
+
+// In a class folder each account on each computer writes a file of its own, readable by
+// whoever may read the folder whatever the writer's umask, so the teacher reads them all.
+TEST_F(ResultsFileTest, AClassFolderGetsAFileOfThisAccountAndComputerThatTheFolderMayRead) {
+    fs::create_directory(path("klas"));
+    fs::permissions(path("klas"), fs::perms::all | fs::perms::sticky_bit);
+    const mode_t before = ::umask(077);
+    std::ostringstream errors;
+    ResultsFile file({path("klas"), false, true}, RealTimeWait(2), errors);
+    const auto failure = file.append(kLine);
+    ::umask(before);
+    EXPECT_EQ(failure, std::nullopt);
+    const std::string own = path("klas/" + ClassFileName(AccountName(), ComputerName()));
+    EXPECT_EQ(file.path(), own);
+    EXPECT_EQ(contentsOf(own), ResultsHeader() + kLine);
+    EXPECT_EQ(fs::status(own).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(ClassFileName, NamesAccountAndComputerAndNeverAPath) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"jan", "lokaal-12", "resultaten-jan@lokaal-12.csv"},
+        {"p.de.vries", "pc3.school.nl", "resultaten-p.de.vries@pc3.school.nl.csv"},
+        {"../x", "a/b", "resultaten-.._x@a_b.csv"},
+        {"a@b", "c", "resultaten-a_b@c.csv"},
+        {"", "", "resultaten-onbekend@onbekend.csv"},
+    };
+    for (const auto& [account, computer, name] : cases) EXPECT_EQ(ClassFileName(account, computer), name) << name;
 }

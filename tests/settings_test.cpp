@@ -472,7 +472,14 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
 // Results never keep a lesson from starting: the status follows the reference file alone.
 TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     const std::string sizes = write("maten.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    std::filesystem::create_directory(path("map"));
+    namespace fs = std::filesystem;
+    fs::create_directory(path("map"));
+    fs::permissions(path("map"), fs::perms::owner_all);
+    fs::create_directory(path("klas"));
+    fs::permissions(path("klas"), fs::perms::all | fs::perms::sticky_bit);
+    write("gedeeld.csv", "");
+    fs::permissions(path("gedeeld.csv"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_DATA_HOME", path("data")}};
     struct Case {
         std::string line;  // of the settings file, after meetbestand
@@ -482,11 +489,18 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     const Case cases[] = {
         {"",
          "Resultaten: " + path("data") + "/schroefmaat/resultaten.csv (standaard)\n  Daar kan geschreven worden.\n"},
-        {"resultaten = " + path("r.csv"),
-         "Resultaten: " + path("r.csv") + " (uit " + conf + ")\n  Daar kan geschreven worden.\n"},
-        {"resultaten = " + path("map"), "Resultaten: " + path("map") + " (uit " + conf +
-                                            ")\n  Daar kan niet geschreven worden: het is een map. De lessen gaan door "
-                                            "zonder resultaten.\n"},
+        {"resultaten = " + path("r.csv"), "Resultaten: " + path("r.csv") + " (uit " + conf +
+                                              ")\n  Daar kan geschreven worden.\n  Het bestand komt er bij de eerste "
+                                              "les; de account die het maakt, is dan meestal\n  de enige"},
+        {"resultaten = " + path("gedeeld.csv"),
+         "  Daar kan geschreven worden.\n  Ook alle accounts kunnen in dit bestand schrijven.\n"},
+        {"resultaten = " + path("map"), "Resultaten: elke account een eigen bestand in de map " + path("map") +
+                                            " (uit " + conf +
+                                            ")\n  Daar kan geschreven worden.\n  Andere accounts kunnen in deze map "
+                                            "niet schrijven.\n  Voor een klas: geef een map op"},
+        {"resultaten = " + path("klas") + "/",
+         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\n"},
+        {"resultaten = " + path("weg") + "/", "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = " + path("weg/r.csv"), "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = uit", "Resultaten: worden niet bewaard (uit " + conf + ")\n"},
         {"resultaten = hier/../r.csv", "Resultaten: " + (std::filesystem::current_path() / "r.csv").string() +

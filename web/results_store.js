@@ -10,18 +10,26 @@ const resultsStore = {
   unkept: [],  // lines the storage refused, in their order
 
   // The header comes without its byte-order mark (the text decoder drops it); text() puts
-  // it back.
+  // it back. Lines kept under an older header are set aside under their own key first, so
+  // no line lands under a header of other columns. True when the storage took the line.
   append(header, line) {
     this.header = header.replace(/^\uFEFF/, '');
+    let stored = true;
     try {
       if (this.unkept.length > 0) throw new Error('earlier lines not kept');  // keeps the order
-      const kept = localStorage.getItem(this.key);
+      let kept = localStorage.getItem(this.key);
+      if (kept !== null && !kept.startsWith(this.header)) {
+        localStorage.setItem(this.key + '-oud-' + Date.now(), kept);
+        kept = null;
+      }
       localStorage.setItem(this.key, (kept === null ? this.header : kept) + line);
     } catch {
       this.unkept.push(line);
       teacherPanel.attention('results', true);
+      stored = false;
     }
     this.show(teacherPanel.unlocked);
+    return stored;
   },
 
   kept() {

@@ -1,7 +1,9 @@
 // schroefmaat in a web page: the lessons on the page's canvas.
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include <emscripten.h>
 
@@ -12,9 +14,9 @@
 #include "display/backend/web/web_backend.h"
 #include "web/teacher_code_check.h"
 
-// The page keeps results in the browser's storage (results_store.js).
-EM_JS(void, webKeepResultsLine, (const char* header, const char* line),
-      { resultsStore.append(UTF8ToString(header), UTF8ToString(line)); });
+// The page keeps results in the browser's storage (results_store.js); 0 when it could not.
+EM_JS(int, webKeepResultsLine, (const char* header, const char* line),
+      { return resultsStore.append(UTF8ToString(header), UTF8ToString(line)) ? 1 : 0; });
 
 // A page has no computer name of its own; the browser's storage is one computer's anyway.
 constexpr const char* kBrowserComputer = "browser";
@@ -48,8 +50,11 @@ int main() {
     try {
         const std::string header = ResultsHeader();
         const LessonReports reports =
-            CsvResultsReports(LocalDateTimeNow, kBrowserComputer,
-                              [&header](const std::string& line) { webKeepResultsLine(header.c_str(), line.c_str()); });
+            CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
+                              [&header](const std::string& line) -> std::optional<std::string> {
+                                  if (webKeepResultsLine(header.c_str(), line.c_str()) != 0) return std::nullopt;
+                                  return "de opslag van de browser is vol of afgesloten";
+                              });
         Display display(backend);
         const int status = start.run(display, reports);
         announceProgramEnd(status, "");

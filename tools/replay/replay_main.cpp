@@ -22,6 +22,8 @@ int usage() {
     return 2;
 }
 
+constexpr const char* kReplayName = "replay";
+
 bool parseTime(const char* text, double& seconds) {
     int h = 0, m = 0, s = 0;
     char rest = 0;
@@ -31,9 +33,9 @@ bool parseTime(const char* text, double& seconds) {
     return true;
 }
 
-// Results are stamped with a fixed date and the virtual clock's time, so a run always
-// writes the same lines.
-std::string replayDateTime(double secondsSinceMidnight) {
+// Results are stamped with a fixed date, the virtual clock's time and fixed names, so a run
+// always writes the same lines.
+ResultsStamp replayStamp(double secondsSinceMidnight) {
     const int seconds = static_cast<int>(secondsSinceMidnight);
     std::tm time{};
     time.tm_year = 2000 - 1900;
@@ -41,10 +43,8 @@ std::string replayDateTime(double secondsSinceMidnight) {
     time.tm_hour = seconds / 3600;
     time.tm_min = seconds / 60 % 60;
     time.tm_sec = seconds % 60;
-    return IsoDateTime(time);
+    return {IsoDateTime(time), UtcOffsetText(0), kReplayName, "", kReplayName};
 }
-
-constexpr const char* kReplayComputer = "replay";
 
 }  // namespace
 
@@ -90,12 +90,13 @@ int main(int argc, char** argv) {
     Display display(backend);
     // Results only where asked for, by --results or the settings file: a test run must not
     // write into the user's data folder.
-    const ResultsPlace place = resultsPath != nullptr ? ResultsPlace{resultsPath, false} : start.resultsPlace({});
-    ResultsFile results(place.path, place.makeFolders, std::cerr);
+    const ResultsPlace place =
+        resultsPath != nullptr ? ResultsPlace{resultsPath, false, false} : start.resultsPlace({});
+    ResultsFile results(place, LockWaitOn(backend), std::cerr);
     LessonReports reports;
     if (!place.path.empty()) {
-        reports = CsvResultsReports([&backend] { return replayDateTime(backend.secondsSinceMidnight()); },
-                                    kReplayComputer, [&results](const std::string& line) { results.append(line); });
+        reports = CsvResultsReports([&backend] { return replayStamp(backend.secondsSinceMidnight()); },
+                                    [&results](const std::string& line) { return results.append(line); });
     }
     ReplaySession session(in, std::cout, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };
