@@ -9,6 +9,8 @@ case "${1:-}" in
   --test)
     packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
+    # The spreadsheet the results file is opened with in the tests, never shipped.
+    packages+=(libreoffice-calc-nogui)
     # The web page: Debian's emscripten, and Chromium with Node.js for its tests, python3 for
     # the plain static server they deploy the page on. A Node.js that brings its own npm
     # conflicts with Debian's npm package.

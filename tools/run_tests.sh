@@ -73,7 +73,15 @@ web_page() {
   ) && (cd web && npm ci --no-audit --no-fund && node --test tests/)
 }
 
+# The results file in LibreOffice Calc and in a class folder of real accounts: part of the
+# ctest run above, which skips them without soffice or root; here they must run.
+results_file() {
+  command -v soffice >/dev/null && [ "$(id -u)" -eq 0 ] &&
+    ctest --test-dir build -R '^results\.' --output-on-failure
+}
+
 stage "unit tests and scenarios" normal_build
+stage "results file" results_file
 stage "sanitizer build" sanitizer_build
 stage "fuzzing" fuzz_run
 stage "web page" web_page

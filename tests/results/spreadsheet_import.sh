@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The results file opened by a real spreadsheet: LibreOffice Calc, headless, with the
+# separators its import dialog ticks at first (tab, comma and semicolon) and with only the
+# semicolon, both in a Dutch locale. Every line must give one column per header name, the
+# numbers numbers, the date and time a date. Skipped where soffice is missing (status 77).
+# Usage: spreadsheet_import.sh RESULTS.csv ...   (files the program wrote, one header each)
+set -uo pipefail
+command -v soffice >/dev/null || { echo "SKIP: no soffice"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# One table of all the files: the first one's header, every file's lines.
+head -n 1 "$1" >"$work/resultaten.csv"
+for file in "$@"; do tail -n +2 "$file" >>"$work/resultaten.csv"; done
+failures=0
+check() {
+  if "$@"; then echo "PASS: $what"; else echo "FAIL: $what"; failures=1; fi
+}
+what="the file starts with the UTF-8 byte-order mark" check test "$(head -c 3 "$work/resultaten.csv" | od -An -tx1 | tr -d ' ')" = efbbbf
+what="every line ends in CR LF" check test "$(grep -c $'\r$' "$work/resultaten.csv")" -eq "$(wc -l <"$work/resultaten.csv")"
+
+# The cells of each row as TYPE=VALUE (empty cells as "-"), one row a line, trailing empty
+# cells left off.
+cells() {
+  grep -o '<table:table-row\|<table:table-cell[^>]*>\|<table:table-cell[^>]*/>' "$1" | awk '
+    function flush() { if (row != "") { sub(/( -)+$/, "", row); print substr(row, 2) } row = "" }
+    /^<table:table-row/ { flush(); row = " "; next }
+    {
+      n = 1
+      if (match($0, /number-columns-repeated="[0-9]+"/)) n = substr($0, RSTART + 25, RLENGTH - 26) + 0
+      type = "-"; value = ""
+      if (match($0, /office:value-type="[a-z]+"/)) type = substr($0, RSTART + 19, RLENGTH - 20)
+      if (match($0, /office:(date-)?value="[^"]*"/)) { value = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", value); sub(/"$/, "", value) }
+      cell = type (value == "" ? "" : "=" value)
+      if (n > 100) n = 1
+      for (i = 0; i < n; i++) row = row " " cell
+    }
+    END { flush() }'
+}
+
+for filter in "9/44/59,34,76,1,,1043" "59,34,76,1,,1043"; do
+  rm -f "$work/resultaten.fods"
+  (cd "$work" && soffice --headless -env:UserInstallation="file://$work/profile" \
+    --infilter="CSV:$filter" --convert-to fods resultaten.csv >/dev/null 2>&1)
+  cells "$work/resultaten.fods" >"$work/cells"
+  what="[$filter] LibreOffice read the file" check test -s "$work/cells"
+  what="[$filter] the header has 41 names" check test "$(head -n 1 "$work/cells" | wc -w)" -eq 41
+  # Column by column: 1 a date, 2-5 text (or empty), 6-29 and 40-41 numbers (or empty),
+  # 30-39 verdicts as text; never a column past the header's.
+  bad=$(tail -n +2 "$work/cells" | awk '{
+    if (NF > 41) { print "line " NR + 1 ": " NF " columns"; next }
+    for (i = 1; i <= NF; i++) {
+      split($i, part, "="); t = part[1]
+      ok = (i == 1) ? t == "date" : (i <= 5 || (i >= 30 && i <= 39)) ? (t == "string" || t == "-") : (t == "float" || t == "-")
+      if (i == 6 && t != "float") ok = 0
+      if (!ok) print "line " NR + 1 " column " i ": " $i
+    }}')
+  what="[$filter] every line: one column per header name, numbers as numbers, the date a date" check test -z "$bad"
+  [ -z "$bad" ] || echo "$bad" | head -n 5
+  what="[$filter] a decimal comma reads as its number (24,85; ,5)" check \
+    grep -q "float=24.85 .*float=0.5 " "$work/cells"
+done
+exit $failures
