@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/name_page.h"
 #include "app/start_up.h"
 #include "app/teacher_code.h"
 #include "lesson_measuring/measuring_lesson.h"
@@ -15,9 +16,13 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
         return MatchesTeacherCode(hash, capitals);
     };
     std::string pupil;
+    const auto askName = [&] {
+        if (settings.asksPupilName()) pupil = AskPupilName(display);
+    };
     switch (choice) {
     case 1: NamesLesson(display).run(); return;
     case 2: {
+        askName();
         ReadingReport report;
         if (reports.reading) report = [&](const ReadingScore& score) { return reports.reading(pupil, score); };
         ReadingLesson(display, isTeacherCode, report).run();
@@ -28,7 +33,9 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
         if (reports.measuring)
             report = [&](const MeasuringResults& results) { return reports.measuring(pupil, results); };
         MeasuringLesson lesson(display, isTeacherCode, settings.referenceFile.value, report);
-        if (lesson.loadReferenceFile()) lesson.run();
+        if (!lesson.loadReferenceFile()) return;
+        askName();
+        lesson.run();
     }
     }
 }

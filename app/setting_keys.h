@@ -9,8 +9,11 @@ inline constexpr const char* kCodeHashKey = "leraarscode-sha256";
 inline constexpr const char* kReferenceFileKey = "meetbestand";
 inline constexpr const char* kResultsKey = "resultaten";
 inline constexpr const char* kFinalKey = "vastgezet";
+inline constexpr const char* kPupilNameKey = "leerlingnaam";
 
 inline constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
 inline constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
+// Wins over leerlingnaam as the code variables do over the code.
+inline constexpr const char* kPupilNameVariable = "SCHROEFMAAT_LEERLINGNAAM";
 // The page's schroefmaat-config.js sets these and no others.
-inline constexpr const char* kCodeVariables[] = {kCodeVariable, kCodeHashVariable};
+inline constexpr const char* kPageVariables[] = {kCodeVariable, kCodeHashVariable, kPupilNameVariable};

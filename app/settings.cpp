@@ -101,7 +101,8 @@ Settings ReadSettings(const Environment& environment, const CodeVariablePlace& c
         ApplySettingsFile(files.school, SettingsFileKind::School, settings);
         if (settings.isFinal()) {
             settings.schoolFile = files.school;
-            for (Setting* setting : {&settings.teacherCodeHash, &settings.referenceFile, &settings.resultsFile})
+            for (Setting* setting :
+                 {&settings.teacherCodeHash, &settings.referenceFile, &settings.resultsFile, &settings.pupilName})
                 setting->fixed = setting->origin.kind == SettingOrigin::Kind::File;
         } else if (!files.own.empty()) {
             settings = Settings{};
@@ -115,6 +116,13 @@ Settings ReadSettings(const Environment& environment, const CodeVariablePlace& c
     }
     takeHomeFolder(settings.referenceFile, environment);
     takeHomeFolder(settings.resultsFile, environment);
+    if (const char* pupilName = environment(kPupilNameVariable)) {
+        if (settings.pupilName.fixed)
+            settings.ignored.push_back({"", SettingOrigin::inVariable(kPupilNameVariable)});
+        else
+            settings.pupilName = {PupilNameValue(pupilName, kPupilNameVariable),
+                                  SettingOrigin::inVariable(kPupilNameVariable)};
+    }
     const char* code = environment(kCodeVariable);
     const char* hash = environment(kCodeHashVariable);
     if (settings.teacherCodeHash.fixed) {

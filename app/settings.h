@@ -23,6 +23,8 @@ struct IgnoredSetting {
 };
 
 inline constexpr const char* kDefaultTeacherCode = "KRAAL";
+inline constexpr const char* kYes = "ja";
+inline constexpr const char* kNo = "nee";
 
 // What the program runs with. A new setting is a field here and one line in the key table
 // of settings_file.cpp.
@@ -31,6 +33,7 @@ struct Settings {
     // Paths: one without / in front counts from the start folder; ~/ is the home folder.
     Setting referenceFile{kReferenceFileName, {}};
     Setting resultsFile{"", {}};         // see ResultsPlaceOf
+    Setting pupilName{kNo, {}};          // kYes: lessons 2 and 3 first ask the pupil's name (personal data)
     Setting schoolFinal{kNotFinal, {}};  // "ja": the school's file fixes every setting it gives
 
     std::string schoolFile;  // the school's settings file when it is final, else empty
@@ -40,6 +43,7 @@ struct Settings {
     // Whether a code other than the published default is in force.
     bool ownTeacherCode() const { return !MatchesTeacherCode(teacherCodeHash.value, kDefaultTeacherCode); }
     bool isFinal() const { return schoolFinal.value == kFinal; }
+    bool asksPupilName() const { return pupilName.value == kYes; }
 
     static constexpr const char* kFinal = "ja";
     static constexpr const char* kNotFinal = "nee";

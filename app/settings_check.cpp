@@ -95,6 +95,7 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
         out << "  Er bestaat een sterkere vorm: zet in plaats hiervan de regel die schroefmaat --code-hash\n"
                "  geeft; die kost wie alle codes probeert dagen in plaats van seconden.\n";
     printResultsPlace(environment, settings, out);
+    out << "Naam van de leerling vragen: " << settings.pupilName.value << from(settings.pupilName) << '\n';
 
     const std::string& path = settings.referenceFile.value;
     printPath("Meetbestand: ", path, settings.referenceFile, out);

@@ -60,6 +60,19 @@ std::string finalValue(const std::string& value, const std::string& place) {
     return value;
 }
 
+}  // namespace
+
+std::string PupilNameValue(const std::string& value, const std::string& place) {
+    if (value != kYes && value != kNo)
+        throw SettingsError("Bij leerlingnaam moet ja of nee staan.", place,
+                            "Schrijf ja om de leerling bij les 2 en 3 eerst naar een naam te vragen, of nee (zo "
+                            "is het zonder de instelling): leerlingnaam = ja in het instellingenbestand, "
+                            "SCHROEFMAAT_LEERLINGNAAM: \"ja\" in schroefmaat-config.js.");
+    return value;
+}
+
+namespace {
+
 struct SettingKey {
     const char* name;
     Setting Settings::*setting;
@@ -70,7 +83,7 @@ struct SettingKey {
 constexpr SettingKey kKeys[] = {
     {kCodeKey, &Settings::teacherCodeHash, codeValue},        {kCodeHashKey, &Settings::teacherCodeHash, codeHashValue},
     {kReferenceFileKey, &Settings::referenceFile, pathValue}, {kResultsKey, &Settings::resultsFile, resultsValue},
-    {kFinalKey, &Settings::schoolFinal, finalValue},
+    {kFinalKey, &Settings::schoolFinal, finalValue},          {kPupilNameKey, &Settings::pupilName, PupilNameValue},
 };
 
 std::string keyList() {

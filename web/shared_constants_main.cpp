@@ -55,8 +55,8 @@ int main() {
     for (const WebKeyName& key : WebKeyNames()) std::printf("    %s: %s,\n", key.name, quoted(key.text).c_str());
     std::printf("  }),\n");
     std::printf("  settingNames: Object.freeze([");
-    for (const char* name : kCodeVariables)
-        std::printf("%s%s", name == kCodeVariables[0] ? "" : ", ", quoted(name).c_str());
+    for (const char* name : kPageVariables)
+        std::printf("%s%s", name == kPageVariables[0] ? "" : ", ", quoted(name).c_str());
     std::printf("]),\n");
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
