@@ -7,6 +7,7 @@
 
 const char* const kUsage =
     "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"
+    "         schroefmaat --overzicht [BESTAND|MAP ...]\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
     "  --check        toont de geldende instellingen en leest het meetbestand\n"
     "                 zoals les 3 het leest\n"
@@ -14,9 +15,13 @@ const char* const kUsage =
     "                 en geeft de regels die haar als hash met zout geven, voor\n"
     "                 het instellingenbestand (leraarscode-sha256) en voor\n"
     "                 schroefmaat-config.js\n"
+    "  --overzicht [BESTAND|MAP ...]\n"
+    "                 leest de resultatenbestanden (zonder argument: de ingestelde\n"
+    "                 plek) en schrijft het klasoverzicht klasoverzicht.html en\n"
+    "                 alle regels samen in klasoverzicht.csv in de huidige map\n"
     "  -h, --help     toont deze uitleg\n"
     "  -V, --version  toont de versie\n"
-    "De instellingen (leraarscode, meetbestand, resultaten) staan in\n"
+    "De instellingen (leraarscode, meetbestand, resultaten, leerlingnaam) staan in\n"
     "~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf;\n"
     "de omgevingsvariabele SCHROEFMAAT_CODE gaat voor de leraarscode daar.\n"
     "Meer uitleg staat in man schroefmaat en in de handleiding.\n";
@@ -55,10 +60,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     static const std::map<std::string, Asked> kOptions = {{"--check", Asked::Check}, {"--code-hash", Asked::CodeHash},
                                                           {"-h", Asked::Help},       {"--help", Asked::Help},
                                                           {"-V", Asked::Version},    {"--version", Asked::Version}};
-    if (arguments.empty()) return {Asked::Lessons, ""};
+    if (arguments.empty()) return {Asked::Lessons, "", {}};
+    // The one option that takes arguments: files and folders, whatever their names.
+    if (arguments[0] == "--overzicht") return {Asked::Overview, "", {arguments.begin() + 1, arguments.end()}};
     const auto option = kOptions.find(arguments[0]);
-    if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend.")};
+    if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend."), {}};
     if (arguments.size() > 1)
-        return {Asked::Unknown, complaint(arguments[1], "is te veel; " + arguments[0] + " staat altijd alleen.")};
-    return {option->second, ""};
+        return {Asked::Unknown, complaint(arguments[1], "is te veel; " + arguments[0] + " staat altijd alleen."), {}};
+    return {option->second, "", {}};
 }

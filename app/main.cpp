@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/class_overview_command.h"
 #include "app/code_hash_lines.h"
 #include "app/code_line_reader.h"
 #include "app/command_line.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
     case Asked::Lessons: return runLessons();
     case Asked::Check: return printed(CheckSettings(systemVariable, std::cout));
     case Asked::CodeHash: return printed(printCodeHash());
+    case Asked::Overview: return printed(MakeClassOverview(line.places, systemVariable, std::cout, std::cerr));
     case Asked::Help: std::cout << kUsage; return printed(0);
     case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return printed(0);
     case Asked::Unknown: break;

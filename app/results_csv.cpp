@@ -1,5 +1,6 @@
 #include "app/results_csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +16,9 @@ std::string withDecimalComma(std::string text) {
     return text;
 }
 
-// A field as it goes into the line, whatever it holds.
-std::string quotedWhereNeeded(const std::string& field) {
+}  // namespace
+
+std::string CsvField(const std::string& field) {
     const bool quoted = field.find_first_of(";,\t\"\r\n") != std::string::npos ||
                         (!field.empty() && (field.front() == ' ' || field.back() == ' '));
     if (!quoted) return field;
@@ -27,6 +29,8 @@ std::string quotedWhereNeeded(const std::string& field) {
     }
     return out + '"';
 }
+
+namespace {
 
 const char* verdictText(Verdict verdict) {
     switch (verdict) {
@@ -49,14 +53,28 @@ std::string emptyFields(int count) { return std::string(static_cast<std::size_t>
 
 }  // namespace
 
+const std::vector<std::string>& ResultsColumns() {
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names = {"Datum en tijd", "Tijdzone",    "Account",     "Leerling",   "Computer",
+                                          "Les",           "DEEL 1 goed", "DEEL 2 goed", "DEEL 3 goed"};
+        for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
+            for (int k = 1; k <= kMeasureCount; ++k) names.push_back(name + std::to_string(k));
+        }
+        names.insert(names.end(), {"Fouten", "Cijfer"});
+        return names;
+    }();
+    return columns;
+}
+
+std::size_t ResultsColumn(const std::string& name) {
+    const auto& columns = ResultsColumns();
+    return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+}
+
 std::string ResultsHeader() {
-    std::string header =
-        "\xEF\xBB\xBF"
-        "Datum en tijd;Tijdzone;Account;Leerling;Computer;Les;DEEL 1 goed;DEEL 2 goed;DEEL 3 goed";
-    for (const char* name : {"Referentie ", "Invoer ", "Oordeel "}) {
-        for (int k = 1; k <= kMeasureCount; ++k) header += kSeparator + (name + std::to_string(k));
-    }
-    return header + ";Fouten;Cijfer" + kCsvLineEnd;
+    std::string header = "\xEF\xBB\xBF";
+    for (const std::string& name : ResultsColumns()) header += (header.size() > 3 ? ";" : "") + name;
+    return header + kCsvLineEnd;
 }
 
 std::string ReadingResultsLine(const ResultsStamp& stamp, const ReadingScore& score) {
@@ -65,7 +83,7 @@ std::string ReadingResultsLine(const ResultsStamp& stamp, const ReadingScore& sc
     std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
     return lineStart(stamp, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator + CsvNumber(score.DrumGood) +
            kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) + kSeparator +
-           quotedWhereNeeded(withDecimalComma(mark)) + kCsvLineEnd;
+           CsvField(withDecimalComma(mark)) + kCsvLineEnd;
 }
 
 std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResults& results) {
@@ -81,7 +99,7 @@ std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResul
 std::string CsvText(const std::string& text) {
     std::string field = text;
     if (!field.empty() && std::string("=+-@\t\r").find(field.front()) != std::string::npos) field.insert(0, "'");
-    return quotedWhereNeeded(field);
+    return CsvField(field);
 }
 
 std::string CsvNumber(float value) {
@@ -99,7 +117,7 @@ std::string CsvNumber(float value) {
     const int exponent = std::atoi(exponentMark + 1);
     const int precision = exponent >= digits && exponent < 9 ? exponent + 1 : digits;
     std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
-    return quotedWhereNeeded(withDecimalComma(text));
+    return CsvField(withDecimalComma(text));
 }
 
 std::string IsoDateTime(const std::tm& time) {

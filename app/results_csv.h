@@ -1,6 +1,7 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "lesson_measuring/measuring_results.h"
 #include "lesson_reading/reading_score.h"
@@ -22,6 +23,12 @@ struct ResultsStamp {
 // Every line ends so; the page's results store splits on it too.
 inline constexpr const char* kCsvLineEnd = "\r\n";
 
+// The names of the columns, in order.
+const std::vector<std::string>& ResultsColumns();
+
+// Where a column is among ResultsColumns; the name must be one of them.
+std::size_t ResultsColumn(const std::string& name);
+
 // The file's first line, with the UTF-8 byte-order mark that makes spreadsheets read UTF-8.
 std::string ResultsHeader();
 
@@ -33,6 +40,9 @@ std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResul
 // blanks at its edges; a text that starts like a formula gets an apostrophe so no
 // spreadsheet runs it.
 std::string CsvText(const std::string& text);
+
+// A field as it goes into a line, quoted where it must be, with nothing put in front.
+std::string CsvField(const std::string& field);
 
 // The shortest decimal form that reads back as the same float, with a decimal comma, as a
 // field (so quoted when it has a comma).

@@ -15,6 +15,16 @@ TEST(CommandLine, KnowsNoArgumentAndEachOptionAlone) {
     EXPECT_EQ(ReadCommandLine({"-V"}).asked, Asked::Version);
 }
 
+// The overview takes files and folders, any number, named as they are.
+TEST(CommandLine, TheOverviewTakesTheFilesAndFoldersAfterIt) {
+    EXPECT_EQ(ReadCommandLine({"--overzicht"}).asked, Asked::Overview);
+    EXPECT_TRUE(ReadCommandLine({"--overzicht"}).places.empty());
+    const std::vector<std::string> places = {"klas/", "--check", "2b les 3.csv"};
+    std::vector<std::string> arguments = {"--overzicht"};
+    arguments.insert(arguments.end(), places.begin(), places.end());
+    EXPECT_EQ(ReadCommandLine(arguments).places, places);
+}
+
 // The complaint names the argument, but nothing in it can move the cursor, clear the
 // terminal or run on for a page, and what may be the teacher's code is not repeated.
 TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {

@@ -1,0 +1,172 @@
+#include "app/results_reading.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <unordered_map>
+
+#include "app/results_csv.h"
+#include "files/small_file.h"
+
+namespace {
+
+// The columns that make a file one of ours, in either layout.
+constexpr const char* kRequired[] = {"Datum en tijd", "Computer", "Les"};
+
+// Splits text into rows of fields at ';' and line ends outside quotes, as a spreadsheet
+// reads it; a row that ends without a line end is flagged, so a cut-off last line is seen.
+struct Row {
+    std::vector<std::string> fields;
+    int line = 0;
+    bool ended = false;
+};
+
+class RowReader {
+public:
+    explicit RowReader(const std::string& text) : text_(text) {
+        if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) at_ = 3;
+    }
+
+    bool next(Row& row) {
+        if (at_ >= text_.size()) return false;
+        row.fields.assign(1, std::string());
+        row.line = line_;
+        row.ended = false;
+        bool quoted = false;
+        while (at_ < text_.size()) {
+            const char ch = text_[at_++];
+            if (quoted) {
+                if (ch == '"' && at_ < text_.size() && text_[at_] == '"') {
+                    row.fields.back() += '"';
+                    ++at_;
+                } else if (ch == '"') {
+                    quoted = false;
+                } else {
+                    if (ch == '\n') ++line_;
+                    row.fields.back() += ch;
+                }
+            } else if (ch == '"' && row.fields.back().empty()) {
+                quoted = true;
+            } else if (ch == ';') {
+                row.fields.emplace_back();
+            } else if (ch == '\n' || ch == '\r') {
+                if (ch == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+                ++line_;
+                row.ended = true;
+                return true;
+            } else {
+                row.fields.back() += ch;
+            }
+        }
+        return true;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+};
+
+std::string lineOf(const std::string& name, int line) { return name + ", regel " + std::to_string(line); }
+
+bool contains(const Row& row, const std::string& name) {
+    for (const std::string& field : row.fields) {
+        if (field == name) return true;
+    }
+    return false;
+}
+
+bool isBlank(const Row& row) { return row.fields.size() == 1 && row.fields[0].empty(); }
+
+std::string reasonOf(int error) {
+    switch (error) {
+    case ENOENT: return "het bestand bestaat niet";
+    case EACCES:
+    case EPERM: return "geen toestemming om het te lezen";
+    case EISDIR: return "het is een map";
+    default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
+ResultsReading ReadResultsText(const std::string& text, const std::string& name) {
+    ResultsReading reading;
+    if (text.find('\0') != std::string::npos) {
+        reading.problems.push_back(name + ": geen tekst, dus geen resultatenbestand van schroefmaat.");
+        return reading;
+    }
+    RowReader rows(text);
+    Row header;
+    if (!rows.next(header) || isBlank(header)) {
+        reading.problems.push_back(name + ": het bestand is leeg.");
+        return reading;
+    }
+    // Where each of the file's columns goes in ours; -1: a column we do not know.
+    const std::vector<std::string>& ours = ResultsColumns();
+    std::unordered_map<std::string, int> ourIndex;
+    for (std::size_t i = 0; i < ours.size(); ++i) ourIndex[ours[i]] = static_cast<int>(i);
+    std::vector<int> into;
+    std::size_t known = 0;
+    for (const std::string& field : header.fields) {
+        const auto found = ourIndex.find(field);
+        into.push_back(found == ourIndex.end() ? -1 : found->second);
+        if (found != ourIndex.end()) ++known;
+    }
+    bool isOurs = known >= std::size(kRequired);
+    for (const char* required : kRequired) isOurs = isOurs && contains(header, required);
+    if (!isOurs) {
+        reading.problems.push_back(name +
+                                   ": de eerste regel is niet de kop van een resultatenbestand van schroefmaat; het "
+                                   "bestand telt niet mee.");
+        return reading;
+    }
+
+    Row row;
+    while (rows.next(row)) {
+        if (isBlank(row)) continue;
+        const std::string source = lineOf(name, row.line);
+        if (row.fields.size() != header.fields.size()) {
+            const char* why = !row.ended && row.fields.size() < header.fields.size() ? "afgebroken" : "verkeerd";
+            reading.problems.push_back(source + ": " + why + " (" + std::to_string(row.fields.size()) +
+                                       " velden, de kop heeft er " + std::to_string(header.fields.size()) +
+                                       "); de regel telt niet mee.");
+            continue;
+        }
+        ResultsRecord record{std::vector<std::string>(ours.size()), source};
+        for (std::size_t i = 0; i < row.fields.size(); ++i) {
+            if (into[i] >= 0) record.fields[static_cast<std::size_t>(into[i])] = std::move(row.fields[i]);
+        }
+        reading.records.push_back(std::move(record));
+    }
+    return reading;
+}
+
+ResultsReading ReadResultsFileAt(const std::string& path) {
+    // Without blocking, so a FIFO named here cannot hold the overview up.
+    const SmallFile file = ReadSmallFile(path, kMaxResultsFileSize);
+    std::string why;
+    switch (file.fault) {
+    case FileFault::None: return ReadResultsText(file.bytes, path);
+    case FileFault::System: why = reasonOf(file.error); break;
+    case FileFault::Folder: why = reasonOf(EISDIR); break;
+    case FileFault::NotRegular: why = "het is geen gewoon bestand"; break;
+    case FileFault::TooLarge: why = "het is groter dan 64 MiB (" + std::to_string(file.size) + " bytes)"; break;
+    }
+    ResultsReading reading;
+    reading.problems.push_back(path + ": " + why + "; het bestand telt niet mee.");
+    return reading;
+}
+
+std::optional<double> NumberIn(const std::string& field) {
+    if (field.empty() || field.size() > 40) return std::nullopt;
+    std::string text = field;
+    for (char& ch : text) {
+        if (ch == ',') ch = '.';
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || text.find_first_of("xXnNiI") != std::string::npos) return std::nullopt;
+    return value;
+}
