@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <unordered_set>
+#include <functional>
+#include <unordered_map>
 
 #include "app/results_csv.h"
 
@@ -26,10 +26,14 @@ const Columns& columns() {
     return found;
 }
 
-std::string lowered(const std::string& text) {
-    std::string low = text;
-    for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return low;
+// What lines are sorted by: the pupil in small letters, then date and time (ISO text sorts
+// by time), the offset and the lesson.
+std::string sortKey(const ResultsRecord& record) {
+    const Columns& c = columns();
+    std::string key = PupilOf(record);
+    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (std::size_t column : {c.dateTime, c.utcOffset, c.lesson}) (key += '\x1f') += record.fields[column];
+    return key;
 }
 
 void countLessonTwo(const ResultsRecord& record, LessonTwoAverages& averages) {
@@ -39,15 +43,28 @@ void countLessonTwo(const ResultsRecord& record, LessonTwoAverages& averages) {
     averages.mark += NumberIn(record.fields[columns().mark]).value_or(0);
 }
 
+// The references met at one measure and how often: a few at most (one reference file a year).
+using ReferenceCounts = std::vector<std::pair<double, int>>;
+
+void countReference(ReferenceCounts& counts, double reference) {
+    for (auto& [value, count] : counts) {
+        if (value == reference) {
+            ++count;
+            return;
+        }
+    }
+    counts.emplace_back(reference, 1);
+}
+
 void countLessonThree(const ResultsRecord& record, std::array<MeasurePosition, kMeasureCount>& positions,
-                      std::array<std::map<double, int>, kMeasureCount>& references) {
+                      std::array<ReferenceCounts, kMeasureCount>& references) {
     for (std::size_t k = 0; k < kMeasureCount; ++k) {
         MeasurePosition& position = positions[k];
         ++position.lines;
         if (record.fields[columns().verdict1 + k] == "goed") ++position.right;
         const auto reference = NumberIn(record.fields[columns().reference1 + k]);
         const auto entry = NumberIn(record.fields[columns().entry1 + k]);
-        if (reference) ++references[k][*reference];
+        if (reference) countReference(references[k], *reference);
         if (reference && entry) position.deviations.push_back(*entry - *reference);
     }
 }
@@ -59,43 +76,54 @@ const std::string& PupilOf(const ResultsRecord& record) {
     return pupil.empty() ? record.fields[columns().account] : pupil;
 }
 
-ClassOverview BuildClassOverview(const std::vector<ResultsReading>& readings) {
+ClassOverview BuildClassOverview(std::vector<ResultsReading> readings) {
     ClassOverview overview;
     overview.files = static_cast<int>(readings.size());
-    std::unordered_set<std::string> seen;
-    for (const ResultsReading& reading : readings) {
+    // Lines by the hash of who, when and the mark (enough to tell lines apart); lines with
+    // equal hashes are compared field by field.
+    std::unordered_multimap<std::size_t, std::size_t> seen;
+    std::size_t lines = 0;
+    for (const ResultsReading& reading : readings) lines += reading.records.size();
+    seen.reserve(lines);
+    overview.records.reserve(lines);
+    const auto hashOf = [](const std::vector<std::string>& fields) {
+        const Columns& c = columns();
+        std::size_t hash = 0;
+        for (std::size_t column : {c.dateTime, c.utcOffset, c.account, c.pupil, c.lesson, c.mark})
+            hash = hash * 1000003 ^ std::hash<std::string>()(fields[column]);
+        return hash;
+    };
+    for (ResultsReading& reading : readings) {
         overview.problems.insert(overview.problems.end(), reading.problems.begin(), reading.problems.end());
-        for (const ResultsRecord& record : reading.records) {
+        for (ResultsRecord& record : reading.records) {
             const std::string& lesson = record.fields[columns().lesson];
             if (lesson != "2" && lesson != "3") {
                 overview.problems.push_back(record.source + ": geen les 2 of 3; de regel telt niet mee.");
                 continue;
             }
-            std::string key;
-            for (const std::string& field : record.fields) key += field + '\x1f';
-            if (!seen.insert(key).second) {
+            const std::size_t hash = hashOf(record.fields);
+            const auto [first, last] = seen.equal_range(hash);
+            bool twice = false;
+            for (auto it = first; it != last && !twice; ++it)
+                twice = overview.records[it->second].fields == record.fields;
+            if (twice) {
                 ++overview.duplicates;
                 continue;
             }
-            overview.records.push_back(record);
+            seen.emplace(hash, overview.records.size());
+            overview.records.push_back(std::move(record));
         }
     }
-    // By pupil, then date and time (ISO text sorts by time), then the offset and the lesson.
-    const Columns& c = columns();
     std::vector<std::pair<std::string, std::size_t>> order;
-    for (std::size_t i = 0; i < overview.records.size(); ++i) {
-        const auto& fields = overview.records[i].fields;
-        order.emplace_back(lowered(PupilOf(overview.records[i])) + '\x1f' + fields[c.dateTime] + '\x1f' +
-                               fields[c.utcOffset] + '\x1f' + fields[c.lesson],
-                           i);
-    }
+    order.reserve(overview.records.size());
+    for (std::size_t i = 0; i < overview.records.size(); ++i) order.emplace_back(sortKey(overview.records[i]), i);
     std::sort(order.begin(), order.end());
     std::vector<ResultsRecord> sorted;
     sorted.reserve(order.size());
     for (const auto& entry : order) sorted.push_back(std::move(overview.records[entry.second]));
     overview.records = std::move(sorted);
 
-    std::array<std::map<double, int>, kMeasureCount> references;
+    std::array<ReferenceCounts, kMeasureCount> references;
     for (const ResultsRecord& record : overview.records) {
         if (record.fields[columns().lesson] == "2") {
             countLessonTwo(record, overview.lessonTwo);
@@ -118,12 +146,17 @@ ClassOverview BuildClassOverview(const std::vector<ResultsReading>& readings) {
 
 std::string CombinedResultsCsv(const ClassOverview& overview) {
     std::string text = ResultsHeader();
+    text.reserve(overview.records.size() * 240);
     for (const ResultsRecord& record : overview.records) {
         for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            // Numbers as they were; any other text kept from starting a formula, as it may
-            // come from anywhere.
+            // Any text kept from starting a formula, as it may come from anywhere; a negative
+            // number stays a number.
             const std::string& field = record.fields[i];
-            text += (i == 0 ? "" : ";") + (NumberIn(field) ? CsvField(field) : CsvText(field));
+            if (i > 0) text += ';';
+            if (!field.empty() && field[0] == '-' && NumberIn(field))
+                text += CsvField(field);
+            else
+                AppendCsvText(text, field);
         }
         text += "\r\n";
     }

@@ -17,7 +17,7 @@ struct LessonTwoAverages {
 };
 
 struct MeasurePosition {
-    std::vector<double> deviations;  // entry minus reference, mm, of each line with an entry
+    std::vector<double> deviations;  // entry minus reference, mm, of each line with an entry, in order
     int right = 0;
     int lines = 0;
     double reference = 0;  // the reference most lines have here
@@ -33,7 +33,7 @@ struct ClassOverview {
     std::array<MeasurePosition, kMeasureCount> lessonThree;
 };
 
-ClassOverview BuildClassOverview(const std::vector<ResultsReading>& readings);
+ClassOverview BuildClassOverview(std::vector<ResultsReading> readings);
 
 // Who a line is about: the name the pupil typed, or else the account.
 const std::string& PupilOf(const ResultsRecord& record);

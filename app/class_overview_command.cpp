@@ -119,14 +119,14 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     }
     std::vector<ResultsReading> readings;
     for (const std::string& file : files) readings.push_back(ReadResultsFileAt(file));
-    ClassOverview overview = BuildClassOverview(readings);
+    ClassOverview overview = BuildClassOverview(std::move(readings));
     overview.problems.insert(overview.problems.begin(), listingProblems.begin(), listingProblems.end());
     for (const std::string& problem : overview.problems) errors << "schroefmaat: " << problem << '\n';
 
-    for (const auto& [name, text] :
-         {std::pair<std::string, std::string>{kPageName, ClassOverviewPage(overview, nowText())},
-          {kCsvName, CombinedResultsCsv(overview)}}) {
-        if (const auto failure = writeWhole(name, text)) {
+    for (const char* name : {kPageName, kCsvName}) {
+        const auto failure =
+            writeWhole(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+        if (failure) {
             errors << "schroefmaat: " << name << " kan niet geschreven worden in " << fs::current_path().string()
                    << " (" << *failure << ").\n";
             return 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 #include "app/results_csv.h"
 #include "lesson_measuring/tolerance.h"
@@ -38,16 +40,22 @@ std::string dutch(double value, int digits) {
 
 // A text field as the pupil wrote it: without the apostrophe that keeps a spreadsheet from
 // taking it for a formula.
+void appendShown(std::string& html, const std::string& text) {
+    const bool guarded = text.size() > 1 && text[0] == '\'' && std::strchr("=+-@", text[1]) != nullptr;
+    AppendHtmlEscaped(html, text, guarded ? 1 : 0);
+}
+
 std::string shown(const std::string& text) {
-    const bool guarded = text.size() > 1 && text[0] == '\'' && std::string("=+-@").find(text[1]) != std::string::npos;
-    return HtmlEscaped(guarded ? text.substr(1) : text);
+    std::string html;
+    appendShown(html, text);
+    return html;
 }
 
 std::string cell(const std::string& text, bool number = false) {
     return std::string(number ? "<td class=\"n\">" : "<td>") + shown(text) + "</td>";
 }
 
-std::string field(const ResultsRecord& record, const char* column) { return record.fields[ResultsColumn(column)]; }
+const std::string& field(const ResultsRecord& record, std::size_t column) { return record.fields[column]; }
 
 std::string lessonTwoSection(const ClassOverview& overview) {
     const LessonTwoAverages& two = overview.lessonTwo;
@@ -65,7 +73,8 @@ std::string lessonTwoSection(const ClassOverview& overview) {
 // The chart: per measure a column of dots, one per pupil's entry, at its deviation from the
 // reference; the band is the tolerance within which an entry is right.
 std::string deviationChart(const ClassOverview& overview) {
-    constexpr double kRange = 0.2;  // mm above and below; farther dots stand at the edge
+    constexpr double kRange = 0.2;      // mm above and below; farther dots stand at the edge
+    constexpr double kDotStep = 0.005;  // mm
     constexpr int kLeft = 70, kTop = 20, kWidth = 600, kHeight = 240, kSlot = kWidth / kMeasureCount;
     const auto yOf = [&](double deviation) {
         const double clamped = std::max(-kRange, std::min(kRange, deviation));
@@ -87,19 +96,25 @@ std::string deviationChart(const ClassOverview& overview) {
     for (std::size_t k = 0; k < kMeasureCount; ++k) {
         const MeasurePosition& position = overview.lessonThree[k];
         const int middle = kLeft + static_cast<int>(k) * kSlot + kSlot / 2;
-        for (std::size_t i = 0; i < position.deviations.size(); ++i) {
-            const double deviation = position.deviations[i];
+        // Equal deviations (to half a hundredth) are one dot, as large as they are many, with
+        // their number beside it: a class of thirty or a school year stays readable.
+        std::map<long, int> dots;
+        for (double deviation : position.deviations) ++dots[std::lround(deviation / kDotStep)];
+        for (const auto& [step, count] : dots) {
+            const double deviation = static_cast<double>(step) * kDotStep;
             const bool right = std::fabs(deviation) <= Tolerance + 1e-9;
+            const char* colour = right ? "#070" : "#c00";
             const bool beyond = std::fabs(deviation) > kRange;
-            // Side by side within the column, so that equal entries stay countable.
-            const int x = middle - 20 + static_cast<int>(i % 11) * 4;
-            std::snprintf(text, sizeof text, "<circle cx=\"%d\" cy=\"%.1f\" r=\"2.5\" fill=\"%s\" stroke=\"%s\"/>\n", x,
-                          yOf(deviation),
-                          beyond  ? "none"
-                          : right ? "#070"
-                                  : "#c00",
-                          right ? "#070" : "#c00");
+            const double radius = std::min(9.0, 2.0 + std::sqrt(static_cast<double>(count)));
+            std::snprintf(text, sizeof text, "<circle cx=\"%d\" cy=\"%.1f\" r=\"%.1f\" fill=\"%s\" stroke=\"%s\"/>",
+                          middle - 8, yOf(deviation), radius, beyond ? "none" : colour, colour);
             svg += text;
+            if (count > 1) {
+                std::snprintf(text, sizeof text, "<text x=\"%d\" y=\"%.1f\" font-size=\"9\">%d</text>", middle + 4,
+                              yOf(deviation) + 3, count);
+                svg += text;
+            }
+            svg += '\n';
         }
         std::snprintf(text, sizeof text,
                       "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\">Maat %zu</text>"
@@ -134,23 +149,44 @@ std::string lessonThreeSection(const ClassOverview& overview) {
 }
 
 std::string linesSection(const ClassOverview& overview) {
-    std::string html =
+    std::string html;
+    html.reserve(overview.records.size() * 320);
+    html +=
         "<h2>Alle resultaten</h2>\n<table><thead><tr><th>Leerling</th><th>Computer</th><th>Datum en tijd</th>"
         "<th class=\"n\">Les</th><th class=\"n\">DEEL 1</th><th class=\"n\">DEEL 2</th><th class=\"n\">DEEL 3</th>"
         "<th class=\"n\">Fouten</th><th class=\"n\">Cijfer</th></tr></thead>\n";
+    static const std::size_t account = ResultsColumn("Account"), pupil = ResultsColumn("Leerling"),
+                             computer = ResultsColumn("Computer"), when = ResultsColumn("Datum en tijd"),
+                             offset = ResultsColumn("Tijdzone");
+    static const std::size_t numbers[] = {ResultsColumn("Les"),         ResultsColumn("DEEL 1 goed"),
+                                          ResultsColumn("DEEL 2 goed"), ResultsColumn("DEEL 3 goed"),
+                                          ResultsColumn("Fouten"),      ResultsColumn("Cijfer")};
     for (const ResultsRecord& record : overview.records) {
-        const std::string& account = field(record, "Account");
-        std::string who = shown(PupilOf(record));
-        if (!field(record, "Leerling").empty() && !account.empty())
-            who += " <span class=\"account\">(" + HtmlEscaped(account) + ")</span>";
-        const std::string& offset = field(record, "Tijdzone");
-        html += "<tr><td>" + who + "</td>" + cell(field(record, "Computer")) + "<td class=\"when\">" +
-                shown(field(record, "Datum en tijd")) + (offset.empty() ? "" : "<br>" + shown(offset)) + "</td>" +
-                cell(field(record, "Les"), true) + cell(field(record, "DEEL 1 goed"), true) +
-                cell(field(record, "DEEL 2 goed"), true) + cell(field(record, "DEEL 3 goed"), true) +
-                cell(field(record, "Fouten"), true) + cell(field(record, "Cijfer"), true) + "</tr>\n";
+        html += "<tr><td>";
+        appendShown(html, PupilOf(record));
+        if (!field(record, pupil).empty() && !field(record, account).empty()) {
+            html += " <span class=\"account\">(";
+            appendShown(html, field(record, account));
+            html += ")</span>";
+        }
+        html += "</td><td>";
+        appendShown(html, field(record, computer));
+        html += "</td><td class=\"when\">";
+        appendShown(html, field(record, when));
+        if (!field(record, offset).empty()) {
+            html += "<br>";
+            appendShown(html, field(record, offset));
+        }
+        html += "</td>";
+        for (std::size_t column : numbers) {
+            html += "<td class=\"n\">";
+            appendShown(html, field(record, column));
+            html += "</td>";
+        }
+        html += "</tr>\n";
     }
-    return html + "</table>\n";
+    html += "</table>\n";
+    return html;
 }
 
 std::string problemsSection(const ClassOverview& overview) {
@@ -163,20 +199,27 @@ std::string problemsSection(const ClassOverview& overview) {
 
 }  // namespace
 
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch;
+void AppendHtmlEscaped(std::string& html, const std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        // The plain run up to the next character that must be written otherwise, at once.
+        const std::size_t plain = std::min(text.find_first_of("&<>\"'", i), text.size());
+        html.append(text, i, plain - i);
+        if ((i = plain) == text.size()) break;
+        switch (const char ch = text[i]) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        case '\'': html += "&#39;"; break;
+        default: html += ch;
         }
     }
-    return out;
+}
+
+std::string HtmlEscaped(const std::string& text) {
+    std::string html;
+    AppendHtmlEscaped(html, text);
+    return html;
 }
 
 std::string ClassOverviewPage(const ClassOverview& overview, const std::string& made) {

@@ -16,10 +16,13 @@ std::string withDecimalComma(std::string text) {
     return text;
 }
 
+// A separator, a quote or a line end: the field must be quoted.
+bool needsQuotes(char ch) { return ch == ';' || ch == ',' || ch == '\t' || ch == '"' || ch == '\r' || ch == '\n'; }
+
 }  // namespace
 
 std::string CsvField(const std::string& field) {
-    const bool quoted = field.find_first_of(";,\t\"\r\n") != std::string::npos ||
+    const bool quoted = std::any_of(field.begin(), field.end(), needsQuotes) ||
                         (!field.empty() && (field.front() == ' ' || field.back() == ' '));
     if (!quoted) return field;
     std::string out = "\"";
@@ -96,10 +99,21 @@ std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResul
            kCsvLineEnd;
 }
 
+void AppendCsvText(std::string& line, const std::string& text) {
+    const bool formulaStart = !text.empty() && std::strchr("=+-@\t\r", text.front()) != nullptr;
+    bool quoted = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (std::size_t i = 0; i < text.size() && !quoted; ++i) quoted = needsQuotes(text[i]);
+    if (!formulaStart && !quoted) {
+        line += text;
+        return;
+    }
+    line += CsvField(formulaStart ? "'" + text : text);
+}
+
 std::string CsvText(const std::string& text) {
-    std::string field = text;
-    if (!field.empty() && std::string("=+-@\t\r").find(field.front()) != std::string::npos) field.insert(0, "'");
-    return CsvField(field);
+    std::string field;
+    AppendCsvText(field, text);
+    return field;
 }
 
 std::string CsvNumber(float value) {

@@ -44,6 +44,9 @@ std::string CsvText(const std::string& text);
 // A field as it goes into a line, quoted where it must be, with nothing put in front.
 std::string CsvField(const std::string& field);
 
+// CsvText's field put at the end of line, for writers of many lines.
+void AppendCsvText(std::string& line, const std::string& text);
+
 // The shortest decimal form that reads back as the same float, with a decimal comma, as a
 // field (so quoted when it has a comma).
 std::string CsvNumber(float value);

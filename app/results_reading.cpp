@@ -56,7 +56,11 @@ public:
                 row.ended = true;
                 return true;
             } else {
-                row.fields.back() += ch;
+                // The plain run up to the next separator, quote or line end, at once.
+                const std::size_t end = text_.find_first_of(";\"\r\n", at_);
+                const std::size_t stop = end == std::string::npos ? text_.size() : end;
+                row.fields.back().append(text_, at_ - 1, stop - at_ + 1);
+                at_ = stop;
             }
         }
         return true;
@@ -160,13 +164,41 @@ ResultsReading ReadResultsFileAt(const std::string& path) {
 }
 
 std::optional<double> NumberIn(const std::string& field) {
-    if (field.empty() || field.size() > 40) return std::nullopt;
-    std::string text = field;
-    for (char& ch : text) {
-        if (ch == ',') ch = '.';
+    // A school year has half a million of these fields. The program's own forms (digits, a
+    // comma, digits; at most 15 digits) are exact as a whole number divided by a power of
+    // ten, which IEEE division rounds as a correct reading does; others go through strtod.
+    constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* at = field.data() + (field[0] == '-' ? 1 : 0);
+    const char* const end = field.data() + field.size();
+    unsigned long long whole = 0;
+    const char* comma = nullptr;
+    int digits = 0;
+    for (; at != end && digits <= 15; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            whole = whole * 10 + static_cast<unsigned>(*at - '0');
+            ++digits;
+        } else if (*at == ',' && comma == nullptr) {
+            comma = at;
+        } else {
+            break;
+        }
     }
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || text.find_first_of("xXnNiI") != std::string::npos) return std::nullopt;
+    if (at == end && digits > 0 && digits <= 15) {
+        const long decimals = comma == nullptr ? 0 : end - comma - 1;
+        const double value = static_cast<double>(whole) / kPowers[decimals];
+        return field[0] == '-' ? -value : value;
+    }
+    char text[48];
+    if (field.empty() || field.size() >= sizeof text) return std::nullopt;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char ch = field[i];
+        const bool plain = (ch >= '0' && ch <= '9') || ch == ',' || ch == '.' || ch == '-' || ch == '+' || ch == 'e';
+        if (!plain) return std::nullopt;
+        text[i] = ch == ',' ? '.' : ch;
+    }
+    text[field.size()] = '\0';
+    char* read = nullptr;
+    const double value = std::strtod(text, &read);
+    if (read != text + field.size()) return std::nullopt;
     return value;
 }

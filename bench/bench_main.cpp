@@ -15,6 +15,7 @@
 #include "bench/idle_cpu.h"
 #include "bench/key_to_paint.h"
 #include "bench/lesson_replay.h"
+#include "bench/overview_costs.h"
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
 #include "bench/under_load.h"
@@ -59,6 +60,14 @@ void headlessFigures(const SampleScreens& screens) {
     row("replay of all three lessons, headless", median(replays), "s", 1);
     row("frame conversion, menu (text)", conversionSeconds(screens.menu), "ms", 1e3);
     row("frame conversion, lesson page", conversionSeconds(screens.lessonPage), "ms", 1e3);
+}
+
+// The class overview of a school year against a plain CSV parser reading the same file.
+void overviewFigures() {
+    const OverviewCosts overview = MeasureOverviewCosts(10000);
+    compared("class overview, 10,000 lines", overview.overviewSeconds, overview.plainCsvSeconds, "ms", 1e3,
+             "< 1 s and < 3x", overview.overviewSeconds < 1 && overview.overviewSeconds < 3 * overview.plainCsvSeconds);
+    std::printf("%-36s (the yardstick here: a plain CSV parser reading the same file)\n", "");
 }
 
 // What a guess at the teacher's code costs: the stretched hash against a salted one.
@@ -141,6 +150,7 @@ int main(int argc, char** argv) {
         heading();
         const SampleScreens screens = captureSampleScreens();
         headlessFigures(screens);
+        overviewFigures();
         codeCheckFigures();
         if (std::getenv("DISPLAY") == nullptr) {
             std::printf("\nno DISPLAY: the window figures need an X server (xvfb-run -a %s)\n", argv[0]);

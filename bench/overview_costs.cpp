@@ -1,0 +1,94 @@
+#include "bench/overview_costs.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "app/class_overview_command.h"
+#include "app/results_csv.h"
+#include "bench/clocks.h"
+
+namespace {
+
+std::string schoolYear(int lines) {
+    std::string text = ResultsHeader();
+    for (int i = 0; i < lines; ++i) {
+        const std::string pupil = "leerling " + std::to_string(i % 30);
+        char when[32];
+        std::snprintf(when, sizeof when, "2026-%02d-%02d %02d:%02d:00", 9 + i / 3000, 1 + i / 100 % 28, 8 + i % 8,
+                      i % 60);
+        const ResultsStamp stamp{when, "UTC+02:00", "ll" + std::to_string(i % 30), pupil,
+                                 "pc" + std::to_string(i % 12)};
+        if (i % 2 == 0) {
+            text += ReadingResultsLine(stamp, {float(i % 11), float(i % 7), float(i % 5), 6.5f});
+            continue;
+        }
+        MeasuringResults results;
+        for (int k = 0; k < kMeasureCount; ++k) {
+            results.ReferenceSizes[k] = 9.85f + k;
+            results.EntryTexts[k] = std::to_string(9 + k) + "." + std::to_string(80 + (i + k) % 10);
+            results.Verdicts[k] = (i + k) % 3 == 0 ? Verdict::TooSmall : Verdict::Right;
+        }
+        results.ErrorCount = 3;
+        text += MeasuringResultsLine(stamp, results);
+    }
+    return text;
+}
+
+// The yardstick: the file into memory, then rows of fields at ';' and line ends, quotes
+// taken off; nothing counted, checked or written.
+std::size_t plainCsvRead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '"') {
+            if (quoted && i + 1 < text.size() && text[i + 1] == '"') {
+                rows.back().back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (!quoted && ch == ';') {
+            rows.back().emplace_back();
+        } else if (!quoted && ch == '\n') {
+            rows.emplace_back(1);
+        } else if (quoted || ch != '\r') {
+            rows.back().back() += ch;
+        }
+    }
+    return rows.size();
+}
+
+}  // namespace
+
+OverviewCosts MeasureOverviewCosts(int lines) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "schroefmaat-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return {0, 0};
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const std::string file = folder + "/resultaten.csv";
+    std::ofstream(file, std::ios::binary) << schoolYear(lines);
+    std::vector<double> overview, plain;
+    for (int round = 0; round < 3; ++round) {
+        std::ostringstream out, errors;
+        double start = wallSeconds();
+        MakeClassOverview(
+            {file}, [](const char*) -> const char* { return nullptr; }, out, errors);
+        overview.push_back(wallSeconds() - start);
+        start = wallSeconds();
+        volatile std::size_t rows = plainCsvRead(file);
+        (void)rows;
+        plain.push_back(wallSeconds() - start);
+    }
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    return {median(overview), median(plain)};
+}
