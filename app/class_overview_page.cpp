@@ -118,7 +118,7 @@ std::string deviationChart(const ClassOverview& overview) {
         }
         std::snprintf(text, sizeof text,
                       "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\">Maat %zu</text>"
-                      "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\">%d/%d goed</text>\n",
+                      "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\" font-size=\"9\">%d/%d goed</text>\n",
                       middle, kTop + kHeight + 18, k + 1, middle, kTop + kHeight + 34, position.right, position.lines);
         svg += text;
     }
