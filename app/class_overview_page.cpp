@@ -140,7 +140,8 @@ std::string lessonThreeSection(const ClassOverview& overview) {
         const MeasurePosition& position = overview.lessonThree[k];
         double sum = 0;
         for (double deviation : position.deviations) sum += deviation;
-        const std::string mean = position.deviations.empty() ? "" : dutch(sum / position.deviations.size(), 3);
+        const std::string mean =
+            position.deviations.empty() ? "" : dutch(sum / static_cast<double>(position.deviations.size()), 3);
         html += "<tr>" + cell(std::to_string(k + 1)) + cell(dutch(position.reference, 2), true) +
                 cell(std::to_string(position.right) + " van " + std::to_string(position.lines), true) +
                 cell(std::to_string(position.deviations.size()), true) + cell(mean, true) + "</tr>\n";

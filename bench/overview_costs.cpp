@@ -29,7 +29,7 @@ std::string schoolYear(int lines) {
         }
         MeasuringResults results;
         for (int k = 0; k < kMeasureCount; ++k) {
-            results.ReferenceSizes[k] = 9.85f + k;
+            results.ReferenceSizes[k] = 9.85f + static_cast<float>(k);
             results.EntryTexts[k] = std::to_string(9 + k) + "." + std::to_string(80 + (i + k) % 10);
             results.Verdicts[k] = (i + k) % 3 == 0 ? Verdict::TooSmall : Verdict::Right;
         }

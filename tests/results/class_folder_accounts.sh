@@ -31,7 +31,12 @@ runs=12
 umasks=(022 077 022)
 for n in 0 1 2; do
   account="smtest$$n$n"
-  useradd --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$account" || exit 1
+  # Another test may hold the lock on the account files for a moment.
+  for try in $(seq 20); do
+    useradd --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$account" 2>"$work/useradd" && break
+    sleep 0.2
+  done
+  getent passwd "$account" >/dev/null || { echo "FAIL: useradd $account: $(cat "$work/useradd")"; exit 1; }
   accounts+=("$account")
 done
 pids=()
