@@ -25,6 +25,7 @@ tr, svg { break-inside: avoid; }
 .account { color: #555; font-size: 8pt; }
 .when { white-space: nowrap; }
 .problems li { color: #a00; }
+@media print { .screen-only { display: none; } }
 svg { width: 100%; height: auto; }
 </style>
 )";
@@ -230,6 +231,7 @@ std::string ClassOverviewPage(const ClassOverview& overview, const std::string& 
             std::to_string(overview.files) + (overview.files == 1 ? " bestand" : " bestanden");
     if (overview.duplicates > 0) html += " (" + std::to_string(overview.duplicates) + " dubbel, eenmaal geteld)";
     html += ". Gemaakt op " + HtmlEscaped(made) + ".</p>\n";
+    html += "<p class=\"screen-only\"><button type=\"button\" onclick=\"window.print()\">Afdrukken</button></p>\n";
     html +=
         lessonTwoSection(overview) + lessonThreeSection(overview) + linesSection(overview) + problemsSection(overview);
     return html + "</body>\n</html>\n";

@@ -147,19 +147,20 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
     return reading;
 }
 
-ResultsReading ReadResultsFileAt(const std::string& path) {
+ResultsReading ReadResultsFileAt(const std::string& path, const std::string& name) {
+    const std::string& shown = name.empty() ? path : name;
     // Without blocking, so a FIFO named here cannot hold the overview up.
     const SmallFile file = ReadSmallFile(path, kMaxResultsFileSize);
     std::string why;
     switch (file.fault) {
-    case FileFault::None: return ReadResultsText(file.bytes, path);
+    case FileFault::None: return ReadResultsText(file.bytes, shown);
     case FileFault::System: why = reasonOf(file.error); break;
     case FileFault::Folder: why = reasonOf(EISDIR); break;
     case FileFault::NotRegular: why = "het is geen gewoon bestand"; break;
     case FileFault::TooLarge: why = "het is groter dan 64 MiB (" + std::to_string(file.size) + " bytes)"; break;
     }
     ResultsReading reading;
-    reading.problems.push_back(path + ": " + why + "; het bestand telt niet mee.");
+    reading.problems.push_back(shown + ": " + why + "; het bestand telt niet mee.");
     return reading;
 }
 

@@ -25,8 +25,9 @@ inline constexpr std::uintmax_t kMaxResultsFileSize = 64ULL * 1024 * 1024;
 // The lines of a results file's text; name is how the teacher knows the file.
 ResultsReading ReadResultsText(const std::string& text, const std::string& name);
 
-// The same from a file: only a regular file of at most kMaxResultsFileSize is read.
-ResultsReading ReadResultsFileAt(const std::string& path);
+// The same from a file: only a regular file of at most kMaxResultsFileSize is read. name is
+// how the teacher knows it, the path when empty.
+ResultsReading ReadResultsFileAt(const std::string& path, const std::string& name = "");
 
 // A number field as the program writes it (a decimal comma, "24,85", ",5", "10"); nothing for
 // an empty field or one that is no plain number.

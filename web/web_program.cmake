@@ -34,7 +34,8 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
-  ${WEB_DIR}/teacher_code_check.js)
+  ${WEB_DIR}/teacher_code_check.js
+  ${WEB_DIR}/class_overview.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
 # the optimiser. The page for a web server adds its offline support and the early start of
 # its WebAssembly's compilation.
@@ -81,7 +82,8 @@ endforeach()
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
-  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp web/teacher_code_check.cpp ${WEB_SOURCES})
+  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp web/teacher_code_check.cpp
+    web/class_overview_check.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)

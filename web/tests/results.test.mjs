@@ -69,3 +69,32 @@ test('a line the full storage cannot keep is said in the panel and comes in the 
   assert.deepEqual(page.problems, []);
   await context.close();
 });
+
+// The class overview in the panel is the desktop program's own, compiled in: the lines kept
+// here and the files picked, each line once, what is no results file named, nothing run.
+test('the panel shows the class overview of its own results and the files picked', async () => {
+  const page = await openPage(shared.browser, shared.server.url + 'index.html');
+  const fixture = (name) => readFileSync(new URL(`../../tests/scenarios/${name}/expected_results.csv`, import.meta.url), 'utf8');
+  const [header, ...kept] = fixture('measuring_lesson').replace(/^\uFEFF/, '').split('\r\n');
+  await page.evaluate(({ header, kept }) => {
+    for (const line of kept.filter((line) => line !== '')) resultsStore.append('\uFEFF' + header + '\r\n', line + '\r\n');
+  }, { header, kept });
+  await openTeacherPanel(page);
+  await page.setInputFiles('#overview-files', [
+    { name: 'van Jan.csv', mimeType: 'text/csv', buffer: Buffer.from(fixture('pupil_name')) },
+    { name: 'kopie.csv', mimeType: 'text/csv', buffer: Buffer.from(fixture('measuring_lesson')) },
+    { name: '<img src=x onerror=alert(1)>.csv', mimeType: 'text/csv', buffer: Buffer.from('Naam;Klas\r\nJan;2b\r\n') },
+  ]);
+  assert.equal(await page.textContent('#overview-count'), '3 bestanden erbij gekozen.');
+  const [overview] = await Promise.all([page.waitForEvent('popup'), page.click('#overview-show')]);
+  await overview.waitForLoadState();
+  const text = await overview.textContent('body');
+  assert.match(text, /3 resultaten uit 4 bestanden \(2 dubbel, eenmaal geteld\)/);
+  assert.match(text, /Les 3: afwijking van de referentie per maat/);
+  assert.match(text, /=de Vries; Jan,3a/);
+  assert.match(text, /<img src=x onerror=alert\(1\)>\.csv: de eerste regel is niet de kop/);
+  assert.equal(await overview.locator('img').count(), 0);
+  assert.deepEqual(page.problems, []);
+  await overview.close();
+  await page.close();
+});

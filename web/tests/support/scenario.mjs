@@ -79,9 +79,21 @@ export function expectedResults(scenario) {
   return existsSync(path) ? withoutStampsAndNames(readFileSync(path, 'utf8')) : null;
 }
 
+// Without what differs between the page and the driver: the date and time, the offset from
+// UTC, the account and the computer (the first five fields but the pupil's name, the fourth).
 export function withoutStampsAndNames(csv) {
   const [header, ...lines] = csv.split('\r\n');
-  return [header, ...lines.map((line) => line.replace(/^[^;]*;[^;]*;/, ''))].join('\r\n');
+  const fields = (line) => {
+    const found = [''];
+    let quoted = false;
+    for (const ch of line) {
+      if (ch === '"') quoted = !quoted;
+      if (ch === ';' && !quoted) found.push('');
+      else found[found.length - 1] += ch;
+    }
+    return found;
+  };
+  return [header, ...lines.map((line) => (line === '' ? line : fields(line).filter((_, index) => index === 3 || index > 4).join(';')))].join('\r\n');
 }
 
 // The files the page is served with: the scenario's folder (its meetschr.ves) and its

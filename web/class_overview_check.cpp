@@ -1,0 +1,44 @@
+// The class overview for the teacher's panel on the page: the desktop program's own, on the
+// files the panel put in the overview folder (the results kept in this browser and the files
+// the teacher picked or dropped), each named NNN-NAME: NNN keeps them apart and in order.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/class_overview.h"
+#include "app/class_overview_page.h"
+#include "app/results_csv.h"
+#include "app/results_reading.h"
+
+namespace {
+
+// Where class_overview.js puts the files.
+constexpr const char* kOverviewFolder = "/klasoverzicht";
+
+std::string page;
+
+}  // namespace
+
+// The overview page (HTML) of what the folder holds.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(kOverviewFolder, error), end; !error && entry != end;
+         entry.increment(error))
+        files.push_back(entry->path());
+    std::sort(files.begin(), files.end());
+    std::vector<ResultsReading> readings;
+    for (const auto& file : files) {
+        const std::string name = file.filename().string();
+        readings.push_back(ReadResultsFileAt(file.string(), name.substr(std::min(name.size(), name.find('-') + 1))));
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    page = ClassOverviewPage(BuildClassOverview(std::move(readings)), IsoDateTime(local));
+    return page.c_str();
+}
