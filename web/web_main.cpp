@@ -8,7 +8,9 @@
 #include <emscripten.h>
 
 #include "app/program_start.h"
+#include "app/result_sheet.h"
 #include "app/results_csv.h"
+#include "app/results_reading.h"
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "display/backend/web/web_backend.h"
@@ -17,6 +19,18 @@
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
 EM_JS(int, webKeepResultsLine, (const char* header, const char* line),
       { return resultsStore.append(UTF8ToString(header), UTF8ToString(line)) ? 1 : 0; });
+
+// The pupil's hand-in of the lesson just ended, offered on the page (result_sheet.js).
+EM_JS(void, webOfferResultSheet, (const char* lesson, const char* sheet),
+      { resultSheet.offer(UTF8ToString(lesson), UTF8ToString(sheet)); });
+
+// The sheet of a line as the program wrote it.
+void offerResultSheet(const std::string& line) {
+    const ResultsReading reading = ReadResultsText(ResultsHeader() + line, "");
+    if (reading.records.empty()) return;
+    const ResultsRecord& record = reading.records.front();
+    webOfferResultSheet(record.fields[ResultsColumn("Les")].c_str(), ResultSheetPage(record).c_str());
+}
 
 // A page has no computer name of its own; the browser's storage is one computer's anyway.
 constexpr const char* kBrowserComputer = "browser";
@@ -52,6 +66,7 @@ int main() {
         const LessonReports reports =
             CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
                               [&header](const std::string& line) -> std::optional<std::string> {
+                                  offerResultSheet(line);
                                   if (webKeepResultsLine(header.c_str(), line.c_str()) != 0) return std::nullopt;
                                   return "de opslag van de browser is vol of afgesloten";
                               });

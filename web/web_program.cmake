@@ -42,6 +42,7 @@ set(WEB_PAGE_SCRIPTS
 set(WEB_UI_SCRIPTS
   ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/results_store.js
+  ${WEB_DIR}/result_sheet.js
   ${WEB_DIR}/ended_note.js
   ${WEB_DIR}/full_screen.js
   ${WEB_DIR}/touch_keys.js)

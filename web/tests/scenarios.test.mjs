@@ -3,6 +3,7 @@
 // questions from the clock, so on the page only the end of its run is compared: it is
 // written to end alike whatever is asked.
 import { test } from 'node:test';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
@@ -36,7 +37,15 @@ for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
       await playScenario(page, scenario, replayed, { lastStepOnly });
       // The lines the page keeps are the lines the desktop program writes.
       const results = expectedResults(scenario);
-      if (results !== null) assert.equal(withoutStampsAndNames(await page.evaluate(() => resultsStore.text())), results);
+      if (results !== null) {
+        assert.equal(withoutStampsAndNames(await page.evaluate(() => resultsStore.text())), results);
+        // The pupil's hand-in of the lesson just ended, made by the program from its line.
+        const lesson = /;([23]);/.exec(results.split('\r\n').at(-2))[1];
+        assert.equal(await page.textContent('#sheet-button'), 'Resultaatblad les ' + lesson);
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#sheet-button')]);
+        assert.equal(download.suggestedFilename(), `resultaatblad-les-${lesson}.html`);
+        assert.match(readFileSync(await download.path(), 'utf8'), new RegExp(`resultaat van les ${lesson}`));
+      }
       if (page.problems.length) throw new Error(page.problems.join('\n'));
       await page.close();
     } finally {
