@@ -13,8 +13,10 @@
 
 #include "app/class_overview.h"
 #include "app/class_overview_page.h"
+#include "app/harmless_text.h"
 #include "app/results_csv.h"
 #include "app/results_place.h"
+#include "app/teacher_code.h"
 
 namespace {
 
@@ -108,6 +110,15 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     std::vector<std::string> listingProblems;
     std::vector<std::string> files;
     for (const std::string& place : named) {
+        std::string maybeCode = place;
+        std::error_code error;
+        if (!fs::exists(place, error) && TakeTeacherCode(maybeCode)) {
+            // Typed in the wrong place, the teacher's code must not be shown.
+            listingProblems.push_back(
+                "een argument van vijf letters is geen bestand of map; het wordt niet herhaald, want het kan de "
+                "leraarscode zijn.");
+            continue;
+        }
         if (isFolder(place)) {
             const auto inFolder = csvFilesIn(place, listingProblems);
             if (inFolder.empty() && listingProblems.empty())
@@ -121,19 +132,20 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     for (const std::string& file : files) readings.push_back(ReadResultsFileAt(file));
     ClassOverview overview = BuildClassOverview(std::move(readings));
     overview.problems.insert(overview.problems.begin(), listingProblems.begin(), listingProblems.end());
-    for (const std::string& problem : overview.problems) errors << "schroefmaat: " << problem << '\n';
+    // File names come from pupils' machines: none may steer the terminal.
+    for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
 
     for (const char* name : {kPageName, kCsvName}) {
         const auto failure =
             writeWhole(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
         if (failure) {
-            errors << "schroefmaat: " << name << " kan niet geschreven worden in " << fs::current_path().string()
-                   << " (" << *failure << ").\n";
+            errors << "schroefmaat: " << name << " kan niet geschreven worden in "
+                   << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";
             return 1;
         }
     }
-    out << "Klasoverzicht (" << overview.records.size() << " resultaten): " << (fs::current_path() / kPageName).string()
-        << '\n'
-        << "Alle regels samen: " << (fs::current_path() / kCsvName).string() << '\n';
+    out << "Klasoverzicht (" << overview.records.size()
+        << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
+        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n';
     return 0;
 }

@@ -224,6 +224,17 @@ TEST_F(OverviewCommand, ReadsAFolderOrFilesAndSaysWhereThePageIs) {
     EXPECT_EQ(combined.records.size(), 2u);
 }
 
+// Names from pupils' machines reach the terminal harmless, and five letters that name
+// nothing may be the teacher's code typed in the wrong place: not repeated.
+TEST_F(OverviewCommand, NamesNothingThatCouldSteerTheTerminalOrShowTheCode) {
+    std::ofstream("klas/\x1b[2Jwis.csv") << "Naam;Klas\n";
+    EXPECT_EQ(run({"klas", "MOTOR"}), 0);
+    EXPECT_EQ(errors_.str().find('\x1b'), std::string::npos) << errors_.str();
+    EXPECT_NE(errors_.str().find("klas/?[2Jwis.csv: de eerste regel"), std::string::npos) << errors_.str();
+    EXPECT_EQ(errors_.str().find("MOTOR"), std::string::npos);
+    EXPECT_NE(errors_.str().find("een argument van vijf letters is geen bestand of map"), std::string::npos);
+}
+
 TEST_F(OverviewCommand, WithoutArgumentsReadsTheConfiguredPlace) {
     fs::create_directories("config/schroefmaat");
     std::ofstream("config/schroefmaat/schroefmaat.conf")

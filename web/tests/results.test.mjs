@@ -98,3 +98,17 @@ test('the panel shows the class overview of its own results and the files picked
   await overview.close();
   await page.close();
 });
+
+// Lines kept under the previous header are set aside, never continued under the new one.
+test('the store sets lines of an older header aside before the first line of the new one', async () => {
+  const page = await openPage(shared.browser, shared.server.url + 'index.html');
+  const kept = await page.evaluate(() => {
+    localStorage.setItem(resultsStore.key, 'Datum en tijd;Computer;Les\r\n2026-09-01T10:00:00;browser;2\r\n');
+    resultsStore.append('\uFEFFDatum en tijd;Tijdzone;Les\r\n', '2026-09-02 10:00:00;UTC+02:00;3\r\n');
+    const aside = Object.keys(localStorage).filter((key) => key.startsWith(resultsStore.key + '-oud-'));
+    return { text: resultsStore.text(), aside: aside.map((key) => localStorage.getItem(key)) };
+  });
+  assert.equal(kept.text, '\uFEFFDatum en tijd;Tijdzone;Les\r\n2026-09-02 10:00:00;UTC+02:00;3\r\n');
+  assert.deepEqual(kept.aside, ['Datum en tijd;Computer;Les\r\n2026-09-01T10:00:00;browser;2\r\n']);
+  await page.close();
+});
