@@ -281,6 +281,34 @@ TEST_F(SettingsFolder, CheckSaysWhatTheSchoolFixedAndWhatWasIgnored) {
     for (const char* code : {"GEHEI", "EIGEN", "BOUTS"}) EXPECT_FALSE(contains(report, code)) << report;
 }
 
+// Whether the name page comes: the file's leerlingnaam, SCHROEFMAAT_LEERLINGNAAM over it (the
+// page's config sets it) unless the school fixed it, and nothing but ja or nee.
+TEST_F(SettingsFolder, ThePupilNameSettingTakesJaOrNeeAndHoldsWhenTheSchoolFixedIt) {
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
+    EXPECT_FALSE(ReadSettings(environment()).asksPupilName()) << "off by default: it is personal data";
+    write("config/schroefmaat/schroefmaat.conf", "leerlingnaam = ja\n");
+    EXPECT_TRUE(ReadSettings(environment()).asksPupilName());
+    variables_["SCHROEFMAAT_LEERLINGNAAM"] = "nee";
+    EXPECT_FALSE(ReadSettings(environment()).asksPupilName());
+
+    write("etc/schroefmaat/schroefmaat.conf", "vastgezet = ja\nleerlingnaam = ja\n");
+    const Settings fixed = ReadSettings(environment());
+    EXPECT_TRUE(fixed.asksPupilName());
+    ASSERT_EQ(fixed.ignored.size(), 2u) << "the pupil's own file and the variable";
+    EXPECT_EQ(fixed.ignored[0].key, "leerlingnaam");
+    EXPECT_EQ(fixed.ignored[1].origin.text(), "SCHROEFMAAT_LEERLINGNAAM");
+
+    variables_["SCHROEFMAAT_LEERLINGNAAM"] = "misschien";
+    write("etc/schroefmaat/schroefmaat.conf", "leerlingnaam = nee\n");
+    try {
+        ReadSettings(environment());
+        ADD_FAILURE() << "accepted";
+    } catch (const SettingsError& e) {
+        EXPECT_EQ(e.problem, "Bij leerlingnaam moet ja of nee staan.");
+        EXPECT_EQ(e.place, "SCHROEFMAAT_LEERLINGNAAM");
+    }
+}
+
 TEST_F(SettingsFolder, OnlyTheSchoolMakesSettingsFinalAndItsFileMustBeReadable) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     const auto problem = [this] {

@@ -85,6 +85,8 @@ test('the panel shows the class overview of its own results and the files picked
     { name: 'kopie.csv', mimeType: 'text/csv', buffer: Buffer.from(fixture('measuring_lesson')) },
     { name: '<img src=x onerror=alert(1)>.csv', mimeType: 'text/csv', buffer: Buffer.from('Naam;Klas\r\nJan;2b\r\n') },
   ]);
+  // The files are read in the background: the count says when.
+  await page.waitForFunction(() => document.getElementById('overview-count').textContent !== '');
   assert.equal(await page.textContent('#overview-count'), '3 bestanden erbij gekozen.');
   const [overview] = await Promise.all([page.waitForEvent('popup'), page.click('#overview-show')]);
   await overview.waitForLoadState();
