@@ -46,11 +46,12 @@ for n in 0 1 2; do
     umask ${umasks[$n]}
     cd '$work' || exit 1
     export XDG_CONFIG_HOME='$work/config' XDG_CONFIG_DIRS='$work/config'
-    # Every run of every account at once; each run's virtual clock starts at its own second.
+    # One lesson after another, as a pupil takes them, each run's virtual clock at its own
+    # second; the three accounts at once. (The driver waits for a lock on its virtual clock,
+    # so runs of one account at once could give up on each other's lock at once.)
     for run in \$(seq 10 $((runs + 9))); do
-      ./schroefmaat-replay --time 10:00:\$run lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account' &
-    done
-    wait" &
+      ./schroefmaat-replay --time 10:00:\$run lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account'
+    done" &
   pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
@@ -60,6 +61,7 @@ check() {
   if "$@"; then echo "PASS: $what"; else echo "FAIL: $what"; failures=1; fi
 }
 what="every run ends well, saying nothing on standard error" check test -z "$(cat "$work/log/"* 2>/dev/null)"
+cat "$work/log/"* 2>/dev/null | head -n 5
 for account in "${accounts[@]}"; do
   file="$work/klas/resultaten-$account@$(hostname).csv"
   what="$account has a file of its own" check test -f "$file"
