@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "app/results_csv.h"
@@ -26,14 +29,11 @@ const Columns& columns() {
     return found;
 }
 
-// What lines are sorted by: the pupil in small letters, then date and time (ISO text sorts
-// by time), the offset and the lesson.
-std::string sortKey(const ResultsRecord& record) {
-    const Columns& c = columns();
-    std::string key = PupilOf(record);
-    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    for (std::size_t column : {c.dateTime, c.utcOffset, c.lesson}) (key += '\x1f') += record.fields[column];
-    return key;
+// The pupil in small letters, which lines are sorted by first.
+std::string lowered(const std::string& text) {
+    std::string low = text;
+    for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return low;
 }
 
 void countLessonTwo(const ResultsRecord& record, LessonTwoAverages& averages) {
@@ -43,17 +43,25 @@ void countLessonTwo(const ResultsRecord& record, LessonTwoAverages& averages) {
     averages.mark += NumberIn(record.fields[columns().mark]).value_or(0);
 }
 
-// The references met at one measure and how often: a few at most (one reference file a year).
-using ReferenceCounts = std::vector<std::pair<double, int>>;
+// The references met at one measure and how often, by their text: a few at most (one
+// reference file a year), so each is read as a number once.
+struct ReferenceCount {
+    std::string text;
+    double value;
+    int count;
+};
+using ReferenceCounts = std::vector<ReferenceCount>;
 
-void countReference(ReferenceCounts& counts, double reference) {
-    for (auto& [value, count] : counts) {
-        if (value == reference) {
-            ++count;
-            return;
+std::optional<double> countReference(ReferenceCounts& counts, const std::string& text) {
+    for (ReferenceCount& known : counts) {
+        if (known.text == text) {
+            ++known.count;
+            return known.value;
         }
     }
-    counts.emplace_back(reference, 1);
+    const auto value = NumberIn(text);
+    if (value) counts.push_back({text, *value, 1});
+    return value;
 }
 
 void countLessonThree(const ResultsRecord& record, std::array<MeasurePosition, kMeasureCount>& positions,
@@ -62,11 +70,15 @@ void countLessonThree(const ResultsRecord& record, std::array<MeasurePosition, k
         MeasurePosition& position = positions[k];
         ++position.lines;
         if (record.fields[columns().verdict1 + k] == "goed") ++position.right;
-        const auto reference = NumberIn(record.fields[columns().reference1 + k]);
+        const auto reference = countReference(references[k], record.fields[columns().reference1 + k]);
         const auto entry = NumberIn(record.fields[columns().entry1 + k]);
-        if (reference) countReference(references[k], *reference);
         if (reference && entry) position.deviations.push_back(*entry - *reference);
     }
+}
+
+// A field a spreadsheet could take for a formula (a negative number it takes as a number).
+bool mayStartAFormula(const std::string& field) {
+    return !field.empty() && std::strchr("=+-@\t\r", field[0]) != nullptr && !(field[0] == '-' && NumberIn(field));
 }
 
 }  // namespace
@@ -114,13 +126,32 @@ ClassOverview BuildClassOverview(std::vector<ResultsReading> readings) {
             overview.records.push_back(std::move(record));
         }
     }
-    std::vector<std::pair<std::string, std::size_t>> order;
-    order.reserve(overview.records.size());
-    for (std::size_t i = 0; i < overview.records.size(); ++i) order.emplace_back(sortKey(overview.records[i]), i);
-    std::sort(order.begin(), order.end());
+    // By pupil (as a rank among the pupils, a few dozen), then date and time (ISO text sorts
+    // by time), the offset and the lesson.
+    std::vector<std::string> pupils;
+    pupils.reserve(overview.records.size());
+    std::map<std::string, int> rankOf;
+    for (const ResultsRecord& record : overview.records)
+        rankOf.emplace(pupils.emplace_back(lowered(PupilOf(record))), 0);
+    int next = 0;
+    for (auto& entry : rankOf) entry.second = next++;
+    std::vector<int> rank;
+    rank.reserve(pupils.size());
+    for (const std::string& pupil : pupils) rank.push_back(rankOf[pupil]);
+    std::vector<std::size_t> order(overview.records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const Columns& c = columns();
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (rank[a] != rank[b]) return rank[a] < rank[b];
+        for (std::size_t column : {c.dateTime, c.utcOffset, c.lesson}) {
+            if (const int order = overview.records[a].fields[column].compare(overview.records[b].fields[column]))
+                return order < 0;
+        }
+        return a < b;
+    });
     std::vector<ResultsRecord> sorted;
     sorted.reserve(order.size());
-    for (const auto& entry : order) sorted.push_back(std::move(overview.records[entry.second]));
+    for (std::size_t i : order) sorted.push_back(std::move(overview.records[i]));
     overview.records = std::move(sorted);
 
     std::array<ReferenceCounts, kMeasureCount> references;
@@ -138,8 +169,8 @@ ClassOverview BuildClassOverview(std::vector<ResultsReading> readings) {
     }
     for (std::size_t k = 0; k < kMeasureCount; ++k) {
         const auto most = std::max_element(references[k].begin(), references[k].end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (most != references[k].end()) overview.lessonThree[k].reference = most->first;
+                                           [](const auto& a, const auto& b) { return a.count < b.count; });
+        if (most != references[k].end()) overview.lessonThree[k].reference = most->value;
     }
     return overview;
 }
@@ -148,9 +179,14 @@ std::string CombinedResultsCsv(const ClassOverview& overview) {
     std::string text = ResultsHeader();
     text.reserve(overview.records.size() * 240);
     for (const ResultsRecord& record : overview.records) {
+        // A line of this layout goes as it was, unless a field could start a formula: any
+        // text may come from anywhere. The rest are written anew, field by field.
+        if (!record.line.empty() && std::none_of(record.fields.begin(), record.fields.end(), mayStartAFormula)) {
+            (text += record.line) += kCsvLineEnd;
+            continue;
+        }
         for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            // Any text kept from starting a formula, as it may come from anywhere; a negative
-            // number stays a number.
+            // A negative number stays a number.
             const std::string& field = record.fields[i];
             if (i > 0) text += ';';
             if (!field.empty() && field[0] == '-' && NumberIn(field))
@@ -158,7 +194,7 @@ std::string CombinedResultsCsv(const ClassOverview& overview) {
             else
                 AppendCsvText(text, field);
         }
-        text += "\r\n";
+        text += kCsvLineEnd;
     }
     return text;
 }

@@ -20,19 +20,25 @@ struct Row {
     std::vector<std::string> fields;
     int line = 0;
     bool ended = false;
+    std::size_t begin = 0;  // where the row's text starts, and where its line end does
+    std::size_t end = 0;
 };
 
 class RowReader {
 public:
-    explicit RowReader(const std::string& text) : text_(text) {
+    // expected: how many fields a row has (the header's), room for them taken at once.
+    RowReader(const std::string& text, std::size_t expected) : text_(text), expected_(expected) {
         if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) at_ = 3;
     }
 
     bool next(Row& row) {
         if (at_ >= text_.size()) return false;
-        row.fields.assign(1, std::string());
+        row.fields.clear();
+        row.fields.reserve(expected_);
+        row.fields.emplace_back();
         row.line = line_;
         row.ended = false;
+        row.begin = at_;
         bool quoted = false;
         while (at_ < text_.size()) {
             const char ch = text_[at_++];
@@ -51,6 +57,7 @@ public:
             } else if (ch == ';') {
                 row.fields.emplace_back();
             } else if (ch == '\n' || ch == '\r') {
+                row.end = at_ - 1;
                 if (ch == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
                 ++line_;
                 row.ended = true;
@@ -68,6 +75,7 @@ public:
 
 private:
     const std::string& text_;
+    std::size_t expected_;
     std::size_t at_ = 0;
     int line_ = 1;
 };
@@ -101,7 +109,7 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
         reading.problems.push_back(name + ": geen tekst, dus geen resultatenbestand van schroefmaat.");
         return reading;
     }
-    RowReader rows(text);
+    RowReader rows(text, ResultsColumns().size());
     Row header;
     if (!rows.next(header) || isBlank(header)) {
         reading.problems.push_back(name + ": het bestand is leeg.");
@@ -127,6 +135,9 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
         return reading;
     }
 
+    // This layout's own file: each row's fields are the record's as they are.
+    bool sameLayout = header.fields.size() == ours.size();
+    for (std::size_t i = 0; i < into.size() && sameLayout; ++i) sameLayout = into[i] == static_cast<int>(i);
     Row row;
     while (rows.next(row)) {
         if (isBlank(row)) continue;
@@ -138,9 +149,15 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
                                        "); de regel telt niet mee.");
             continue;
         }
-        ResultsRecord record{std::vector<std::string>(ours.size()), source};
-        for (std::size_t i = 0; i < row.fields.size(); ++i) {
-            if (into[i] >= 0) record.fields[static_cast<std::size_t>(into[i])] = std::move(row.fields[i]);
+        ResultsRecord record{{}, source, {}};
+        if (sameLayout) {
+            record.line = text.substr(row.begin, row.end - row.begin);
+            record.fields.swap(row.fields);
+        } else {
+            record.fields.resize(ours.size());
+            for (std::size_t i = 0; i < row.fields.size(); ++i) {
+                if (into[i] >= 0) record.fields[static_cast<std::size_t>(into[i])] = std::move(row.fields[i]);
+            }
         }
         reading.records.push_back(std::move(record));
     }

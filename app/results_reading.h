@@ -12,6 +12,7 @@
 struct ResultsRecord {
     std::vector<std::string> fields;
     std::string source;  // the file and line, for the teacher
+    std::string line;    // the line as read, without its line end, when its file has this layout
 };
 
 struct ResultsReading {

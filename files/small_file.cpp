@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/secret_wipe.h"
@@ -26,8 +27,11 @@ SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
 
     // One byte more than allowed shows a file that grew since it was opened. What a refused
     // read holds is wiped: the settings file may give the teacher's code plainly.
+    // Room for the size found at the open, grown while the file grows: a large bound (a
+    // school year of results) must not cost its whole room for a small file.
     SmallFile file;
-    file.bytes.resize(static_cast<std::size_t>(maxBytes) + 1);
+    const std::size_t most = static_cast<std::size_t>(maxBytes) + 1;
+    file.bytes.resize(std::min(most, static_cast<std::size_t>(opened.size) + 1));
     std::size_t filled = 0;
     while (filled < file.bytes.size()) {
         const ssize_t got = ::read(opened.file.get(), file.bytes.data() + filled, file.bytes.size() - filled);
@@ -39,6 +43,13 @@ SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
+        if (filled == file.bytes.size() && filled < most) {
+            // Grown as a copy would leave the old room unwiped: wiped first.
+            std::string larger(std::min(most, 2 * filled), '\0');
+            larger.replace(0, filled, file.bytes);
+            WipeSecret(file.bytes);
+            file.bytes.swap(larger);
+        }
     }
     if (filled > maxBytes) {
         WipeSecret(file.bytes);

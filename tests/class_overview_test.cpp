@@ -156,6 +156,16 @@ TEST(ClassOverview, TheCombinedFileIsOneResultsFileInThisLayout) {
     EXPECT_NE(combined.find(";\"8,1\"\r\n"), std::string::npos);
     // Read back, the combined file's lines are the same lines: a second round adds nothing.
     EXPECT_EQ(BuildClassOverview({again, ReadResultsText(combined, "nog eens.csv")}).records.size(), 1u);
+
+    // A line of this layout goes as it was, but one forged with a formula is guarded too.
+    const std::string own = ReadingResultsLine(stamp("2026-09-01 10:00:00", "Piet"), {10, 7, 4, 7.4f});
+    std::string forged = own;
+    forged.replace(forged.find("Piet"), 4, "=HYPERLINK(1)");
+    const std::string both =
+        CombinedResultsCsv(BuildClassOverview({ReadResultsText(ResultsHeader() + own + forged, "x")}));
+    EXPECT_NE(both.find(own), std::string::npos);
+    EXPECT_EQ(both.find(";=HYPERLINK"), std::string::npos);
+    EXPECT_NE(both.find(";'=HYPERLINK(1);"), std::string::npos) << both;
 }
 
 // Every field comes from a pupil's machine: none reaches the page as markup.
