@@ -144,8 +144,8 @@ ClassOverview BuildClassOverview(std::vector<ResultsReading> readings) {
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (rank[a] != rank[b]) return rank[a] < rank[b];
         for (std::size_t column : {c.dateTime, c.utcOffset, c.lesson}) {
-            if (const int order = overview.records[a].fields[column].compare(overview.records[b].fields[column]))
-                return order < 0;
+            if (const int byField = overview.records[a].fields[column].compare(overview.records[b].fields[column]))
+                return byField < 0;
         }
         return a < b;
     });
