@@ -11,7 +11,8 @@ namespace {
 
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // A lesson that cannot be given has shown why; the main menu follows either way.
-void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports) {
+void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports,
+               const std::optional<ReferenceSource>& reference) {
     const auto isTeacherCode = [hash = settings.teacherCodeHash.value](const std::string& capitals) {
         return MatchesTeacherCode(hash, capitals);
     };
@@ -32,7 +33,8 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
         MeasuringReport report;
         if (reports.measuring)
             report = [&](const MeasuringResults& results) { return reports.measuring(pupil, results); };
-        MeasuringLesson lesson(display, isTeacherCode, settings.referenceFile.value, report);
+        MeasuringLesson lesson(display, isTeacherCode,
+                               reference ? *reference : ReferenceFileAt(settings.referenceFile.value), report);
         if (!lesson.loadReferenceFile()) return;
         askName();
         lesson.run();
@@ -42,7 +44,8 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
 
 }  // namespace
 
-int RunProgram(Display& display, const Settings& settings, const LessonReports& reports) {
+int RunProgram(Display& display, const Settings& settings, const LessonReports& reports,
+               const std::optional<ReferenceSource>& reference) {
     try {
         for (;;) {
             if (!GraphicsCheck(display)) {
@@ -51,7 +54,7 @@ int RunProgram(Display& display, const Settings& settings, const LessonReports& 
             }
             const int choice = MainMenu(display);
             if (choice == 4) return 0;
-            runLesson(display, choice, settings, reports);
+            runLesson(display, choice, settings, reports, reference);
             display.resetGraphicsState();
         }
     } catch (const ProgramExit& exit) {

@@ -8,6 +8,7 @@
 #include "app/results_place.h"
 #include "app/settings.h"
 #include "display/display.h"
+#include "lesson_measuring/reference_file.h"
 
 // The start the desktop program, the web page and the replay driver share: the settings
 // first, then the invalid-setting page or the program.
@@ -26,8 +27,10 @@ public:
     // Where the settings send results; unlessNamed when they name no place.
     ResultsPlace resultsPlace(const ResultsPlace& unlessNamed) const;
 
-    // The invalid-setting page, or the program with reports; returns the exit status.
-    int run(Display& display, const LessonReports& reports) const;
+    // The invalid-setting page, or the program with reports (and lesson 3's reference file
+    // from reference, when given: RunProgram); returns the exit status.
+    int run(Display& display, const LessonReports& reports,
+            const std::optional<ReferenceSource>& reference = std::nullopt) const;
 
 private:
     Settings settings_;

@@ -10,16 +10,16 @@
 #include "lesson_measuring/shaft_figure.h"
 
 MeasuringLesson::MeasuringLesson(Display& display, std::function<bool(const std::string& capitals)> isTeacherCode,
-                                 std::string referenceFile, MeasuringReport report)
+                                 ReferenceSource reference, MeasuringReport report)
     : display_(display),
       isTeacherCode_(std::move(isTeacherCode)),
-      referenceFile_(std::move(referenceFile)),
+      reference_(std::move(reference)),
       report_(std::move(report)) {}
 
 bool MeasuringLesson::loadReferenceFile() {
-    const ReferenceReading reading = ReadReferenceFile(referenceFile_);
+    const ReferenceReading reading = ReadReferenceSizes(reference_.read());
     if (reading.refused()) {
-        ReportReferenceFileFailure(display_, reading, referenceFile_);
+        ReportReferenceFileFailure(display_, reading, reference_.path);
         return false;
     }
     state_.Results.ReferenceSizes = reading.sizes;

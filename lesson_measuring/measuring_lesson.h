@@ -13,10 +13,10 @@ class MeasuringLesson {
 public:
     // isTeacherCode tells whether typed capitals are the teacher's code.
     MeasuringLesson(Display& display, std::function<bool(const std::string& capitals)> isTeacherCode,
-                    std::string referenceFile = kReferenceFileName, MeasuringReport report = {});
+                    ReferenceSource reference = ReferenceFileAt(kReferenceFileName), MeasuringReport report = {});
 
-    // Reads the ten reference sizes from the reference file (a path relative to the working
-    // directory; by default meetschr.ves). A file that cannot give them is reported and false
+    // Reads the ten reference sizes from the reference file (by default meetschr.ves in the
+    // working directory). A file that cannot give them is reported and false
     // returned: the lesson cannot be given, and the main menu returns.
     bool loadReferenceFile();
 
@@ -25,7 +25,7 @@ public:
 private:
     Display& display_;
     std::function<bool(const std::string& capitals)> isTeacherCode_;
-    std::string referenceFile_;
+    ReferenceSource reference_;
     MeasuringReport report_;
     MeasuringState state_;
 };

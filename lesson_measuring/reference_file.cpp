@@ -2,11 +2,13 @@
 
 #include <cerrno>
 
-#include "files/small_file.h"
 #include "lesson_measuring/reference_text.h"
 
-ReferenceReading ReadReferenceFile(const std::string& path) {
-    const SmallFile file = ReadSmallFile(path, kReferenceFileMaxBytes);
+ReferenceSource ReferenceFileAt(const std::string& path) {
+    return {path, [path] { return ReadSmallFile(path, kReferenceFileMaxBytes); }};
+}
+
+ReferenceReading ReadReferenceSizes(const SmallFile& file) {
     ReferenceRefusal refusal;
     switch (file.fault) {
     case FileFault::None: return ReadReferenceText(file.bytes);
@@ -26,3 +28,5 @@ ReferenceReading ReadReferenceFile(const std::string& path) {
     }
     return RefusedReading(refusal);
 }
+
+ReferenceReading ReadReferenceFile(const std::string& path) { return ReadReferenceSizes(ReferenceFileAt(path).read()); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/handed_file.h"
 #include "lesson_measuring/reference_file.h"
 #include "lesson_measuring/reference_text.h"
 #include "tests/scratch_folder.h"
@@ -268,6 +269,32 @@ TEST_F(ReferenceFileOpening, RefusesAFifoAndADeviceAtOnce) {
     EXPECT_EQ(failureOf("/dev/zero"), "Geen gewoon bestand maar een apparaat of FIFO");
     EXPECT_EQ(RefusalAdvice(*ReadReferenceFile("/dev/zero").refusal),
               "Zet de maten in een gewoon tekstbestand met deze naam.");
+}
+
+// The web page hands the file over instead of a path: it is read and refused as one on disk.
+TEST(HandedReferenceFile, IsReadAndRefusedAsAFileOnDisk) {
+    HandedFile handed;
+    const auto failure = [&handed] {
+        const ReferenceReading reading = ReadReferenceSizes(handed.read(kReferenceFileMaxBytes));
+        return reading.refused() ? RefusalReason(*reading.refusal) : "no failure";
+    };
+    EXPECT_EQ(failure(), "File not found") << "nothing handed over yet";
+
+    handed.handBytes("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    EXPECT_EQ(ReadReferenceSizes(handed.read(kReferenceFileMaxBytes)).sizes, kOneToTen);
+    handed.handBytes("1\r\n2\r\n");
+    EXPECT_EQ(failure(), "Input past end of file");
+    handed.handBytes(std::string(kReferenceFileMaxBytes + 1, '1'));
+    EXPECT_EQ(failure(), "Bestand te groot: 65537 bytes, hoogstens 65536");
+
+    // Known by its size alone, as a file too large to take in: far past what memory holds.
+    handed.handSize(3ULL << 30);
+    EXPECT_EQ(failure(), "Bestand te groot: 3221225472 bytes, hoogstens 65536");
+    handed.handBytes("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    EXPECT_EQ(failure(), "no failure") << "a good file after a large one";
+
+    handed.takeAway();
+    EXPECT_EQ(failure(), "File not found");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The reference file as lesson 3 will read it, for the teacher's panel on the page: the same
-// reading, called on the same file, the moment the file is loaded or picked.
+// reading, of the same handed-over file, the moment the file is loaded or picked.
 #include <emscripten.h>
 
 #include <string>
 
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
+#include "web/handed_reference_file.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string answer;
 
 // Reads the file afresh; true when lesson 3 can begin with it.
 extern "C" EMSCRIPTEN_KEEPALIVE bool webReadReferenceFile() {
-    lastReading = ReadReferenceFile(kReferenceFileName);
+    lastReading = ReadReferenceSizes(HandedReferenceFile().read());
     return !lastReading.refused();
 }
 

@@ -1,35 +1,27 @@
-// The teacher's reference file for lesson 3. The program reads it from its working folder,
-// named after the page's folder. A file that the teacher picks on the page is put there and
-// kept in the browser until the teacher takes it away; without one, the file next to the
-// page is put there before the program starts. Each time, the program's own reading tells
-// the panel which file is in force and what lesson 3 will make of it.
+// The teacher's reference file for lesson 3. The page hands it to the program as it finds it
+// (the bytes, or only the size of a file too large to take in), and lesson 3 reads what was
+// handed over; its refusal names the page's folder, the program's working folder. A file
+// that the teacher picks on the page is kept in the browser until the teacher takes it away;
+// without one, the file next to the page is handed over before the program starts. Each
+// time, the program's own reading tells the panel which file is in force and what lesson 3
+// will make of it.
 const referenceFileName = schroefmaatShared.referenceFileName;
 const referenceFolder = decodeURIComponent(new URL('.', location.href).pathname).replace(/(.)\/$/, '$1');
-const referencePath = referenceFolder + '/' + referenceFileName;
 const pageFromFolder = location.protocol === 'file:';
 const pickedReferenceKey = 'schroefmaat-meetbestand';
 
-// A new file each time: a file put there earlier must not lend its size to this one.
-function storeReferenceFile(bytes) {
-  FS.mkdirTree(referenceFolder);
-  if (FS.analyzePath(referencePath).exists) FS.unlink(referencePath);
-  FS.writeFile(referencePath, bytes);
-}
-
-// A file too large to take in: an empty file that tells its real size, so that the program
-// refuses it by its size with its own words, as it refuses such a file on the desktop.
-function storeOversizedReferenceFile(size) {
-  storeReferenceFile(new Uint8Array(0));
-  const node = FS.lookupPath(referencePath).node;
-  node.node_ops = Object.assign({}, node.node_ops, {
-    getattr: (which) => Object.assign(MEMFS.node_ops.getattr(which), { size }),
-  });
-}
-
-// found: { size, bytes } or, too large to take in, { size } alone.
-function storeFound(found) {
-  if (found.bytes) storeReferenceFile(found.bytes);
-  else storeOversizedReferenceFile(found.size);
+// found: { size, bytes } or, too large to take in, { size } alone; null: no file.
+function handOverReferenceFile(found) {
+  if (!found) {
+    _webTakeAwayReferenceFile();
+  } else if (!found.bytes) {
+    _webHandReferenceFileSize(found.size);
+  } else {
+    // HEAPU8 only after the room is made: making it may grow the memory.
+    const room = _webReferenceFileRoom(found.bytes.length);
+    HEAPU8.set(found.bytes, room);
+    _webHandReferenceFileBytes();
+  }
 }
 
 // What lesson 3 reads now: its own reading, compiled in.
@@ -103,44 +95,47 @@ function pickedWhere(name, kept) {
     : 'De browser kan het niet bewaren (de opslag is vol of niet toegestaan): het geldt alleen tot de pagina opnieuw laadt.');
 }
 
-// The file next to the page (fetching: its fetch), as lesson 3 will find it.
-async function takeServedReferenceFile(fetching) {
+// The file next to the page (fetching: its fetch), as lesson 3 will find it: { found, show },
+// show telling the panel of it once the program's reading can run.
+async function servedReferenceFile(fetching) {
   if (pageFromFolder) {
-    return () => teacherPanel.showReferenceFile(
+    return { found: null, show: () => teacherPanel.showReferenceFile(
       'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
-      'de pagina lezen, ook ' + referenceFileName + ' niet. Kies het meetbestand hieronder.', {});
+      'de pagina lezen, ook ' + referenceFileName + ' niet. Kies het meetbestand hieronder.', {}) };
   }
   const found = await fetching.catch(() => null);
-  if (FS.analyzePath(referencePath).exists) FS.unlink(referencePath);
-  if (!found) return () => teacherPanel.showReferenceFile('Er staat geen ' + referenceFileName + ' bij de pagina. Kies het meetbestand hieronder.', {});
-  storeFound(found);
-  return () => checkReferenceFile(referenceFileName + ' bij de pagina is geladen.', false);
+  if (!found) {
+    return { found: null, show: () => teacherPanel.showReferenceFile('Er staat geen ' + referenceFileName + ' bij de pagina. Kies het meetbestand hieronder.', {}) };
+  }
+  return { found, show: () => checkReferenceFile(referenceFileName + ' bij de pagina is geladen.', false) };
+}
+
+function takeReferenceFile({ found, show }) {
+  handOverReferenceFile(found);
+  show();
 }
 
 // Asked for at once, while the program itself loads; not when a picked file is in force.
 const keptPick = pickedReferenceFile();
-const servedReferenceFile = keptPick || pageFromFolder ? Promise.resolve(null) : fetchReferenceFile();
-let referenceCheck = null;  // what to show once the program's reading can run
+const servedReferenceFetch = keptPick || pageFromFolder ? Promise.resolve(null) : fetchReferenceFile();
+let referenceStart = null;  // { found, show } for the program's start
 
 Module.preRun = [].concat(Module.preRun || [], () => {
   FS.mkdirTree(referenceFolder);
   FS.chdir(referenceFolder);
   if (keptPick) {
-    storeFound(keptPick);
-    referenceCheck = () => checkReferenceFile(pickedWhere(keptPick.name, true), true);
+    referenceStart = { found: keptPick, show: () => checkReferenceFile(pickedWhere(keptPick.name, true), true) };
     return;
   }
   addRunDependency(referenceFileName);
-  takeServedReferenceFile(servedReferenceFile).then((check) => {
-    referenceCheck = check;
+  servedReferenceFile(servedReferenceFetch).then((start) => {
+    referenceStart = start;
     removeRunDependency(referenceFileName);
   });
 });
 
-// The program's reading needs the run-time set up, which comes after the files are in place.
-Module.onRuntimeInitialized = () => {
-  if (referenceCheck) referenceCheck();
-};
+// The program takes the file once its run-time is set up, before its main starts.
+Module.onRuntimeInitialized = () => takeReferenceFile(referenceStart);
 
 document.getElementById('reference-file').addEventListener('change', async (event) => {
   const file = event.target.files[0];
@@ -149,7 +144,7 @@ document.getElementById('reference-file').addEventListener('change', async (even
   // The size is known before a byte is read.
   const found = file.size > schroefmaatShared.referenceFileMaxBytes
     ? { size: file.size } : { size: file.size, bytes: new Uint8Array(await file.arrayBuffer()) };
-  storeFound(found);
+  handOverReferenceFile(found);
   checkReferenceFile(pickedWhere(file.name, keepPickedReferenceFile(file.name, found.size, found.bytes)), true);
 });
 
@@ -161,5 +156,5 @@ document.getElementById('reference-forget').addEventListener('click', async (eve
   } catch {
     // nothing kept
   }
-  (await takeServedReferenceFile(pageFromFolder ? null : fetchReferenceFile()))();
+  takeReferenceFile(await servedReferenceFile(pageFromFolder ? null : fetchReferenceFile()));
 });

@@ -14,6 +14,7 @@
 #include "app/results_reports.h"
 #include "app/settings.h"
 #include "display/backend/web/web_backend.h"
+#include "web/handed_reference_file.h"
 #include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
@@ -71,7 +72,7 @@ int main() {
                                   return "de opslag van de browser is vol of afgesloten";
                               });
         Display display(backend);
-        const int status = start.run(display, reports);
+        const int status = start.run(display, reports, HandedReferenceFile());
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {

@@ -83,8 +83,8 @@ endforeach()
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
-  add_executable(${target} web/web_main.cpp web/reference_check.cpp web/settings_maker.cpp web/teacher_code_check.cpp
-    web/class_overview_check.cpp ${WEB_SOURCES})
+  add_executable(${target} web/web_main.cpp web/handed_reference_file.cpp web/reference_check.cpp web/settings_maker.cpp
+    web/teacher_code_check.cpp web/class_overview_check.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)

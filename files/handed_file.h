@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "files/small_file.h"
+
+// A file its host hands over instead of a path (the web page's served or picked file): its
+// bytes, or only the size of one the host found too large to take in.
+class HandedFile {
+public:
+    void handBytes(std::string bytes) { content_ = std::move(bytes); }
+    void handSize(std::uintmax_t size) { content_ = SizeOnly{size}; }
+    void takeAway() { content_ = std::monostate{}; }
+
+    // As ReadSmallFile gives a file at a path: nothing handed over is a file that is not
+    // there (ENOENT); a file over maxBytes, or known by its size alone, is refused by its size.
+    SmallFile read(std::uintmax_t maxBytes) const;
+
+private:
+    struct SizeOnly {
+        std::uintmax_t size;
+    };
+    std::variant<std::monostate, std::string, SizeOnly> content_;
+};
