@@ -121,6 +121,7 @@ const servedReferenceFetch = keptPick || pageFromFolder ? Promise.resolve(null) 
 let referenceStart = null;  // { found, show } for the program's start
 
 Module.preRun = [].concat(Module.preRun || [], () => {
+  // The folder lesson 3's refusal names, as the desktop names its own.
   FS.mkdirTree(referenceFolder);
   FS.chdir(referenceFolder);
   if (keptPick) {
