@@ -12,16 +12,17 @@ namespace {
 // One lesson, on lesson objects of its own: whatever it leaves behind is gone afterwards.
 // A lesson that cannot be given has shown why; the main menu follows either way.
 void runLesson(Display& display, int choice, const Settings& settings, const LessonReports& reports,
-               const std::optional<ReferenceSource>& reference) {
+               const std::optional<ReferenceSource>& reference, const ProgramEntry& entry) {
     const auto isTeacherCode = [hash = settings.teacherCodeHash.value](const std::string& capitals) {
         return MatchesTeacherCode(hash, capitals);
     };
-    std::string pupil;
+    // A name the platform gives is not asked again.
+    std::string pupil = entry.pupilName;
     const auto askName = [&] {
-        if (settings.asksPupilName()) pupil = AskPupilName(display);
+        if (pupil.empty() && settings.asksPupilName()) pupil = AskPupilName(display);
     };
     switch (choice) {
-    case 1: NamesLesson(display).run(); return;
+    case 1: NamesLesson(display, reports.names).run(); return;
     case 2: {
         askName();
         ReadingReport report;
@@ -45,16 +46,17 @@ void runLesson(Display& display, int choice, const Settings& settings, const Les
 }  // namespace
 
 int RunProgram(Display& display, const Settings& settings, const LessonReports& reports,
-               const std::optional<ReferenceSource>& reference) {
+               const std::optional<ReferenceSource>& reference, const ProgramEntry& entry) {
     try {
         for (;;) {
             if (!GraphicsCheck(display)) {
                 ShowGraphicsErrorPage(display);
                 return 1;
             }
-            const int choice = MainMenu(display);
+            const int choice = entry.onlyLesson != 0 ? entry.onlyLesson : MainMenu(display);
             if (choice == 4) return 0;
-            runLesson(display, choice, settings, reports, reference);
+            runLesson(display, choice, settings, reports, reference, entry);
+            if (entry.onlyLesson != 0) return 0;
             display.resetGraphicsState();
         }
     } catch (const ProgramExit& exit) {

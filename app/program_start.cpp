@@ -17,8 +17,8 @@ ResultsPlace ProgramStart::resultsPlace(const ResultsPlace& unlessNamed) const {
     return ResultsPlaceOf(settings_.resultsFile, unlessNamed);
 }
 
-int ProgramStart::run(Display& display, const LessonReports& reports,
-                      const std::optional<ReferenceSource>& reference) const {
+int ProgramStart::run(Display& display, const LessonReports& reports, const std::optional<ReferenceSource>& reference,
+                      const ProgramEntry& entry) const {
     if (invalid_) return ShowSettingsErrorPage(display, *invalid_);
-    return RunProgram(display, settings_, reports, reference);
+    return RunProgram(display, settings_, reports, reference, entry);
 }

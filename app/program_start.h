@@ -5,6 +5,7 @@
 
 #include "app/environment.h"
 #include "app/lesson_reports.h"
+#include "app/program.h"
 #include "app/results_place.h"
 #include "app/settings.h"
 #include "display/display.h"
@@ -28,9 +29,9 @@ public:
     ResultsPlace resultsPlace(const ResultsPlace& unlessNamed) const;
 
     // The invalid-setting page, or the program with reports (and lesson 3's reference file
-    // from reference, when given: RunProgram); returns the exit status.
+    // from reference, when given, and entry: RunProgram); returns the exit status.
     int run(Display& display, const LessonReports& reports,
-            const std::optional<ReferenceSource>& reference = std::nullopt) const;
+            const std::optional<ReferenceSource>& reference = std::nullopt, const ProgramEntry& entry = {}) const;
 
 private:
     Settings settings_;

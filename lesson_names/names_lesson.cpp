@@ -33,6 +33,6 @@ void NamesLesson::run() {
         display_.setTextWindow(1, 25);
         state_.ArrowImage = BuildNamesScreen(display_);
         PresentParts(display_, state_);
-        if (!RunNamesQuiz(display_, state_)) return;
+        if (!RunNamesQuiz(display_, state_, report_)) return;
     }
 }

@@ -89,7 +89,7 @@ void Judge(Display& display, NamesState& state) {
     display.waitForKey(kSpaceKey);
 }
 
-bool ShowResults(Display& display, const NamesState& state) {
+bool ShowResults(Display& display, const NamesState& state, const NamesReport& report) {
     display.clearScreen();
     display.printAt(1, 1, "In deze les heb je totaal :");
     display.printNumber(state.QuizWrong);
@@ -105,13 +105,15 @@ bool ShowResults(Display& display, const NamesState& state) {
         display.printText(" GOED.");
         display.printAt(8, 4, "Als je op de spatiebalk drukt kom je terug in het menu.");
     }
+    // Told before the space bar, so that a closed window loses nothing.
+    if (report) report({state.QuizWrong, state.QuizGood});
     display.waitForKey(kSpaceKey);
     return repeat;
 }
 
 }  // namespace
 
-bool RunNamesQuiz(Display& display, NamesState& state) {
+bool RunNamesQuiz(Display& display, NamesState& state, const NamesReport& report) {
     BuildPartGrid(display);
     printTexts(display, kTrialTexts, false);
 
@@ -129,5 +131,5 @@ bool RunNamesQuiz(Display& display, NamesState& state) {
         ClearQuizText(display);
         Judge(display, state);
     }
-    return ShowResults(display, state);
+    return ShowResults(display, state, report);
 }

@@ -63,7 +63,7 @@ void RunDrumSection(Display& display, ReadingState& state) {
     display.fillBox({395, 10}, {569, 70}, kHiResBlack);
     display.printAt(9, 56, "0  Goed !");
     display.printAt(7, 56, "0  Fout !");
-    for (state.ExerciseIndex = 1; state.ExerciseIndex <= 10; state.ExerciseIndex += 1) {
+    for (state.ExerciseIndex = 1; state.ExerciseIndex <= kExerciseQuestions; state.ExerciseIndex += 1) {
         RunDrumQuestion(display, state);
         ClearDrumTextArea(display);
     }
@@ -79,7 +79,7 @@ void RunSettingSection(Display& display, ReadingState& state) {
 
     display.printAt(3, 11, "0  FOUT.");
     display.printAt(5, 11, "0  GOED.");
-    for (state.SettingQuestion = 1; state.SettingQuestion <= 10; state.SettingQuestion += 1) {
+    for (state.SettingQuestion = 1; state.SettingQuestion <= kExerciseQuestions; state.SettingQuestion += 1) {
         RunSettingQuestion(display, state);
         display.fillBox({3, 105}, {575, 194}, kHiResBlack);
     }

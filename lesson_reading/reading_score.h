@@ -2,6 +2,9 @@
 #include <functional>
 #include <string>
 
+// Questions in each of the three exercises.
+inline constexpr int kExerciseQuestions = 10;
+
 // What the results page shows: the good answers of the three exercises and the mark.
 struct ReadingScore {
     float RulerGood = 0;

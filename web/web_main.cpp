@@ -7,6 +7,7 @@
 
 #include <emscripten.h>
 
+#include "app/lesson_outcome.h"
 #include "app/program_start.h"
 #include "app/result_sheet.h"
 #include "app/results_csv.h"
@@ -51,7 +52,39 @@ const CodeVariablePlace kCodeInPageSettings = {
     "Zet in schroefmaat-config.js de regel SCHROEFMAAT_CODE_SHA256: \"...\" die schroefmaat --code-hash geeft.",
     "Laat in schroefmaat-config.js alleen SCHROEFMAAT_CODE_SHA256 staan (of alleen SCHROEFMAAT_CODE)."};
 
-int main() {
+// Each lesson's outcome for the page (scorm_runtime.js reports it to a learning platform),
+// built by parts and sent as one event.
+// clang-format off
+EM_JS(void, webOutcomeBegin, (int lesson, double score, const char* scoreText), {
+  globalThis.schroefmaatOutcome = { lesson, score, scoreText: UTF8ToString(scoreText), interactions: [] };
+});
+EM_JS(void, webOutcomeInteraction, (const char* id, const char* response, const char* correctResponse, int correct), {
+  globalThis.schroefmaatOutcome.interactions.push({
+    id: UTF8ToString(id), studentResponse: UTF8ToString(response), correctResponse: UTF8ToString(correctResponse),
+    correct: correct !== 0 });
+});
+EM_JS(void, webOutcomeEnd, (), {
+  dispatchEvent(new CustomEvent('schroefmaat-lesson-outcome', { detail: globalThis.schroefmaatOutcome }));
+});
+// clang-format on
+
+void tellPage(const LessonOutcome& outcome) {
+    webOutcomeBegin(outcome.lesson, outcome.score, outcome.scoreText.c_str());
+    for (const LessonInteraction& part : outcome.interactions)
+        webOutcomeInteraction(part.id.c_str(), part.studentResponse.c_str(), part.correctResponse.c_str(),
+                              part.correct ? 1 : 0);
+    webOutcomeEnd();
+}
+
+// The page's one argument (scorm_runtime.js gives it): a lesson 1-3 to give alone; anything
+// else is the menu.
+ProgramEntry entryOf(int argc, char** argv) {
+    if (argc < 2) return {};
+    const std::string lesson = argv[1];
+    return {lesson == "1" || lesson == "2" || lesson == "3" ? lesson[0] - '0' : 0};
+}
+
+int main(int argc, char** argv) {
     const ProgramStart start([](const char* name) { return std::getenv(name); }, kCodeInPageSettings, "schroefmaat",
                              std::cerr);
     // The page has no invalid-setting page: its note over the canvas says what is wrong.
@@ -64,7 +97,7 @@ int main() {
     WebBackend backend;
     try {
         const std::string header = ResultsHeader();
-        const LessonReports reports =
+        const LessonReports results =
             CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
                               [&header](const std::string& line) -> std::optional<std::string> {
                                   offerResultSheet(line);
@@ -72,7 +105,8 @@ int main() {
                                   return "de opslag van de browser is vol of afgesloten";
                               });
         Display display(backend);
-        const int status = start.run(display, reports, HandedReferenceFile());
+        const int status = start.run(display, BothReports(results, OutcomeReports(tellPage)), HandedReferenceFile(),
+                                     entryOf(argc, argv));
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {
