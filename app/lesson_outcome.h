@@ -22,6 +22,9 @@ struct LessonOutcome {
     std::vector<LessonInteraction> interactions;
 };
 
+// The score from which a lesson counts as passed, unless the school sets its own.
+inline constexpr int kDefaultMasteryScore = 55;
+
 // Lesson 1 by the errors its results page counts, of its seven questions.
 LessonOutcome NamesOutcome(const NamesScore& score);
 // Lesson 2 by its mark times ten, one interaction per exercise (DEEL): the good answers of ten.

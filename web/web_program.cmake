@@ -45,7 +45,8 @@ set(WEB_UI_SCRIPTS
   ${WEB_DIR}/result_sheet.js
   ${WEB_DIR}/ended_note.js
   ${WEB_DIR}/full_screen.js
-  ${WEB_DIR}/touch_keys.js)
+  ${WEB_DIR}/touch_keys.js
+  ${WEB_DIR}/scorm_runtime.js)
 set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/manifest.webmanifest
@@ -113,3 +114,33 @@ add_web_page(schroefmaat-web-single single schroefmaat ${WEB_SINGLE_SHELL} -sSIN
 foreach(folder page single)
   configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
 endforeach()
+
+# The package for a learning platform (SCORM 1.2): the single-file page as index.html, one
+# activity per lesson (index.html?les=N), the default code only as its hash, and the
+# example reference file, which the school's package replaces (tools/school_package.sh).
+add_executable(schroefmaat-package-config web/package_config_main.cpp)
+target_link_libraries(schroefmaat-package-config PRIVATE schroefmaat_core)
+# One file that node runs as it is.
+target_link_options(schroefmaat-package-config PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/app/lesson_outcome.h outcome_header)
+string(REGEX MATCH "kDefaultMasteryScore = ([0-9]+);" found "${outcome_header}")
+set(SCORM_MASTERY_SCORE ${CMAKE_MATCH_1})
+set(SCORM_FOLDER ${CMAKE_BINARY_DIR}/scorm12)
+set(SCORM_ZIP ${CMAKE_BINARY_DIR}/schroefmaat-scorm12.zip)
+set(SCORM_FILES index.html schroefmaat-config.js meetschr.ves)
+add_custom_command(OUTPUT ${SCORM_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SCORM_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SCORM_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:schroefmaat-web-single> ${SCORM_FOLDER}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${SCORM_FOLDER}/meetschr.ves
+  # By itself: the toolchain's emulator line carries a flag that newer node refuses.
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:schroefmaat-package-config> > ${SCORM_FOLDER}/schroefmaat-config.js
+  COMMAND ${CMAKE_COMMAND} -DMETAINFO=${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
+    -DTEMPLATE=${WEB_DIR}/scorm_manifest.xml.in -DFOLDER=${SCORM_FOLDER} -DZIP=${SCORM_ZIP}
+    -DMASTERY=${SCORM_MASTERY_SCORE} -DVERSION=${PROJECT_VERSION} "-DFILES=${SCORM_FILES}"
+    -P ${WEB_DIR}/scorm_package.cmake
+  DEPENDS schroefmaat-web-single schroefmaat-package-config ${WEB_DIR}/scorm_manifest.xml.in
+    ${WEB_DIR}/scorm_package.cmake ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
+    ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/app/lesson_outcome.h
+  VERBATIM)
+add_custom_target(schroefmaat-scorm12 ALL DEPENDS ${SCORM_ZIP})

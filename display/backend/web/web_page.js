@@ -110,7 +110,7 @@ const webPage = {
   // Runs the program again from its start, once it has ended.
   startAgain() {
     delete document.documentElement.dataset.exitStatus;
-    callMain([]);
+    callMain(Module.arguments || []);
   },
 };
 

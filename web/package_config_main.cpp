@@ -1,0 +1,16 @@
+// Prints the schroefmaat-config.js of the learning platform's package: the default code as
+// its hash, since everyone who can open the package can read the file.
+#include <iostream>
+
+#include "app/settings.h"
+#include "app/teacher_code.h"
+
+int main() {
+    std::cout << "// Settings of the schroefmaat package, read when a lesson opens. The teacher's code is\n"
+                 "// given as its hash (schroefmaat --code-hash), never in the clear: the platform lets anyone\n"
+                 "// who opens the lesson read this file. SCHROEFMAAT_BEHEERSINGSSCORE is the score out of 100\n"
+                 "// from which a lesson counts as passed, when the platform gives none.\n"
+                 "schroefmaatSettings = {\n"
+                 "  SCHROEFMAAT_CODE_SHA256: \""
+              << TeacherCodeHash(kDefaultTeacherCode) << "\",\n};\n";
+}

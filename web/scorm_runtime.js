@@ -1,0 +1,152 @@
+// The page inside a learning platform: it finds the SCORM 1.2 API that a parent frame (or
+// the opener's) offers, starts the lesson its activity names (?les=1, 2 or 3) and reports
+// each lesson's outcome there, as the program tells it (schroefmaat-lesson-outcome). Without
+// an API the page runs as anywhere else. Every call is guarded: an API that refuses, throws
+// or is slow never stops the lesson; the results stay in the browser's storage either way.
+const scormRuntime = {
+  api: null,
+  state: 'none',  // none: no API; open; finished; broken: it refused to start or threw
+  startedAt: Date.now(),
+  masteryScore: null,
+  defaultMasteryScore: 55,  // as the package's manifest
+  pending: [],  // calls waiting for their turn: [name, ...arguments]
+  slowCall: 2000,  // ms: an API this slow is left alone, but for its finish
+  slow: false,
+  interactions: 0,
+
+  // The standard search: up the window's parents, then the opener's, a few frames at most.
+  findApi() {
+    const search = (start) => {
+      let frame = start;
+      for (let hops = 0; frame && hops <= 7; ++hops) {
+        try {
+          if (frame.API && typeof frame.API.LMSInitialize === 'function') return frame.API;
+        } catch {
+          // a frame of another origin: its API is not ours to see
+        }
+        if (frame.parent === frame) break;
+        frame = frame.parent;
+      }
+      return null;
+    };
+    return search(window) || (window.opener ? search(window.opener) : null);
+  },
+
+  // One API call now, its refusal or throw logged with the API's own error text.
+  call(name, ...args) {
+    if (!this.api || this.state === 'broken') return '';
+    const started = performance.now();
+    try {
+      const result = this.api[name](...args);
+      if (name !== 'LMSGetValue' && String(result) !== 'true') this.logError(name, args);
+      return result === undefined || result === null ? '' : String(result);
+    } catch (error) {
+      console.warn(`schroefmaat: ${name} faalde: ${error && error.message}`);
+      this.state = 'broken';
+      return '';
+    } finally {
+      if (performance.now() - started > this.slowCall) this.slow = true;
+    }
+  },
+
+  logError(name, args) {
+    try {
+      const code = this.api.LMSGetLastError();
+      console.warn(`schroefmaat: ${name}(${args.map((a) => JSON.stringify(a)).join(', ')}): fout ${code}: ${this.api.LMSGetErrorString(code)}`);
+    } catch {
+      console.warn(`schroefmaat: ${name} geweigerd`);
+    }
+  },
+
+  // Calls wait for a turn of their own, so the lesson goes on between them.
+  later(...call) {
+    this.pending.push(call);
+    if (this.pending.length === 1) setTimeout(() => this.runPending(), 0);
+  },
+
+  runPending() {
+    const call = this.pending.shift();
+    if (!call) return;
+    if (this.state === 'open' && (!this.slow || call[0] === 'LMSFinish')) this.call(...call);
+    if (call[0] === 'LMSFinish') this.state = this.state === 'broken' ? 'broken' : 'finished';
+    if (this.pending.length) setTimeout(() => this.runPending(), 0);
+  },
+
+  // All that waits, at once: the page is going away.
+  runAllPending() {
+    while (this.pending.length) this.runPending();
+  },
+
+  start() {
+    this.api = this.findApi();
+    if (!this.api) return;
+    this.state = 'open';
+    if (this.call('LMSInitialize', '') !== 'true') {
+      this.state = 'broken';
+      return;
+    }
+    const mastery = Number.parseFloat(this.call('LMSGetValue', 'cmi.student_data.mastery_score'));
+    this.masteryScore = Number.isFinite(mastery) ? mastery : null;
+    this.pupilName = this.call('LMSGetValue', 'cmi.core.student_name');
+    this.pupilId = this.call('LMSGetValue', 'cmi.core.student_id');
+  },
+
+  // HHHH:MM:SS.SS, the hours in two to four digits.
+  sessionTime() {
+    const hundredths = Math.floor((Date.now() - this.startedAt) / 10);
+    const hours = Math.min(9999, Math.floor(hundredths / 360000));
+    const two = (n) => String(n).padStart(2, '0');
+    const rest = hundredths - hours * 360000;
+    return `${two(hours)}:${two(Math.floor(rest / 6000))}:${two(Math.floor((rest % 6000) / 100))}.${two(rest % 100)}`;
+  },
+
+  // The pass mark: the platform's (the package's masteryscore), else the page's settings,
+  // else the package's default.
+  passMark() {
+    if (this.masteryScore !== null) return this.masteryScore;
+    const own = Number.parseFloat(typeof schroefmaatSettings === 'object' && schroefmaatSettings ? schroefmaatSettings.SCHROEFMAAT_BEHEERSINGSSCORE : NaN);
+    return Number.isFinite(own) ? own : this.defaultMasteryScore;
+  },
+
+  // A lesson's outcome as the program gives it: its score, and its question groups as
+  // interactions, then a commit, so that a tab closed before the teacher's code still reports.
+  report({ score, scoreText, interactions }) {
+    if (this.state !== 'open') return;
+    this.later('LMSSetValue', 'cmi.core.score.min', '0');
+    this.later('LMSSetValue', 'cmi.core.score.max', '100');
+    this.later('LMSSetValue', 'cmi.core.score.raw', scoreText);
+    this.later('LMSSetValue', 'cmi.core.lesson_status', score >= this.passMark() ? 'passed' : 'failed');
+    for (const part of interactions) {
+      const n = `cmi.interactions.${this.interactions++}.`;
+      this.later('LMSSetValue', n + 'id', part.id);
+      this.later('LMSSetValue', n + 'type', 'numeric');
+      if (part.studentResponse) this.later('LMSSetValue', n + 'student_response', part.studentResponse);
+      this.later('LMSSetValue', n + 'correct_responses.0.pattern', part.correctResponse);
+      this.later('LMSSetValue', n + 'result', part.correct ? 'correct' : 'wrong');
+    }
+    this.later('LMSSetValue', 'cmi.core.session_time', this.sessionTime());
+    this.later('LMSCommit', '');
+  },
+
+  // Once: at the lesson's end, or when the page goes away first.
+  finish() {
+    if (this.state !== 'open' || this.pending.some(([name]) => name === 'LMSFinish')) return;
+    this.later('LMSSetValue', 'cmi.core.session_time', this.sessionTime());
+    this.later('LMSFinish', '');
+  },
+
+  // The program's arguments: the lesson the activity names, alone, or none for the menu.
+  programArguments() {
+    const lesson = new URLSearchParams(location.search).get('les');
+    return ['1', '2', '3'].includes(lesson) ? [lesson] : [];
+  },
+};
+
+scormRuntime.start();
+globalThis.Module = Object.assign(globalThis.Module || {}, { arguments: scormRuntime.programArguments() });
+addEventListener('schroefmaat-lesson-outcome', ({ detail }) => scormRuntime.report(detail));
+addEventListener('schroefmaat-ended', () => scormRuntime.finish());
+addEventListener('pagehide', () => {
+  scormRuntime.finish();
+  scormRuntime.runAllPending();
+});
