@@ -13,6 +13,8 @@ const scormRuntime = {
   slowCall: 2000,  // ms: an API this slow is left alone, but for its finish
   slow: false,
   interactions: 0,
+  pupilName: '',
+  pupilId: '',
 
   // The standard search: up the window's parents, then the opener's, a few frames at most.
   findApi() {
@@ -85,10 +87,12 @@ const scormRuntime = {
       this.state = 'broken';
       return;
     }
-    const mastery = Number.parseFloat(this.call('LMSGetValue', 'cmi.student_data.mastery_score'));
+    // A slow API is asked nothing more before the lesson starts.
+    const get = (element) => (this.slow ? '' : this.call('LMSGetValue', element));
+    const mastery = Number.parseFloat(get('cmi.student_data.mastery_score'));
     this.masteryScore = Number.isFinite(mastery) ? mastery : null;
-    this.pupilName = this.call('LMSGetValue', 'cmi.core.student_name');
-    this.pupilId = this.call('LMSGetValue', 'cmi.core.student_id');
+    this.pupilName = get('cmi.core.student_name');
+    this.pupilId = get('cmi.core.student_id');
   },
 
   // HHHH:MM:SS.SS, the hours in two to four digits.

@@ -122,14 +122,14 @@ function expectedBytes(regions, picture) {
 }
 
 // In the page: whether the program has taken every key and asks for the next, or has ended.
-function programWaits() {
+export function programWaits() {
   const taken = webPage.keys.length === 0 && webPage.pointer.length === 0;
   return (taken && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
 }
 
 // A click at a pixel of the picture (of the size shown before it) as a mouse click, or with
 // touch as a tap; wheel steps as the mouse wheel over the picture, 100 pixels a step.
-async function pointAt(page, command, picture, touch) {
+export async function pointAt(page, command, picture, touch) {
   const box = await page.locator('#screen').boundingBox();
   if (command.command === 'wheel') {
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
