@@ -1,9 +1,14 @@
 // Prints the schroefmaat-config.js of the learning platform's package: the default code as
 // its hash, since everyone who can open the package can read the file.
 #include <iostream>
+#include <string>
 
 #include "app/settings.h"
 #include "app/teacher_code.h"
+
+// The code is the published default: a fixed salt keeps the package the same from build to
+// build.
+constexpr const char* kPackageSalt = "scorm12-pakket-1";  // kCodeSaltBytes long
 
 int main() {
     std::cout << "// Settings of the schroefmaat package, read when a lesson opens. The teacher's code is\n"
@@ -12,5 +17,5 @@ int main() {
                  "// from which a lesson counts as passed, when the platform gives none.\n"
                  "schroefmaatSettings = {\n"
                  "  SCHROEFMAAT_CODE_SHA256: \""
-              << TeacherCodeHash(kDefaultTeacherCode) << "\",\n};\n";
+              << StretchedCodeHash(kDefaultTeacherCode, std::string(kPackageSalt)) << "\",\n};\n";
 }

@@ -8,7 +8,6 @@ const scormRuntime = {
   state: 'none',  // none: no API; open; finished; broken: it refused to start or threw
   startedAt: Date.now(),
   masteryScore: null,
-  defaultMasteryScore: 55,  // as the package's manifest
   pending: [],  // calls waiting for their turn: [name, ...arguments]
   slowCall: 2000,  // ms: an API this slow is left alone, but for its finish
   slow: false,
@@ -109,7 +108,7 @@ const scormRuntime = {
   passMark() {
     if (this.masteryScore !== null) return this.masteryScore;
     const own = Number.parseFloat(typeof schroefmaatSettings === 'object' && schroefmaatSettings ? schroefmaatSettings.SCHROEFMAAT_BEHEERSINGSSCORE : NaN);
-    return Number.isFinite(own) ? own : this.defaultMasteryScore;
+    return Number.isFinite(own) ? own : schroefmaatShared.defaultMasteryScore;
   },
 
   // A lesson's outcome as the program gives it: its score, and its question groups as

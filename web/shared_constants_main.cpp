@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/lesson_outcome.h"
 #include "app/results_csv.h"
 #include "app/setting_keys.h"
 #include "display/backend/backend.h"
@@ -70,6 +71,7 @@ int main() {
     std::printf("  csvLineEnd: %s,\n", quoted(kCsvLineEnd).c_str());
     std::printf("  pollsBeforeQuiet: %d,\n", kPollsBeforeQuiet);
     std::printf("  quietPollSeconds: %.17g,\n", kQuietPollIdle);
+    std::printf("  defaultMasteryScore: %d,\n", kDefaultMasteryScore);
     std::printf("  blinkHalfPeriodSeconds: %.17g,\n", kBlinkHalfPeriod);
     std::printf("});\n");
     return 0;

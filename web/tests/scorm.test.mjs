@@ -52,7 +52,7 @@ test('the zip holds the manifest at its root, well-formed, and exactly the files
   // The Dutch texts of the AppStream entry.
   assert.match(manifest, /<langstring xml:lang="nl">Lessen over de schroefmaat: de onderdelen, aflezen en meten\. Drie lessen/);
   const config = readFileSync(join(unpacked, 'schroefmaat-config.js'), 'utf8');
-  assert.match(config, /SCHROEFMAAT_CODE_SHA256: "[0-9a-f]{64}"/);
+  assert.match(config, /SCHROEFMAAT_CODE_SHA256: "pbkdf2-sha256:\d+:[0-9a-f]{32}:[0-9a-f]{64}"/);
   assert.doesNotMatch(config, /SCHROEFMAAT_CODE:|KRAAL/);
 });
 
@@ -76,7 +76,7 @@ async function openLesson(lesson, { api = '', mastery = '', files = {}, pageOpti
   page.on('pageerror', (error) => page.problems.push(String(error)));
   const query = new URLSearchParams({ sco: `index.html?les=${lesson}`, api, mastery });
   await page.goto(`${server.url}platform.html?${query}`);
-  const frame = page.frames().find((f) => f.url().includes('index.html'));
+  const frame = await (await page.waitForSelector('#sco')).contentFrame();
   await frame.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0, null, { timeout: lessonTimeout });
   await frame.evaluate(() => window.focus());
   return { page, frame, driver: frameDriver(page, frame), close: () => page.close().then(() => server.close()) };
@@ -120,7 +120,10 @@ async function answerUntilReported(lessonPage, touch) {
   }
 }
 
-function assertReported(calls, { score, status, interactions }) {
+// Once the page has finished with the API: what it set, checked against the model.
+async function assertReported(page, { score, status, interactions }) {
+  await page.waitForFunction(() => window.calls.some((call) => call.name === 'LMSFinish'));
+  const calls = await platformCalls(page);
   assert.deepEqual(dataModelProblems(calls), []);
   const values = lastValues(calls);
   if (score !== undefined) assert.equal(values['cmi.core.score.raw'], score);
@@ -143,7 +146,7 @@ test('lesson 1 by keys: seven right answers, 100 and passed, reported at its end
   const lesson = await openLesson(1);
   try {
     await playUntilEnded(lesson, join(desktopScenarios, 'names_all_right.replay'), false);
-    assertReported(await platformCalls(lesson.page), { score: '100', status: 'passed', interactions: [] });
+    await assertReported(lesson.page, { score: '100', status: 'passed', interactions: [] });
     assert.equal(await lesson.frame.evaluate(() => document.documentElement.dataset.exitStatus), '0');
     assert.deepEqual(lesson.page.problems, []);
   } finally {
@@ -155,7 +158,7 @@ test('lesson 1 by taps on a touch screen', { timeout: lessonTimeout }, async () 
   const lesson = await openLesson(1, { pageOptions: touchScreen });
   try {
     await playUntilEnded(lesson, join(desktopScenarios, 'names_by_pointer.replay'), true);
-    assertReported(await platformCalls(lesson.page), { interactions: [] });
+    await assertReported(lesson.page, { interactions: [] });
   } finally {
     await lesson.close();
   }
@@ -168,8 +171,7 @@ test('lesson 3 by keys: one interaction per measure, as typed against the refere
   const lesson = await openLesson(3, { mastery: '80', files: measuringFixture('measuring_lesson') });
   try {
     await playUntilEnded(lesson, join(desktopScenarios, 'measuring_lesson.replay'), false);
-    const calls = await platformCalls(lesson.page);
-    const values = assertReported(calls, { interactions: measures });
+    const values = await assertReported(lesson.page, { interactions: measures });
     const [header, line] = readFileSync(join(desktopScenarios, 'measuring_lesson', 'expected_results.csv'), 'utf8').replace(/^\uFEFF/, '').split('\r\n');
     const names = header.split(';');
     const fields = line.split(';');
@@ -191,7 +193,7 @@ test('lesson 3 by taps', { timeout: lessonTimeout }, async () => {
   const lesson = await openLesson(3, { pageOptions: touchScreen, files: measuringFixture('measuring_by_pointer') });
   try {
     await playUntilEnded(lesson, join(desktopScenarios, 'measuring_by_pointer.replay'), true);
-    assertReported(await platformCalls(lesson.page), { interactions: measures });
+    await assertReported(lesson.page, { interactions: measures });
   } finally {
     await lesson.close();
   }
@@ -204,8 +206,7 @@ for (const touch of [false, true]) {
     try {
       await answerUntilReported(lesson, touch);
       await lesson.page.evaluate(() => document.getElementById('sco').remove());
-      await lesson.page.waitForFunction(() => window.calls.some((call) => call.name === 'LMSFinish'));
-      assertReported(await platformCalls(lesson.page), { interactions: parts });
+      await assertReported(lesson.page, { interactions: parts });
     } finally {
       await lesson.close();
     }
