@@ -148,7 +148,13 @@ const scormRuntime = {
 scormRuntime.start();
 globalThis.Module = Object.assign(globalThis.Module || {}, { arguments: scormRuntime.programArguments() });
 addEventListener('schroefmaat-lesson-outcome', ({ detail }) => scormRuntime.report(detail));
-addEventListener('schroefmaat-ended', () => scormRuntime.finish());
+// Once finished, the platform's activity cannot report again: it is started anew there.
+addEventListener('schroefmaat-ended', () => {
+  if (scormRuntime.state !== 'open') return;
+  scormRuntime.finish();
+  document.getElementById('start-again').hidden = true;
+  document.getElementById('ended-text').append(' Je score staat in de leeromgeving.');
+});
 addEventListener('pagehide', () => {
   scormRuntime.finish();
   scormRuntime.runAllPending();

@@ -47,7 +47,7 @@ set(WEB_UI_SCRIPTS
   ${WEB_DIR}/full_screen.js
   ${WEB_DIR}/touch_keys.js
   ${WEB_DIR}/scorm_runtime.js)
-set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js)
+set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js ${WEB_DIR}/school_package.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/manifest.webmanifest
   ${WEB_DIR}/icons/schroefmaat-192.png
@@ -117,7 +117,8 @@ endforeach()
 
 # The package for a learning platform (SCORM 1.2): the single-file page as index.html, one
 # activity per lesson (index.html?les=N), the default code only as its hash, and the
-# example reference file, which the school's package replaces (tools/school_package.sh).
+# example reference file, which the school's package replaces (the served page's teacher
+# panel, or tools/school_package.py).
 add_executable(schroefmaat-package-config web/package_config_main.cpp)
 target_link_libraries(schroefmaat-package-config PRIVATE schroefmaat_core)
 # One file that node runs as it is.
@@ -128,7 +129,7 @@ set(SCORM_MASTERY_SCORE ${CMAKE_MATCH_1})
 set(SCORM_FOLDER ${CMAKE_BINARY_DIR}/scorm12)
 set(SCORM_ZIP ${CMAKE_BINARY_DIR}/schroefmaat-scorm12.zip)
 set(SCORM_FILES index.html schroefmaat-config.js meetschr.ves)
-add_custom_command(OUTPUT ${SCORM_ZIP}
+add_custom_command(OUTPUT ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${SCORM_FOLDER}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SCORM_FOLDER}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:schroefmaat-web-single> ${SCORM_FOLDER}/index.html
@@ -139,6 +140,8 @@ add_custom_command(OUTPUT ${SCORM_ZIP}
     -DTEMPLATE=${WEB_DIR}/scorm_manifest.xml.in -DFOLDER=${SCORM_FOLDER} -DZIP=${SCORM_ZIP}
     -DMASTERY=${SCORM_MASTERY_SCORE} -DVERSION=${PROJECT_VERSION} "-DFILES=${SCORM_FILES}"
     -P ${WEB_DIR}/scorm_package.cmake
+  # The served page's panel makes the school's package from it.
+  COMMAND ${CMAKE_COMMAND} -E copy ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
   DEPENDS schroefmaat-web-single schroefmaat-package-config ${WEB_DIR}/scorm_manifest.xml.in
     ${WEB_DIR}/scorm_package.cmake ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
     ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/app/lesson_outcome.h

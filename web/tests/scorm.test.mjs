@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pressKeyText } from './support/browser.mjs';
-import { projectRoot, webBuild } from './support/paths.mjs';
+import { pageFolder, projectRoot, webBuild } from './support/paths.mjs';
 import { pointAt, programWaits, readScenario } from './support/scenario.mjs';
 import { dataModelProblems, lastValues } from './support/scorm12_data_model.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
@@ -148,6 +148,8 @@ test('lesson 1 by keys: seven right answers, 100 and passed, reported at its end
     await playUntilEnded(lesson, join(desktopScenarios, 'names_all_right.replay'), false);
     await assertReported(lesson.page, { score: '100', status: 'passed', interactions: [] });
     assert.equal(await lesson.frame.evaluate(() => document.documentElement.dataset.exitStatus), '0');
+    assert.match(await lesson.frame.locator('#ended-text').textContent(), /Je score staat in de leeromgeving\.$/);
+    assert.equal(await lesson.frame.locator('#start-again').isVisible(), false);
     assert.deepEqual(lesson.page.problems, []);
   } finally {
     await lesson.close();
@@ -214,8 +216,8 @@ for (const touch of [false, true]) {
 }
 
 // Whatever the API does, lesson 3 runs to its end and its line is kept in the browser.
-for (const api of ['throws', 'refuses', 'slow']) {
-  test(`an API that ${api} leaves the lesson running`, { timeout: lessonTimeout }, async () => {
+for (const [api, what] of [['throws', 'throws'], ['refuses', 'refuses'], ['slow', 'is slow']]) {
+  test(`an API that ${what} leaves the lesson running`, { timeout: lessonTimeout }, async () => {
     const lesson = await openLesson(3, { api, files: measuringFixture('measuring_lesson') });
     try {
       await playUntilEnded(lesson, join(desktopScenarios, 'measuring_lesson.replay'), false);
@@ -228,5 +230,61 @@ for (const api of ['throws', 'refuses', 'slow']) {
     } finally {
       await lesson.close();
     }
+  });
+}
+
+// The school's package: the built one with the school's reference file and settings inside,
+// made by the served page's teacher panel or by the administrator's script alike.
+const schoolReference = '24.85\n9.85\n12.5\n1\n2\n3\n4\n5\n6\n7\n';
+const packageCodeLine = () => /SCHROEFMAAT_CODE_SHA256: "[^"]+"/.exec(readFileSync(join(unpacked, 'schroefmaat-config.js'), 'utf8'))[0];
+const schoolConfig = (codeLine) => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: 70,\n};\n`;
+
+async function packageFromPanel(config) {
+  const server = await serveFolder(pageFolder, { 'meetschr.ves': schoolReference, 'schroefmaat-config.js': config });
+  const page = await shared.browser.newPage({ acceptDownloads: true });
+  try {
+    await page.goto(server.url + 'index.html');
+    await page.click('#teacher-button');
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 5000 }).catch(() => null), page.click('#school-package-download')]);
+    if (!download) return { note: await page.locator('#school-package-note').textContent() };
+    assert.equal(download.suggestedFilename(), 'schroefmaat-scorm12.zip');
+    return { zip: readFileSync(await download.path()) };
+  } finally {
+    await page.close();
+    await server.close();
+  }
+}
+
+function packageFromScript(config) {
+  const work = mkdtempSync(join(tmpdir(), 'school-package-'));
+  writeFileSync(join(work, 'meetschr.ves'), schoolReference);
+  writeFileSync(join(work, 'schroefmaat-config.js'), config);
+  const script = join(projectRoot, 'tools', 'school_package.py');
+  try {
+    execFileSync('python3', [script, packageZip, join(work, 'meetschr.ves'), join(work, 'schroefmaat-config.js'), join(work, 'out.zip')], { stdio: 'pipe' });
+    return { zip: readFileSync(join(work, 'out.zip')) };
+  } catch (error) {
+    return { note: String(error.stderr) };
+  }
+}
+
+for (const [maker, make] of [['the teacher panel', packageFromPanel], ['the script', packageFromScript]]) {
+  test(`the school's package from ${maker}`, { timeout: lessonTimeout }, async () => {
+    const config = schoolConfig(packageCodeLine());
+    const made = await make(config);
+    assert.ok(made.zip, made.note);
+    const school = readZip(made.zip);
+    assert.deepEqual(school.map((entry) => entry.name), entries.map((entry) => entry.name));
+    const file = (list, name) => list.find((entry) => entry.name === name).data;
+    assert.equal(file(school, 'meetschr.ves').toString(), schoolReference);
+    assert.equal(file(school, 'schroefmaat-config.js').toString(), config);
+    assert.ok(file(school, 'index.html').equals(file(entries, 'index.html')));
+    const manifest = file(school, 'imsmanifest.xml').toString();
+    assert.equal(manifest.match(/<adlcp:masteryscore>70<\/adlcp:masteryscore>/g).length, 3);
+    assert.equal(manifest.replaceAll('>70<', '>55<'), file(entries, 'imsmanifest.xml').toString());
+    // A code in the clear never goes into a package.
+    const refused = await make(schoolConfig('SCHROEFMAAT_CODE: "MOTOR"'));
+    assert.equal(refused.zip, undefined);
+    assert.match(refused.note, /SCHROEFMAAT_CODE_SHA256/);
   });
 }
