@@ -56,6 +56,43 @@ test('the zip holds the manifest at its root, well-formed, and exactly the files
   assert.doesNotMatch(config, /SCHROEFMAAT_CODE:|KRAAL/);
 });
 
+// The checker itself: a sound session passes, and each fault of a content object is found.
+test('the data model check finds what a strict platform refuses', () => {
+  const set = (element, value) => ({ name: 'LMSSetValue', args: [element, value], result: 'true' });
+  const session = (...sets) => [
+    { name: 'LMSInitialize', args: [''], result: 'true' },
+    ...sets,
+    { name: 'LMSCommit', args: [''], result: 'true' },
+    { name: 'LMSFinish', args: [''], result: 'true' },
+  ];
+  const interaction = [set('cmi.interactions.0.id', 'meting_1'), set('cmi.interactions.0.type', 'numeric')];
+  assert.deepEqual(dataModelProblems(session(set('cmi.core.score.raw', '85.71'), set('cmi.core.session_time', '0000:01:02.5'), ...interaction,
+    set('cmi.interactions.0.student_response', '.5'), set('cmi.interactions.0.correct_responses.0.pattern', '0.5'), set('cmi.interactions.0.result', 'correct'))), []);
+  const faults = [
+    session(set('cmi.core.score.raw', '85.714')),
+    session(set('cmi.core.score.raw', '101')),
+    session(set('cmi.core.lesson_status', 'not attempted')),
+    session(set('cmi.core.session_time', '0:00:05')),
+    session(set('cmi.core.session_time', '00:61:00')),
+    session(set('cmi.core.session_time', 'PT5S')),
+    session(set('cmi.core.student_name', 'Piet')),
+    session(set('cmi.interactions.0.id', 'meting 1')),
+    session(set('cmi.interactions.1.id', 'meting_2')),
+    session(set('cmi.interactions.0.type', 'numeric')),
+    session(set('cmi.interactions.0.id', 'meting_1'), set('cmi.interactions.0.type', 'numerical')),
+    session(...interaction, set('cmi.interactions.0.student_response', '')),
+    session(...interaction, set('cmi.interactions.0.correct_responses.1.pattern', '24.85')),
+    session(...interaction, set('cmi.interactions.0.result', 'incorrect')),
+    session({ ...set('cmi.core.score.raw', '50'), result: 'false' }),
+    session(set('cmi.core.score.raw', 50)),
+    session().slice(1),
+    session().filter((call) => call.name !== 'LMSCommit'),
+    [...session(), { name: 'LMSFinish', args: [''], result: 'false' }],
+    [...session(), set('cmi.core.score.raw', '50')],
+  ];
+  for (const calls of faults) assert.notDeepEqual(dataModelProblems(calls), [], JSON.stringify(calls));
+});
+
 // The page of the frame, driven as a page: its own evaluations, the parent's input devices.
 function frameDriver(page, frame) {
   return {
