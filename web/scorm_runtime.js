@@ -138,10 +138,10 @@ const scormRuntime = {
     this.later('LMSFinish', '');
   },
 
-  // The program's arguments: the lesson the activity names, alone, or none for the menu.
+  // The program's arguments: the lesson the activity names (alone; none is the menu), and
+  // the pupil's name and number for the results line.
   programArguments() {
-    const lesson = new URLSearchParams(location.search).get('les');
-    return ['1', '2', '3'].includes(lesson) ? [lesson] : [];
+    return [new URLSearchParams(location.search).get('les') ?? '', this.pupilName, this.pupilId];
   },
 };
 

@@ -76,12 +76,16 @@ void tellPage(const LessonOutcome& outcome) {
     webOutcomeEnd();
 }
 
-// The page's one argument (scorm_runtime.js gives it): a lesson 1-3 to give alone; anything
-// else is the menu.
+// The page's arguments (scorm_runtime.js gives them): a lesson 1-3 to give alone (anything
+// else is the menu), then the pupil's name and number as a learning platform gives them.
 ProgramEntry entryOf(int argc, char** argv) {
-    if (argc < 2) return {};
-    const std::string lesson = argv[1];
-    return {lesson == "1" || lesson == "2" || lesson == "3" ? lesson[0] - '0' : 0};
+    ProgramEntry entry;
+    const std::string lesson = argc > 1 ? argv[1] : "";
+    if (lesson == "1" || lesson == "2" || lesson == "3") entry.onlyLesson = lesson[0] - '0';
+    const std::string name = argc > 2 ? argv[2] : "";
+    const std::string number = argc > 3 ? argv[3] : "";
+    if (!name.empty()) entry.pupilName = number.empty() ? name : name + " (" + number + ")";
+    return entry;
 }
 
 int main(int argc, char** argv) {

@@ -223,6 +223,10 @@ test('lesson 3 by keys: one interaction per measure, as typed against the refere
     }
     assert.equal(values['cmi.core.score.raw'], String(Number(column('Cijfer')) * 10));
     assert.equal(values['cmi.core.lesson_status'], Number(values['cmi.core.score.raw']) >= 80 ? 'passed' : 'failed');
+    // The platform's name and number go into the results line and the hand-in sheet.
+    const [keptHeader, keptLine] = (await lesson.frame.evaluate(() => resultsStore.text())).replace(/^\uFEFF/, '').split('\r\n');
+    assert.equal(keptLine.split(';')[keptHeader.split(';').indexOf('Leerling')], '"Jansen, Piet (4711)"');
+    assert.match(await lesson.frame.evaluate(() => resultSheet.sheet), /Jansen, Piet \(4711\)/);
   } finally {
     await lesson.close();
   }
