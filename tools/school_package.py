@@ -31,7 +31,7 @@ def read(path, what):
 
 
 def mastery_of(config):
-    found = re.search(r"SCHROEFMAAT_BEHEERSINGSSCORE\s*:\s*\"?\s*([0-9]+(?:\.[0-9]+)?)\s*\"?", config)
+    found = re.search(r"SCHROEFMAAT_BEHEERSINGSSCORE['\"]?\s*:\s*\"?\s*([0-9]+(?:\.[0-9]+)?)\s*\"?", config)
     if not found:
         return None
     score = float(found.group(1))
@@ -51,7 +51,7 @@ def main(arguments):
     config = read(config_path, "Het instellingenbestand")
     text = config.decode("utf-8", errors="replace")
     # Everyone who opens a lesson on the platform can read the package's files.
-    if re.search(r"SCHROEFMAAT_CODE\s*:", text):
+    if re.search(r"SCHROEFMAAT_CODE['\"]?\s*:", text):
         fail("schroefmaat-config.js geeft de code leesbaar (SCHROEFMAAT_CODE). Zet er de regel "
              "SCHROEFMAAT_CODE_SHA256 voor in die schroefmaat --code-hash geeft.")
     mastery = mastery_of(text)

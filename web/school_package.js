@@ -112,11 +112,11 @@ const schoolPackage = {
       [this.name, this.configName, schroefmaatShared.referenceFileName].map((name) => this.fetchBytes(name)));
     const configText = new TextDecoder().decode(config);
     // Everyone who opens a lesson on the platform can read the package's files.
-    if (/SCHROEFMAAT_CODE\s*:/.test(configText))
+    if (/SCHROEFMAAT_CODE['"]?\s*:/.test(configText))
       throw new Error('schroefmaat-config.js geeft de code leesbaar (SCHROEFMAAT_CODE). Zet er de regel SCHROEFMAAT_CODE_SHA256 voor in die schroefmaat --code-hash geeft.');
     if (reference.length > schroefmaatShared.referenceFileMaxBytes)
       throw new Error(`${schroefmaatShared.referenceFileName} is te groot voor les 3.`);
-    const mastery = /SCHROEFMAAT_BEHEERSINGSSCORE\s*:\s*"?\s*([0-9]+(?:\.[0-9]+)?)\s*"?/.exec(configText)?.[1];
+    const mastery = /SCHROEFMAAT_BEHEERSINGSSCORE['"]?\s*:\s*"?\s*([0-9]+(?:\.[0-9]+)?)\s*"?/.exec(configText)?.[1];
     if (mastery !== undefined && Number(mastery) > 100) throw new Error('SCHROEFMAAT_BEHEERSINGSSCORE moet tussen 0 en 100 liggen.');
     const list = [];
     for (const entry of this.entries(base)) {

@@ -19,12 +19,15 @@ set(SCORM_DESCRIPTION "${summary}. ${paragraph}")
 set(lessons "1:Les 1 Benamingen" "2:Les 2 Aflezen" "3:Les 3 Meetles")
 set(SCORM_ITEMS "")
 set(SCORM_RESOURCES "")
+# The lesson goes in the launch address and, for a platform that drops its query, in the
+# item's launch data.
 foreach(lesson ${lessons})
   string(REGEX REPLACE ":.*" "" number "${lesson}")
   string(REGEX REPLACE "^[^:]*:" "" title "${lesson}")
   string(APPEND SCORM_ITEMS
     "      <item identifier=\"les${number}\" identifierref=\"les${number}_sco\">\n"
     "        <title>${title}</title>\n"
+    "        <adlcp:datafromlms>les=${number}</adlcp:datafromlms>\n"
     "        <adlcp:masteryscore>${MASTERY}</adlcp:masteryscore>\n"
     "      </item>\n")
   string(APPEND SCORM_RESOURCES

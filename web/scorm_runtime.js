@@ -14,6 +14,7 @@ const scormRuntime = {
   interactions: 0,
   pupilName: '',
   pupilId: '',
+  launchData: '',
 
   // The standard search: up the window's parents, then the opener's, a few frames at most.
   findApi() {
@@ -92,6 +93,7 @@ const scormRuntime = {
     this.masteryScore = Number.isFinite(mastery) ? mastery : null;
     this.pupilName = get('cmi.core.student_name');
     this.pupilId = get('cmi.core.student_id');
+    this.launchData = get('cmi.launch_data');
   },
 
   // HHHH:MM:SS.SS, the hours in two to four digits.
@@ -138,10 +140,11 @@ const scormRuntime = {
     this.later('LMSFinish', '');
   },
 
-  // The program's arguments: the lesson the activity names (alone; none is the menu), and
-  // the pupil's name and number for the results line.
+  // The program's arguments: the lesson the activity names in its address or its launch
+  // data (alone; none is the menu), and the pupil's name and number for the results line.
   programArguments() {
-    return [new URLSearchParams(location.search).get('les') ?? '', this.pupilName, this.pupilId];
+    const lesson = new URLSearchParams(location.search).get('les') ?? new URLSearchParams(this.launchData).get('les') ?? '';
+    return [lesson, this.pupilName, this.pupilId];
   },
 };
 

@@ -47,6 +47,7 @@ test('the zip holds the manifest at its root, well-formed, and exactly the files
   assert.match(manifest, /<schemaversion>1\.2<\/schemaversion>/);
   const items = [...manifest.matchAll(/<item identifier="[^"]+" identifierref="([^"]+)">\s*<title>([^<]+)<\/title>/g)];
   assert.deepEqual(items.map((item) => item[2]), ['Les 1 Benamingen', 'Les 2 Aflezen', 'Les 3 Meetles']);
+  assert.deepEqual([...manifest.matchAll(/<adlcp:datafromlms>([^<]*)</g)].map((found) => found[1]), ['les=1', 'les=2', 'les=3']);
   for (const [k, [, resource]] of items.entries())
     assert.match(manifest, new RegExp(`identifier="${resource}" type="webcontent" adlcp:scormtype="sco" href="index\\.html\\?les=${k + 1}"`));
   // The Dutch texts of the AppStream entry.
@@ -106,12 +107,15 @@ function frameDriver(page, frame) {
 }
 
 // The parent page with the lesson's SCO in its frame, started; files replace the package's.
-async function openLesson(lesson, { api = '', mastery = '', files = {}, pageOptions } = {}) {
+// With launch, the lesson is named only in the launch data, as a platform that drops the
+// address's query would have it.
+async function openLesson(lesson, { api = '', mastery = '', launch = false, files = {}, pageOptions } = {}) {
   const server = await serveFolder(unpacked, { ...platformFiles, ...files });
   const page = await shared.browser.newPage(pageOptions);
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
-  const query = new URLSearchParams({ sco: `index.html?les=${lesson}`, api, mastery });
+  const sco = launch ? { sco: 'index.html', launch: `les=${lesson}` } : { sco: `index.html?les=${lesson}` };
+  const query = new URLSearchParams({ ...sco, api, mastery });
   await page.goto(`${server.url}platform.html?${query}`);
   const frame = await (await page.waitForSelector('#sco')).contentFrame();
   await frame.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0, null, { timeout: lessonTimeout });
@@ -193,8 +197,8 @@ test('lesson 1 by keys: seven right answers, 100 and passed, reported at its end
   }
 });
 
-test('lesson 1 by taps on a touch screen', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(1, { pageOptions: touchScreen });
+test('lesson 1 by taps on a touch screen, named by the launch data alone', { timeout: lessonTimeout }, async () => {
+  const lesson = await openLesson(1, { pageOptions: touchScreen, launch: true });
   try {
     await playUntilEnded(lesson, join(desktopScenarios, 'names_by_pointer.replay'), true);
     await assertReported(lesson.page, { interactions: [] });
@@ -324,8 +328,10 @@ for (const [maker, make] of [['the teacher panel', packageFromPanel], ['the scri
     assert.equal(manifest.match(/<adlcp:masteryscore>70<\/adlcp:masteryscore>/g).length, 3);
     assert.equal(manifest.replaceAll('>70<', '>55<'), file(entries, 'imsmanifest.xml').toString());
     // A code in the clear never goes into a package.
-    const refused = await make(schoolConfig('SCHROEFMAAT_CODE: "MOTOR"'));
-    assert.equal(refused.zip, undefined);
-    assert.match(refused.note, /SCHROEFMAAT_CODE_SHA256/);
+    for (const line of ['SCHROEFMAAT_CODE: "MOTOR"', '"SCHROEFMAAT_CODE": "MOTOR"']) {
+      const refused = await make(schoolConfig(line));
+      assert.equal(refused.zip, undefined, line);
+      assert.match(refused.note, /SCHROEFMAAT_CODE_SHA256/);
+    }
   });
 }
