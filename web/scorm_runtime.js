@@ -158,6 +158,10 @@ addEventListener('schroefmaat-ended', () => {
   document.getElementById('start-again').hidden = true;
   document.getElementById('ended-text').append(' Je score staat in de leeromgeving.');
 });
+// A page put away may never come back (phones end it unseen): what waits goes at once.
+addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') scormRuntime.runAllPending();
+});
 addEventListener('pagehide', () => {
   scormRuntime.finish();
   scormRuntime.runAllPending();
