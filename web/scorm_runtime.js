@@ -94,6 +94,8 @@ const scormRuntime = {
     this.pupilName = get('cmi.core.student_name');
     this.pupilId = get('cmi.core.student_id');
     this.launchData = get('cmi.launch_data');
+    // Left unset, a platform takes a lesson closed at once for completed.
+    if (get('cmi.core.lesson_status') === 'not attempted') this.later('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
   },
 
   // HHHH:MM:SS.SS, the hours in two to four digits.

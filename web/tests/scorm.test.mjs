@@ -175,6 +175,8 @@ async function assertReported(page, { score, status, interactions }) {
     Object.keys(values).filter((element) => element.endsWith('.id')).map((element) => values[element]),
     interactions,
   );
+  // The attempt counts as begun from the start, not as completed when closed early.
+  assert.deepEqual(calls.find((call) => call.args[0] === 'cmi.core.lesson_status' && call.name === 'LMSSetValue').args, ['cmi.core.lesson_status', 'incomplete']);
   const gets = calls.filter((call) => call.name === 'LMSGetValue').map((call) => call.args[0]);
   assert.ok(gets.includes('cmi.core.student_name'), 'the pupil\'s name is read');
   return values;
