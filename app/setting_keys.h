@@ -15,5 +15,9 @@ inline constexpr const char* kCodeVariable = "SCHROEFMAAT_CODE";
 inline constexpr const char* kCodeHashVariable = "SCHROEFMAAT_CODE_SHA256";
 // Wins over leerlingnaam as the code variables do over the code.
 inline constexpr const char* kPupilNameVariable = "SCHROEFMAAT_LEERLINGNAAM";
+// The page's score out of 100 from which a lesson counts as passed, in a learning platform
+// that gives none.
+inline constexpr const char* kMasteryScoreVariable = "SCHROEFMAAT_BEHEERSINGSSCORE";
 // The page's schroefmaat-config.js sets these and no others.
-inline constexpr const char* kPageVariables[] = {kCodeVariable, kCodeHashVariable, kPupilNameVariable};
+inline constexpr const char* kPageVariables[] = {kCodeVariable, kCodeHashVariable, kPupilNameVariable,
+                                                 kMasteryScoreVariable};

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/setting_keys.h"
 #include "app/settings.h"
 #include "app/teacher_code.h"
 
@@ -13,9 +14,11 @@ constexpr const char* kPackageSalt = "scorm12-pakket-1";  // kCodeSaltBytes long
 int main() {
     std::cout << "// Settings of the schroefmaat package, read when a lesson opens. The teacher's code is\n"
                  "// given as its hash (schroefmaat --code-hash), never in the clear: the platform lets anyone\n"
-                 "// who opens the lesson read this file. SCHROEFMAAT_BEHEERSINGSSCORE is the score out of 100\n"
-                 "// from which a lesson counts as passed, when the platform gives none.\n"
-                 "schroefmaatSettings = {\n"
-                 "  SCHROEFMAAT_CODE_SHA256: \""
-              << StretchedCodeHash(kDefaultTeacherCode, std::string(kPackageSalt)) << "\",\n};\n";
+                 "// who opens the lesson read this file. "
+              << kMasteryScoreVariable
+              << " may give the score out of 100\n"
+                 "// from which a lesson counts as passed.\n"
+                 "schroefmaatSettings = {\n  "
+              << kCodeHashVariable << ": \"" << StretchedCodeHash(kDefaultTeacherCode, std::string(kPackageSalt))
+              << "\",\n};\n";
 }

@@ -1,7 +1,7 @@
 // The teacher's panel makes the school's own package for a learning platform: the built
 // package beside the page (schroefmaat-scorm12.zip) with the page's reference file and
 // schroefmaat-config.js inside, as the server gives them now, and the mastery score of the
-// settings (SCHROEFMAAT_BEHEERSINGSSCORE) in its manifest. Written here, stored entries;
+// settings in its manifest. Written here, stored entries;
 // only a page on a server has the files to do it.
 const schoolPackage = {
   name: 'schroefmaat-scorm12.zip',
@@ -116,8 +116,9 @@ const schoolPackage = {
       throw new Error('schroefmaat-config.js geeft de code leesbaar (SCHROEFMAAT_CODE). Zet er de regel SCHROEFMAAT_CODE_SHA256 voor in die schroefmaat --code-hash geeft.');
     if (reference.length > schroefmaatShared.referenceFileMaxBytes)
       throw new Error(`${schroefmaatShared.referenceFileName} is te groot voor les 3.`);
-    const mastery = /SCHROEFMAAT_BEHEERSINGSSCORE['"]?\s*:\s*"?\s*([0-9]+(?:\.[0-9]+)?)\s*"?/.exec(configText)?.[1];
-    if (mastery !== undefined && Number(mastery) > 100) throw new Error('SCHROEFMAAT_BEHEERSINGSSCORE moet tussen 0 en 100 liggen.');
+    const setting = schroefmaatShared.masteryScoreSetting;
+    const mastery = new RegExp(`${setting}['"]?\\s*:\\s*"?\\s*([0-9]+(?:\\.[0-9]+)?)\\s*"?`).exec(configText)?.[1];
+    if (mastery !== undefined && Number(mastery) > 100) throw new Error(`${setting} moet tussen 0 en 100 liggen.`);
     const list = [];
     for (const entry of this.entries(base)) {
       if (entry.name === this.configName) list.push(this.stored(entry.name, config));

@@ -111,7 +111,7 @@ const scormRuntime = {
   // else the package's default.
   passMark() {
     if (this.masteryScore !== null) return this.masteryScore;
-    const own = Number.parseFloat(typeof schroefmaatSettings === 'object' && schroefmaatSettings ? schroefmaatSettings.SCHROEFMAAT_BEHEERSINGSSCORE : NaN);
+    const own = Number.parseFloat(typeof schroefmaatSettings === 'object' && schroefmaatSettings ? schroefmaatSettings[schroefmaatShared.masteryScoreSetting] : NaN);
     return Number.isFinite(own) ? own : schroefmaatShared.defaultMasteryScore;
   },
 

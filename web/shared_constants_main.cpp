@@ -59,6 +59,7 @@ int main() {
     for (const char* name : kPageVariables)
         std::printf("%s%s", name == kPageVariables[0] ? "" : ", ", quoted(name).c_str());
     std::printf("]),\n");
+    std::printf("  masteryScoreSetting: %s,\n", quoted(kMasteryScoreVariable).c_str());
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);

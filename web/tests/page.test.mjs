@@ -258,7 +258,7 @@ const settingsCases = [
   { name: 'a file with a mistake when it runs', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: MOTOR };\n', stops: /schroefmaat-config\.js bevat een fout/ },
   // A misspelt name would leave the published code in force; the note names the known ones, never a value.
   { name: 'a misspelt setting', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA265: "${meetsHash}" };\n`,
-    stops: /^schroefmaat-config\.js bevat een onbekende instelling: SCHROEFMAAT_CODE_SHA265\. Bekende instellingen zijn: SCHROEFMAAT_CODE, SCHROEFMAAT_CODE_SHA256, SCHROEFMAAT_LEERLINGNAAM\. Let op de spelling\./ },
+    stops: /^schroefmaat-config\.js bevat een onbekende instelling: SCHROEFMAAT_CODE_SHA265\. Bekende instellingen zijn: SCHROEFMAAT_CODE, SCHROEFMAAT_CODE_SHA256, SCHROEFMAAT_LEERLINGNAAM, SCHROEFMAAT_BEHEERSINGSSCORE\. Let op de spelling\./ },
   { name: 'a setting beside the code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR", meetbestand: "x.ves" };\n',
     stops: /onbekende instelling: meetbestand\./ },
   { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/, opens: 'MOTOR' },

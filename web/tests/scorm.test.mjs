@@ -286,12 +286,18 @@ const schoolReference = '24.85\n9.85\n12.5\n1\n2\n3\n4\n5\n6\n7\n';
 const packageCodeLine = () => /SCHROEFMAAT_CODE_SHA256: "[^"]+"/.exec(readFileSync(join(unpacked, 'schroefmaat-config.js'), 'utf8'))[0];
 const schoolConfig = (codeLine) => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: 70,\n};\n`;
 
-async function packageFromPanel(config) {
+// The panel opens with the code the settings give.
+async function packageFromPanel(config, code) {
   const server = await serveFolder(pageFolder, { 'meetschr.ves': schoolReference, 'schroefmaat-config.js': config });
   const page = await shared.browser.newPage({ acceptDownloads: true });
   try {
     await page.goto(server.url + 'index.html');
+    // The code is checked by the program's own check, there once the program runs.
+    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
     await page.click('#teacher-button');
+    await page.fill('#teacher-code', code);
+    await page.press('#teacher-code', 'Enter');
+    await page.waitForSelector('#school-package-download', { state: 'visible' });
     const [download] = await Promise.all([page.waitForEvent('download', { timeout: 5000 }).catch(() => null), page.click('#school-package-download')]);
     if (!download) return { note: await page.locator('#school-package-note').textContent() };
     assert.equal(download.suggestedFilename(), 'schroefmaat-scorm12.zip');
@@ -318,7 +324,7 @@ function packageFromScript(config) {
 for (const [maker, make] of [['the teacher panel', packageFromPanel], ['the script', packageFromScript]]) {
   test(`the school's package from ${maker}`, { timeout: lessonTimeout }, async () => {
     const config = schoolConfig(packageCodeLine());
-    const made = await make(config);
+    const made = await make(config, 'KRAAL');
     assert.ok(made.zip, made.note);
     const school = readZip(made.zip);
     assert.deepEqual(school.map((entry) => entry.name), entries.map((entry) => entry.name));
@@ -331,7 +337,7 @@ for (const [maker, make] of [['the teacher panel', packageFromPanel], ['the scri
     assert.equal(manifest.replaceAll('>70<', '>55<'), file(entries, 'imsmanifest.xml').toString());
     // A code in the clear never goes into a package.
     for (const line of ['SCHROEFMAAT_CODE: "MOTOR"', '"SCHROEFMAAT_CODE": "MOTOR"']) {
-      const refused = await make(schoolConfig(line));
+      const refused = await make(schoolConfig(line), 'MOTOR');
       assert.equal(refused.zip, undefined, line);
       assert.match(refused.note, /SCHROEFMAAT_CODE_SHA256/);
     }
