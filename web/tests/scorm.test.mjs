@@ -220,7 +220,8 @@ test('lesson 3 by keys: one interaction per measure, as typed against the refere
     const [header, line] = readFileSync(join(desktopScenarios, 'measuring_lesson', 'expected_results.csv'), 'utf8').replace(/^\uFEFF/, '').split('\r\n');
     const names = header.split(';');
     const fields = line.split(';');
-    const column = (name) => fields[names.indexOf(name)].replace(',', '.');
+    // A field with a decimal comma is quoted.
+    const column = (name) => fields[names.indexOf(name)].replace(/^"(.*)"$/, '$1').replace(',', '.');
     for (let k = 0; k < 10; ++k) {
       const n = `cmi.interactions.${k}.`;
       assert.equal(Number(values[n + 'correct_responses.0.pattern']), Number(column(`Referentie ${k + 1}`)));
