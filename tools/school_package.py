@@ -30,14 +30,20 @@ def read(path, what):
         fail(f"{what} {path} is niet te lezen: {error.strerror}")
 
 
+# The program's own rule (app/mastery_score.h), copied: this script cannot run the C++.
+MASTERY_PATTERN = r"^(100(\.00?)?|[0-9]{1,2}(\.[0-9]{1,2})?)$"
+MASTERY_RULE = ("een getal van 0 tot en met 100, met hoogstens twee cijfers achter een punt (geen komma), "
+                "bijvoorbeeld 55 of 72.5")
+
+
 def mastery_of(config):
-    found = re.search(r"SCHROEFMAAT_BEHEERSINGSSCORE['\"]?\s*:\s*\"?\s*([0-9]+(?:\.[0-9]+)?)\s*\"?", config)
+    found = re.search(r"SCHROEFMAAT_BEHEERSINGSSCORE['\"]?\s*:\s*(?:\"([^\"]*)\"|([^,}\s]*))", config)
     if not found:
         return None
-    score = float(found.group(1))
-    if score > 100:
-        fail("SCHROEFMAAT_BEHEERSINGSSCORE moet tussen 0 en 100 liggen.")
-    return found.group(1)
+    score = found.group(1) if found.group(1) is not None else found.group(2)
+    if not re.fullmatch(MASTERY_PATTERN, score):
+        fail(f"SCHROEFMAAT_BEHEERSINGSSCORE moet {MASTERY_RULE} zijn.")
+    return score
 
 
 def main(arguments):

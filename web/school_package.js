@@ -117,8 +117,10 @@ const schoolPackage = {
     if (reference.length > schroefmaatShared.referenceFileMaxBytes)
       throw new Error(`${schroefmaatShared.referenceFileName} is te groot voor les 3.`);
     const setting = schroefmaatShared.masteryScoreSetting;
-    const mastery = new RegExp(`${setting}['"]?\\s*:\\s*"?\\s*([0-9]+(?:\\.[0-9]+)?)\\s*"?`).exec(configText)?.[1];
-    if (mastery !== undefined && Number(mastery) > 100) throw new Error(`${setting} moet tussen 0 en 100 liggen.`);
+    // The value as written, checked by the program's own rule.
+    const mastery = new RegExp(`${setting}['"]?\\s*:\\s*(?:"([^"]*)"|([^,}\\s]*))`).exec(configText)?.slice(1).find((v) => v !== undefined);
+    if (mastery !== undefined && !new RegExp(schroefmaatShared.masteryScorePattern).test(mastery))
+      throw new Error(`${setting} moet ${schroefmaatShared.masteryScoreRule} zijn.`);
     const list = [];
     for (const entry of this.entries(base)) {
       if (entry.name === this.configName) list.push(this.stored(entry.name, config));

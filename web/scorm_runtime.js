@@ -107,22 +107,20 @@ const scormRuntime = {
     return `${two(hours)}:${two(Math.floor(rest / 6000))}:${two(Math.floor((rest % 6000) / 100))}.${two(rest % 100)}`;
   },
 
-  // The pass mark: the platform's (the package's masteryscore), else the page's settings,
-  // else the package's default.
-  passMark() {
-    if (this.masteryScore !== null) return this.masteryScore;
-    const own = Number.parseFloat(typeof schroefmaatSettings === 'object' && schroefmaatSettings ? schroefmaatSettings[schroefmaatShared.masteryScoreSetting] : NaN);
-    return Number.isFinite(own) ? own : schroefmaatShared.defaultMasteryScore;
+  // The pass mark: the platform's (the package's masteryscore), else the one the program
+  // checked in the page's settings (or its default).
+  passMark(masteryScore) {
+    return this.masteryScore !== null ? this.masteryScore : masteryScore;
   },
 
   // A lesson's outcome as the program gives it: its score, and its question groups as
   // interactions, then a commit, so that a tab closed before the teacher's code still reports.
-  report({ score, scoreText, interactions }) {
+  report({ score, scoreText, masteryScore, interactions }) {
     if (this.state !== 'open') return;
     this.later('LMSSetValue', 'cmi.core.score.min', '0');
     this.later('LMSSetValue', 'cmi.core.score.max', '100');
     this.later('LMSSetValue', 'cmi.core.score.raw', scoreText);
-    this.later('LMSSetValue', 'cmi.core.lesson_status', score >= this.passMark() ? 'passed' : 'failed');
+    this.later('LMSSetValue', 'cmi.core.lesson_status', score >= this.passMark(masteryScore) ? 'passed' : 'failed');
     for (const part of interactions) {
       const n = `cmi.interactions.${this.interactions++}.`;
       this.later('LMSSetValue', n + 'id', part.id);

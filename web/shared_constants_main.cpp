@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/lesson_outcome.h"
+#include "app/mastery_score.h"
 #include "app/results_csv.h"
 #include "app/setting_keys.h"
 #include "display/backend/backend.h"
@@ -60,6 +60,8 @@ int main() {
         std::printf("%s%s", name == kPageVariables[0] ? "" : ", ", quoted(name).c_str());
     std::printf("]),\n");
     std::printf("  masteryScoreSetting: %s,\n", quoted(kMasteryScoreVariable).c_str());
+    std::printf("  masteryScorePattern: %s,\n", quoted(kMasteryScorePattern).c_str());
+    std::printf("  masteryScoreRule: %s,\n", quoted(kMasteryScoreRule).c_str());
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
@@ -72,7 +74,6 @@ int main() {
     std::printf("  csvLineEnd: %s,\n", quoted(kCsvLineEnd).c_str());
     std::printf("  pollsBeforeQuiet: %d,\n", kPollsBeforeQuiet);
     std::printf("  quietPollSeconds: %.17g,\n", kQuietPollIdle);
-    std::printf("  defaultMasteryScore: %d,\n", kDefaultMasteryScore);
     std::printf("  blinkHalfPeriodSeconds: %.17g,\n", kBlinkHalfPeriod);
     std::printf("});\n");
     return 0;

@@ -8,11 +8,13 @@
 #include <emscripten.h>
 
 #include "app/lesson_outcome.h"
+#include "app/mastery_score.h"
 #include "app/program_start.h"
 #include "app/result_sheet.h"
 #include "app/results_csv.h"
 #include "app/results_reading.h"
 #include "app/results_reports.h"
+#include "app/setting_keys.h"
 #include "app/settings.h"
 #include "display/backend/web/web_backend.h"
 #include "web/handed_reference_file.h"
@@ -51,12 +53,16 @@ const CodeVariablePlace kCodeInPageSettings = {
     "schroefmaat-config.js, bij SCHROEFMAAT_CODE_SHA256",
     "Zet in schroefmaat-config.js de regel SCHROEFMAAT_CODE_SHA256: \"...\" die schroefmaat --code-hash geeft.",
     "Laat in schroefmaat-config.js alleen SCHROEFMAAT_CODE_SHA256 staan (of alleen SCHROEFMAAT_CODE)."};
+const std::string kMasteryScorePlace = std::string("schroefmaat-config.js, bij ") + kMasteryScoreVariable;
+const std::string kMasteryScoreMend = std::string("Geef ") + kMasteryScoreVariable +
+                                      " een getal als 70 of 72.5, of verwijder de regel: dan geldt " +
+                                      std::to_string(kDefaultMasteryScore) + ".";
 
 // Each lesson's outcome for the page (scorm_runtime.js reports it to a learning platform),
-// built by parts and sent as one event.
+// with the settings' pass mark, built by parts and sent as one event.
 // clang-format off
-EM_JS(void, webOutcomeBegin, (int lesson, double score, const char* scoreText), {
-  globalThis.schroefmaatOutcome = { lesson, score, scoreText: UTF8ToString(scoreText), interactions: [] };
+EM_JS(void, webOutcomeBegin, (int lesson, double score, const char* scoreText, double masteryScore), {
+  globalThis.schroefmaatOutcome = { lesson, score, scoreText: UTF8ToString(scoreText), masteryScore, interactions: [] };
 });
 EM_JS(void, webOutcomeInteraction, (const char* id, const char* response, const char* correctResponse, int correct), {
   globalThis.schroefmaatOutcome.interactions.push({
@@ -68,8 +74,8 @@ EM_JS(void, webOutcomeEnd, (), {
 });
 // clang-format on
 
-void tellPage(const LessonOutcome& outcome) {
-    webOutcomeBegin(outcome.lesson, outcome.score, outcome.scoreText.c_str());
+void tellPage(const LessonOutcome& outcome, double masteryScore) {
+    webOutcomeBegin(outcome.lesson, outcome.score, outcome.scoreText.c_str(), masteryScore);
     for (const LessonInteraction& part : outcome.interactions)
         webOutcomeInteraction(part.id.c_str(), part.studentResponse.c_str(), part.correctResponse.c_str(),
                               part.correct ? 1 : 0);
@@ -96,6 +102,13 @@ int main(int argc, char** argv) {
         announceProgramEnd(2, invalid->what());
         return 2;
     }
+    double masteryScore = kDefaultMasteryScore;
+    try {
+        masteryScore = MasteryScoreSetting(std::getenv(kMasteryScoreVariable), kMasteryScorePlace, kMasteryScoreMend);
+    } catch (const SettingsError& invalid) {
+        announceProgramEnd(2, invalid.what());
+        return 2;
+    }
     webShowTeacherCode(start.settings().ownTeacherCode());
     KeepPanelCodeHash(start.settings().teacherCodeHash.value);
     WebBackend backend;
@@ -109,8 +122,11 @@ int main(int argc, char** argv) {
                                   return "de opslag van de browser is vol of afgesloten";
                               });
         Display display(backend);
-        const int status = start.run(display, BothReports(results, OutcomeReports(tellPage)), HandedReferenceFile(),
-                                     entryOf(argc, argv));
+        const int status =
+            start.run(display, BothReports(results, OutcomeReports([masteryScore](const LessonOutcome& outcome) {
+                                               tellPage(outcome, masteryScore);
+                                           })),
+                      HandedReferenceFile(), entryOf(argc, argv));
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {
