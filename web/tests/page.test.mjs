@@ -261,6 +261,12 @@ const settingsCases = [
     stops: /^schroefmaat-config\.js bevat een onbekende instelling: SCHROEFMAAT_CODE_SHA265\. Bekende instellingen zijn: SCHROEFMAAT_CODE, SCHROEFMAAT_CODE_SHA256, SCHROEFMAAT_LEERLINGNAAM, SCHROEFMAAT_BEHEERSINGSSCORE\. Let op de spelling\./ },
   { name: 'a setting beside the code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR", meetbestand: "x.ves" };\n',
     stops: /onbekende instelling: meetbestand\./ },
+  // The pass mark is checked by the program, as the code is.
+  { name: 'a mastery score that is no number', file: 'schroefmaatSettings = { SCHROEFMAAT_BEHEERSINGSSCORE: "abc" };\n',
+    stops: /schroefmaat-config\.js, bij SCHROEFMAAT_BEHEERSINGSSCORE[^]*SCHROEFMAAT_BEHEERSINGSSCORE moet een getal van 0 tot en met 100/ },
+  { name: 'a mastery score with a decimal comma', file: 'schroefmaatSettings = { SCHROEFMAAT_BEHEERSINGSSCORE: "72,5" };\n', stops: /SCHROEFMAAT_BEHEERSINGSSCORE moet/ },
+  { name: 'a mastery score above 100', file: 'schroefmaatSettings = { SCHROEFMAAT_BEHEERSINGSSCORE: 101 };\n', stops: /SCHROEFMAAT_BEHEERSINGSSCORE moet/ },
+  { name: 'a mastery score', file: 'schroefmaatSettings = { SCHROEFMAAT_BEHEERSINGSSCORE: 72.5 };\n', code: /standaardcode/, opens: 'KRAAL' },
   { name: 'an own code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "MOTOR" };\n', code: /eigen code/, opens: 'MOTOR' },
   { name: 'the published code', file: 'schroefmaatSettings = { SCHROEFMAAT_CODE: "kraal" };\n', code: /standaardcode/, opens: 'KRAAL' },
   { name: 'an own code as its hash', file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, code: /eigen code/, opens: 'MEETS' },

@@ -285,7 +285,7 @@ for (const [api, what] of [['throws', 'throws'], ['refuses', 'refuses'], ['slow'
 // made by the served page's teacher panel or by the administrator's script alike.
 const schoolReference = '24.85\n9.85\n12.5\n1\n2\n3\n4\n5\n6\n7\n';
 const packageCodeLine = () => /SCHROEFMAAT_CODE_SHA256: "[^"]+"/.exec(readFileSync(join(unpacked, 'schroefmaat-config.js'), 'utf8'))[0];
-const schoolConfig = (codeLine) => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: 70,\n};\n`;
+const schoolConfig = (codeLine, mastery = '70') => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: ${mastery},\n};\n`;
 
 // The panel opens with the code the settings give.
 async function packageFromPanel(config, code) {
@@ -344,3 +344,30 @@ for (const [maker, make] of [['the teacher panel', packageFromPanel], ['the scri
     }
   });
 }
+
+// The script cannot run the program's check; it keeps the same rule, and the manifest gets the
+// value as written.
+test('the script takes the mastery score by the program\'s rule', () => {
+  const cases = [['72.5', '72.5'], ['"72.50"', '72.50'], ['0', '0'], ['100', '100'], ['55.555', null], ['"72,5"', null], ['101', null], ['-1', null], ['"abc"', null], ['""', null]];
+  for (const [value, taken] of cases) {
+    const made = packageFromScript(schoolConfig(packageCodeLine(), value));
+    if (taken === null) {
+      assert.equal(made.zip, undefined, value);
+      assert.match(made.note, /SCHROEFMAAT_BEHEERSINGSSCORE moet een getal van 0 tot en met 100, met hoogstens twee cijfers achter een punt/, value);
+    } else {
+      const manifest = readZip(made.zip).find((entry) => entry.name === 'imsmanifest.xml').data.toString();
+      assert.equal(manifest.match(new RegExp(`<adlcp:masteryscore>${taken.replace('.', '\\.')}</adlcp:masteryscore>`, 'g')).length, 3, value);
+    }
+  }
+});
+
+// One error of seven is 85.71: passed by the default, failed by the page's own 90.
+test('without the platform\'s mastery score the one the program read in the page\'s settings decides', { timeout: lessonTimeout }, async () => {
+  const lesson = await openLesson(1, { files: { 'schroefmaat-config.js': schoolConfig(packageCodeLine(), '90') } });
+  try {
+    await playUntilEnded(lesson, join(desktopScenarios, 'names_one_error.replay'), false);
+    await assertReported(lesson.page, { score: '85.71', status: 'failed', interactions: [] });
+  } finally {
+    await lesson.close();
+  }
+});
