@@ -14,6 +14,7 @@ void Display::clearScreen() {
     }
     cursorRow_ = windowTop_;
     cursorColumn_ = 1;
+    clock_.reset();
 }
 
 void Display::moveCursor(int row, int column) {

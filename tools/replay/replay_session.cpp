@@ -2,7 +2,7 @@
 
 #include "display/frame_conversion.h"
 #include "display/png_file.h"
-#include "tools/replay/screen_text.h"
+#include "display/screen_text.h"
 
 void ReplaySession::onEmptyPoll() {
     if (waitUntil_ >= 0 && backend_.elapsed() < waitUntil_) return;
