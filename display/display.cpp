@@ -122,7 +122,7 @@ void Display::presentIfChanged() {
 }
 
 void Display::showTextIfChanged() {
-    ShownText text = shownText(screen_, clock_);
+    ShownText text = readText();
     if (text == shownText_) return;
     shownText_ = std::move(text);
     backend_.showText(shownText_);

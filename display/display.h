@@ -90,6 +90,9 @@ public:
     Point currentPoint() const { return currentPoint_; }
 
     const Screen& screen() const { return screen_; }
+    // The screen's text as a reader beside the picture gets it (screen_text.h), without the
+    // running clock.
+    ShownText readText() const { return shownText(screen_, clock_); }
 
     // Shows the frame now if it changed (or blinking text changed phase).
     void presentIfChanged();

@@ -48,7 +48,10 @@ ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut
     for (int row = 1; row <= Screen::kRows; ++row) {
         std::string line;
         for (int column = 1; column <= screen.columns(); ++column) {
-            const int code = readCell(screen, row, column).code;
+            // A graphics cell counts only while it still shows the character printed there.
+            const int printed = screen.isGraphics() ? screen.printedAt(row, column) : -1;
+            int code = printed == 0 ? 0 : readCell(screen, row, column).code;
+            if (printed > 0 && code != printed) code = 0;
             const bool left = leftOut && leftOut->row == row && column >= leftOut->column &&
                               column < leftOut->column + leftOut->length;
             line += code > 32 && code < 127 && !left ? static_cast<char>(code) : ' ';

@@ -29,6 +29,8 @@ struct CellSpan {
     int length;
 };
 
-// The text for a reader: every row, with cells that hold no printable character (a drawing,
-// a partly covered glyph) and the cells of leftOut as blanks, trailing blanks dropped.
+// The text for a reader: every row, trailing blanks dropped. In graphics modes a cell reads
+// as the character printed into it while its pixels still show that character's glyph;
+// every other cell (a drawing, text partly covered, an unprintable character) reads as a
+// blank, and so do the cells of leftOut.
 ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut);

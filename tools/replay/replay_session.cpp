@@ -96,6 +96,14 @@ bool ReplaySession::printScreen(const ReplayCommand&) {
     return false;
 }
 
+bool ReplaySession::printShownText(const ReplayCommand&) {
+    const ShownText text = display_.readText();
+    out_ << (text.picture ? "picture" : "text") << '\n';
+    for (const auto& row : text.rows) out_ << row << '\n';
+    out_.flush();
+    return false;
+}
+
 bool ReplaySession::cellOnScreen(int row, int column) {
     // Medium resolution has half the columns of the widest screen.
     if (column <= display_.screen().columns()) return true;
