@@ -109,37 +109,45 @@ test('the text beside the picture stays still while the menu waits', async () =>
   });
 });
 
-// Every control Tab reaches from the picture, in order, with a ring of at least 2 CSS pixels.
+// The controls Tab (or Shift+Tab) reaches on its way to the picture, in order, each with a
+// ring of at least 2 CSS pixels, the picture's too. Nothing focused (the page itself, when
+// the focus wraps) is passed over.
 async function tabRound(page, key) {
   const reached = [];
   for (let i = 0; i < 20; ++i) {
     await page.keyboard.press(key);
     const id = await focusedId(page);
-    if (id === 'screen') break;
+    if (id === '') continue;
     const ring = await page.evaluate(() => {
       const style = getComputedStyle(document.activeElement);
       return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
     });
     assert.ok(ring, `${id} shows no focus`);
+    if (id === 'screen') return reached;
     reached.push(id);
   }
-  return reached;
+  throw new Error(`Tab never came back to the picture: ${reached}`);
 }
 
 test('Tab and Shift+Tab leave the picture and reach every control with a visible focus; Escape closes the panel', async () => {
   await withPage(async (page) => {
-    assert.equal(await focusedId(page), 'screen');
-    const forward = await tabRound(page, 'Tab');
-    assert.deepEqual(forward.filter((id) => id !== 'full-screen'), ['teacher-button']);
-    assert.deepEqual(await tabRound(page, 'Shift+Tab'), [...forward].reverse());
-    assert.deepEqual(await page.evaluate(() => webPage.keys), [], 'Tab is never the program\'s');
+    // Nothing has the focus at first, so the keys are the program's at once.
+    assert.equal(await focusedId(page), '');
+    const controls = await tabRound(page, 'Tab');
+    assert.deepEqual(controls.filter((id) => id !== 'full-screen'), ['teacher-button']);
+    assert.deepEqual(await tabRound(page, 'Tab'), controls);
+    assert.deepEqual(await tabRound(page, 'Shift+Tab'), [...controls].reverse());
+    assert.deepEqual(await page.evaluate(() => webPage.keys), [], "Tab is never the program's");
 
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Enter');
     assert.equal(await page.isVisible('#teacher-panel'), true);
     const inPanel = await tabRound(page, 'Tab');
-    for (const id of ['reference-pick', 'results-download', 'results-clear']) assert.ok(inPanel.includes(id), `${id} not reached: ${inPanel}`);
-    await page.focus('#results-download');
+    const panelControls = await page.$$eval('#teacher-panel :is(button, input):not(:disabled)', (controls) =>
+      controls.filter((control) => control.getClientRects().length > 0).map((control) => control.id));
+    assert.ok(panelControls.includes('reference-pick'));
+    assert.deepEqual(inPanel.filter((id) => panelControls.includes(id)), panelControls);
+    await page.focus('#reference-pick');
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#teacher-panel'), false);
     assert.equal(await focusedId(page), 'screen');
