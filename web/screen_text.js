@@ -7,12 +7,18 @@
 const screenTextLabels = { text: 'Het scherm van de les', picture: 'Tekening bij de opdracht' };
 let screenTextShown = new Set();  // the lines on show, as "row:column:text"
 
+// Letters spaced out for the eye, words two blanks apart ("G e l e z e n ?  K l i k"), are
+// read as words: a screen reader would spell them.
+function screenTextWords(piece) {
+  return /^\S(?: {1,2}\S){3,}$/.test(piece) ? piece.split('  ').map((word) => word.replaceAll(' ', '')).join(' ') : piece;
+}
+
 // The pieces of each row, apart where three or more blanks stand between them: a page's text
 // and the score box beside it are two lines, "0  Goed !" is one.
 function screenTextLines(rows) {
   const lines = [];
   rows.forEach((row, index) => {
-    for (const piece of row.matchAll(/\S+(?: {1,2}\S+)*/g)) lines.push({ key: `${index + 1}:${piece.index + 1}:${piece[0]}`, text: piece[0] });
+    for (const piece of row.matchAll(/\S+(?: {1,2}\S+)*/g)) lines.push({ key: `${index + 1}:${piece.index + 1}:${piece[0]}`, text: screenTextWords(piece[0]) });
   });
   return lines;
 }

@@ -82,8 +82,11 @@ test("the text beside the picture is the replay driver's, and only its new lines
   await withPage(async (page) => {
     assert.ok((await mirrorLines(page)).includes('Maak Uw keuze !'));
     await playScenario(page, scenario, replayed);
+    // Pieces of a row three blanks apart are lines of their own; letters spaced out are words.
+    const spacedOut = 'G e l e z e n ?  K l i k  d a n  i n  v e r d e r ! !';
     const pieces = wanted.rows.flatMap((row) => row.trim().split(/ {3,}/)).filter((piece) => piece !== '');
-    assert.deepEqual(await mirrorLines(page), pieces);
+    assert.ok(pieces.includes(spacedOut));
+    assert.deepEqual(await mirrorLines(page), pieces.map((piece) => (piece === spacedOut ? 'Gelezen? Klik dan in verder!!' : piece)));
     const news = await newsLines(page);
     assert.ok(news.includes('Hierboven is een schroefmaat getekend.'));
     assert.ok(!news.includes('Maak Uw keuze !'));
