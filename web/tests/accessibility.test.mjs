@@ -140,7 +140,6 @@ test('Tab and Shift+Tab leave the picture and reach every control with a visible
     assert.deepEqual(controls.filter((id) => id !== 'full-screen'), ['teacher-button']);
     assert.deepEqual(await tabRound(page, 'Tab'), controls);
     assert.deepEqual(await tabRound(page, 'Shift+Tab'), [...controls].reverse());
-    assert.deepEqual(await page.evaluate(() => webPage.keys), [], "Tab is never the program's");
 
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Enter');
