@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openPage } from './support/browser.mjs';
+import { openPage, openTeacherPanel } from './support/browser.mjs';
 import { accessibleTexts, axeViolations } from './support/accessibility.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, replayedText } from './support/scenario.mjs';
@@ -45,7 +45,8 @@ test('axe-core finds no WCAG 2.1 A or AA fault on the menu, a page of each lesso
     { name: 'lesson 1', reach: (page) => choose(page, '1') },
     { name: 'lesson 2', reach: (page) => choose(page, '2') },
     { name: 'lesson 3', reach: (page) => choose(page, '3') },
-    { name: 'the open panel', reach: (page) => page.click('#teacher-button') },
+    { name: 'the panel asking for the code', reach: (page) => page.click('#teacher-button') },
+    { name: 'the open panel', reach: (page) => openTeacherPanel(page) },
     {
       name: 'the ended page',
       reach: async (page) => {
@@ -143,7 +144,13 @@ test('Tab and Shift+Tab leave the picture and reach every control with a visible
 
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Enter');
-    assert.equal(await page.isVisible('#teacher-panel'), true);
+    // The panel asks for the code, with the focus in its field; the right code opens it and
+    // the focus goes on to its heading.
+    assert.equal(await focusedId(page), 'teacher-code');
+    await page.keyboard.type('KRAAL');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#teacher-content', { state: 'visible' });
+    assert.equal(await focusedId(page), 'teacher-heading');
     const inPanel = await tabRound(page, 'Tab');
     const panelControls = await page.$$eval('#teacher-panel :is(button, input):not(:disabled)', (controls) =>
       controls.filter((control) => control.getClientRects().length > 0).map((control) => control.id));
@@ -152,6 +159,7 @@ test('Tab and Shift+Tab leave the picture and reach every control with a visible
     await page.focus('#reference-pick');
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#teacher-panel'), false);
+    assert.equal(await page.isVisible('#teacher-content'), false, 'closed, the panel is locked again');
     assert.equal(await focusedId(page), 'screen');
     assert.equal(await page.getAttribute('#teacher-button', 'aria-expanded'), 'false');
     // The keys are the program's again.
@@ -175,7 +183,7 @@ function contrast(a, b) {
 
 test('every control border stands out 4.5:1 from what lies around it and inside it', async () => {
   await withPage(async (page) => {
-    await page.click('#teacher-button');
+    await openTeacherPanel(page);
     const borders = await page.evaluate(() => {
       const behind = (element) => {
         for (let e = element.parentElement; e; e = e.parentElement) {
@@ -215,7 +223,7 @@ test('at 200 % zoom the heading, the help, the buttons, the picture and the pane
         };
       });
       assert.deepEqual(fits, { help: true, heading: true, button: true, picture: true, sideways: true });
-      await page.click('#teacher-button');
+      await openTeacherPanel(page);
       const panel = await page.evaluate(() => {
         const box = document.getElementById('teacher-panel').getBoundingClientRect();
         return box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;

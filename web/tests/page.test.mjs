@@ -312,6 +312,8 @@ test('the single file opens from a folder, and takes a reference file picked on 
     const reference = readFileSync(join(scenario.folder, 'meetschr.ves'));
     await page.setInputFiles('#reference-file', { name: 'maten.txt', mimeType: 'text/plain', buffer: reference });
     await page.waitForFunction(() => /maten\.txt/.test(document.getElementById('reference-status').textContent));
+    // The panel has the keys until the picture takes them back.
+    await page.focus('#screen');
     await playScenario(page, scenario, replayed);
   });
 });
