@@ -218,7 +218,7 @@ test('at 200 % zoom the heading, the help, the buttons, the picture and the pane
           help: help.scrollWidth <= help.clientWidth && help.scrollHeight <= help.clientHeight && inView(help),
           heading: inView(document.querySelector('h1')),
           button: inView(document.getElementById('teacher-button')),
-          picture: document.getElementById('screen').getBoundingClientRect().height >= 100,
+          picture: inView(document.getElementById('screen')) && document.getElementById('screen').getBoundingClientRect().height >= 100,
           sideways: document.documentElement.scrollWidth <= innerWidth,
         };
       });
