@@ -18,7 +18,7 @@
 #include "bench/watched_backend.h"
 #include "bench/window_size_watch.h"
 #include "display/backend/sdl/sdl_backend.h"
-#include "tools/replay/screen_text.h"
+#include "display/screen_text.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "display/frame_conversion.h"
 #include "display/idle_rule.h"
@@ -42,6 +43,7 @@ void Display::enterGraphicsMode(ScreenMode mode) {
 
 void Display::enterMode(ScreenMode mode) {
     screen_.reset(mode);
+    clock_.reset();
     screen_.background = 0;
     screen_.palette = 1;
     windowTop_ = 1;
@@ -113,9 +115,17 @@ void Display::presentIfChanged() {
     else
         redrawBlinkingCells(frame_, screen_, phase == 0);
     backend_.present(frame_);
+    if (screen_.changed) showTextIfChanged();
     screen_.changed = false;
     lastBlinkPhase_ = phase;
     lastPresent_ = now;
+}
+
+void Display::showTextIfChanged() {
+    ShownText text = readText();
+    if (text == shownText_) return;
+    shownText_ = std::move(text);
+    backend_.showText(shownText_);
 }
 
 Input Display::pollInput() {
@@ -165,6 +175,12 @@ std::string Display::timeText() {
     char text[16];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600 % 24, total / 60 % 60, total % 60);
     return text;
+}
+
+void Display::printClock(int row, int column) {
+    const std::string text = timeText();
+    printAt(row, column, text, true);
+    clock_ = CellSpan{row, column, static_cast<int>(text.size())};
 }
 
 double Display::timeRandom() {

@@ -8,6 +8,7 @@
 #include "display/input.h"
 #include "display/point.h"
 #include "display/screen.h"
+#include "display/screen_text.h"
 
 // The emulated colour graphics adapter with its keyboard and clock. Lessons use only this.
 // Operations that the adapter cannot do throw DisplayError.
@@ -73,8 +74,12 @@ public:
     std::string waitForAnyKey();
 
     // Clock.
-    double secondsSinceMidnight();     // with hundredths
-    std::string timeText();            // "HH:MM:SS"
+    double secondsSinceMidnight();  // with hundredths
+    std::string timeText();         // "HH:MM:SS"
+    // printAt(row, column, timeText(), true) for a clock that runs on screen. Its cells stay
+    // out of the text handed to a reader (they change every second) until the mode changes
+    // or the screen is cleared.
+    void printClock(int row, int column);
     double timeRandom();               // [0,1), depends only on the current hundredth
     void waitSeconds(double seconds);  // on the monotonic clock, presenting meanwhile
     void beep();
@@ -85,11 +90,15 @@ public:
     Point currentPoint() const { return currentPoint_; }
 
     const Screen& screen() const { return screen_; }
+    // The screen's text as a reader beside the picture gets it (screen_text.h), without the
+    // running clock.
+    ShownText readText() const { return shownText(screen_, clock_); }
 
     // Shows the frame now if it changed (or blinking text changed phase).
     void presentIfChanged();
 
 private:
+    void showTextIfChanged();
     void enterGraphicsMode(ScreenMode mode);
     void enterMode(ScreenMode mode);
     int resolveColour(int colour) const;
@@ -109,6 +118,8 @@ private:
     int textBg_ = kBlack;
     double lastPresent_ = -1;
     int lastBlinkPhase_ = -1;
-    int quietPolls_ = 0;  // empty polls in a row with nothing drawn in between
-    Frame frame_;         // the last frame presented
+    int quietPolls_ = 0;   // empty polls in a row with nothing drawn in between
+    Frame frame_;          // the last frame presented
+    ShownText shownText_;  // the last text handed to the backend
+    std::optional<CellSpan> clock_;
 };

@@ -8,10 +8,12 @@ void Screen::reset(ScreenMode mode) {
     height_ = kHeight;
     if (mode == ScreenMode::Text) {
         pixels_.clear();
+        printed_.clear();
         cells_.assign(kRows * kColumns, TextCell{});
     } else {
         cells_.clear();
         pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+        printed_.assign(kRows * kColumns, 0);
     }
     changed = true;
 }
@@ -53,4 +55,21 @@ void Screen::setCell(int row, int column, const TextCell& cell) {
     if (here.ch == cell.ch && here.fg == cell.fg && here.bg == cell.bg) return;
     here = cell;
     changed = true;
+}
+
+unsigned char Screen::printedAt(int row, int column) const {
+    if (!isGraphics() || row < 1 || row > kRows || column < 1 || column > columns()) return 0;
+    return printed_[static_cast<size_t>(row - 1) * kColumns + (column - 1)];
+}
+
+void Screen::notePrinted(int row, int column, unsigned char ch) {
+    if (!isGraphics() || row < 1 || row > kRows || column < 1 || column > columns()) return;
+    printed_[static_cast<size_t>(row - 1) * kColumns + (column - 1)] = ch;
+}
+
+void Screen::scrollPrinted(int top, int bottom) {
+    if (!isGraphics()) return;
+    const auto rowStart = [this](int row) { return printed_.begin() + static_cast<long>(row - 1) * kColumns; };
+    std::copy(rowStart(top + 1), rowStart(bottom + 1), rowStart(top));
+    std::fill(rowStart(bottom), rowStart(bottom + 1), 0);
 }

@@ -43,6 +43,13 @@ public:
     const TextCell& cell(int row, int column) const;  // 1-based
     void setCell(int row, int column, const TextCell& cell);
 
+    // Graphics modes: the character last printed into each cell (0 for none since the mode
+    // was entered), so that a reader reads printed text only, never a drawing that happens
+    // to look like a character. Drawing leaves it alone; scrolling moves it with the rows.
+    unsigned char printedAt(int row, int column) const;
+    void notePrinted(int row, int column, unsigned char ch);
+    void scrollPrinted(int top, int bottom);  // rows top+1..bottom up one, bottom emptied
+
     int border = kBlack;      // text mode's border colour (not shown)
     int background = kBlack;  // four-colour mode: the colour shown for colour 0
     int palette = 1;          // four-colour mode: palette 0 or 1
@@ -62,4 +69,5 @@ private:
     int height_ = kHeight;
     std::vector<std::uint8_t> pixels_;
     std::vector<TextCell> cells_;
+    std::vector<unsigned char> printed_;
 };

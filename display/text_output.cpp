@@ -14,6 +14,7 @@ void Display::clearScreen() {
     }
     cursorRow_ = windowTop_;
     cursorColumn_ = 1;
+    clock_.reset();
 }
 
 void Display::moveCursor(int row, int column) {
@@ -44,6 +45,7 @@ void Display::putCharacter(unsigned char ch) {
         const auto ink = static_cast<std::uint8_t>(screen_.maxColour());
         for (int gy = 0; gy < 8; ++gy)
             for (int gx = 0; gx < 8; ++gx) screen_.setPixel(x0 + gx, y0 + gy, (glyph[gy] & (0x80 >> gx)) ? ink : 0);
+        screen_.notePrinted(cursorRow_, cursorColumn_, ch);
     } else {
         screen_.setCell(cursorRow_, cursorColumn_, TextCell{ch, textFg_, textBg_});
     }
@@ -67,6 +69,7 @@ void Display::scrollWindow() {
         };
         std::copy(rowStart(windowTop_ + 1), rowStart(windowBottom_ + 1), rowStart(windowTop_));
         std::fill(rowStart(windowBottom_), rowStart(windowBottom_ + 1), 0);
+        screen_.scrollPrinted(windowTop_, windowBottom_);
     } else {
         for (int row = windowTop_; row < windowBottom_; ++row)
             for (int column = 1; column <= Screen::kColumns; ++column)

@@ -38,7 +38,7 @@ int WaitForChoice(Display& display) {
     display.setTextColour(kLightCyan);
     std::string key;
     while (numericValue(key) < 1 || numericValue(key) > 3) {
-        display.printAt(1, 70, display.timeText(), true);
+        display.printClock(1, 70);
         key = menuKey(display.pollInput(), {10, 12, 14});
     }
     return static_cast<int>(numericValue(key));

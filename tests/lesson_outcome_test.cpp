@@ -6,9 +6,9 @@
 
 #include "app/program.h"
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "tests/display_test_support.h"
 #include "tests/scratch_folder.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

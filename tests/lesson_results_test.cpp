@@ -8,10 +8,10 @@
 #include "app/results_file.h"
 #include "app/results_reports.h"
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "tests/display_test_support.h"
 #include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"
-#include "tools/replay/screen_text.h"
 
 namespace fs = std::filesystem;
 

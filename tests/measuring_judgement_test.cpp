@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "lesson_measuring/measuring_results.h"
 #include "lesson_measuring/results_table.h"
 #include "lesson_measuring/tolerance.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

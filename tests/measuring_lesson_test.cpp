@@ -10,10 +10,10 @@
 #include "app/program.h"
 #include "display/backend/headless/headless_backend.h"
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "lesson_measuring/deviation_graph.h"
 #include "tests/display_test_support.h"
 #include "tests/scratch_folder.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

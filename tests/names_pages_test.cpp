@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "display/screen_text.h"
 #include "lesson_names/help_pages.h"
 #include "lesson_names/names_screen.h"
 #include "lesson_names/part_table.h"
 #include "lesson_names/presentation_pages.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

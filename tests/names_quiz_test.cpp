@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "lesson_names/grid_cursor.h"
 #include "lesson_names/names_lesson.h"
 #include "lesson_names/names_screen.h"
 #include "lesson_names/part_grid.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

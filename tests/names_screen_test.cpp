@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "display/screen_text.h"
 #include "lesson_names/names_screen.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

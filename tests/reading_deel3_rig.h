@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "lesson_reading/deel3_screen.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/reading_state.h"
 #include "lesson_reading/sleeve_scale.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 // Thrown when the routine under test waits for a key that the test never gives.
 

@@ -8,13 +8,13 @@
 #include "display/font.h"
 #include "display/keys.h"
 #include "display/number_forms.h"
+#include "display/screen_text.h"
 #include "lesson_reading/drum_figure.h"
 #include "lesson_reading/drum_question.h"
 #include "lesson_reading/drum_turning.h"
 #include "lesson_reading/drum_window.h"
 #include "lesson_reading/reading_state.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

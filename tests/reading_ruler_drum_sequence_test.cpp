@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "display/numeric_value.h"
+#include "display/screen_text.h"
 #include "lesson_reading/reading_lesson.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "display/keys.h"
 #include "display/number_forms.h"
+#include "display/screen_text.h"
 #include "lesson_reading/reading_state.h"
 #include "lesson_reading/ruler_arrow.h"
 #include "lesson_reading/ruler_figure.h"
 #include "lesson_reading/ruler_question.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "app/program.h"
 #include "display/backend/headless/headless_backend.h"
+#include "display/screen_text.h"
 #include "lesson_names/part_grid.h"
 #include "lesson_names/part_names.h"
 #include "tests/scratch_folder.h"
 #include "tools/replay/replay_words.h"
-#include "tools/replay/screen_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own allocator, declared here: GCC ships no header for it.

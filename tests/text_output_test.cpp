@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "display/screen_text.h"
 #include "tests/display_test_support.h"
-#include "tools/replay/screen_text.h"
 
 TEST(TextOutput, EndingTheLastWindowRowScrollsOneRow) {
     TestDisplay t;

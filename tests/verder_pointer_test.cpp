@@ -5,8 +5,8 @@
 
 #include "display/backend/headless/headless_backend.h"
 #include "display/keys.h"
+#include "display/screen_text.h"
 #include "lesson_names/verder_pointer.h"
-#include "tools/replay/screen_text.h"
 
 namespace {
 

@@ -4,12 +4,16 @@ addEventListener('schroefmaat-ended', ({ detail: { status, reason } }) => {
   const note = schroefmaatShared.endedNotes[status] ?? schroefmaatShared.endedNotes[schroefmaatShared.endedOtherwise];
   document.getElementById('screen').classList.add('ended');
   document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + note.text;
-  document.getElementById('start-again').hidden = !note.startAgain;
+  const startAgain = document.getElementById('start-again');
+  startAgain.hidden = !note.startAgain;
   document.getElementById('ended').hidden = false;
+  // The focus goes to the button, which reads the note as its description, or to the note.
+  (note.startAgain ? startAgain : document.getElementById('ended-text')).focus();
 });
 
 document.getElementById('start-again').addEventListener('click', () => {
   document.getElementById('ended').hidden = true;
   document.getElementById('screen').classList.remove('ended');
+  document.getElementById('screen').focus({ preventScroll: true });
   webPage.startAgain();
 });

@@ -12,11 +12,14 @@ const teacherPanel = {
     return document.getElementById(id);
   },
 
-  toggle() {
-    const panel = this.element('teacher-panel');
-    panel.hidden = !panel.hidden;
-    this.element('teacher-button').setAttribute('aria-expanded', String(!panel.hidden));
-    if (panel.hidden) this.lock();
+  isOpen() {
+    return !this.element('teacher-panel').hidden;
+  },
+
+  show(open) {
+    this.element('teacher-panel').hidden = !open;
+    this.element('teacher-button').setAttribute('aria-expanded', String(open));
+    if (!open) this.lock();
   },
 
   // A wrong code says so and opens nothing. codeMatches is the program's own check
@@ -91,17 +94,32 @@ const teacherPanel = {
 
 for (const name of document.querySelectorAll('.reference-name')) name.textContent = schroefmaatShared.referenceFileName;
 document.getElementById('teacher-button').addEventListener('click', (event) => {
-  teacherPanel.toggle();
-  if (!teacherPanel.element('teacher-panel').hidden) {
+  teacherPanel.show(!teacherPanel.isOpen());
+  if (teacherPanel.isOpen()) {
     teacherPanel.element('teacher-code').focus();
     return;
   }
-  // Keys are the program's again at once: a focused button would take the space bar.
-  event.currentTarget.blur();
+  // Closed by a mouse click, the keys are the program's again at once: a focused button would
+  // take the space bar. From the keyboard the focus stays on the button.
+  if (event.detail !== 0) webPage.screen().focus({ preventScroll: true });
 });
 document.getElementById('teacher-lock').addEventListener('submit', (event) => {
   event.preventDefault();
   const field = teacherPanel.element('teacher-code');
   teacherPanel.unlock(field.value);
   field.value = '';
+  // The form is gone once the panel opens: the focus goes on into the panel.
+  if (teacherPanel.unlocked) teacherPanel.element('teacher-heading').focus();
 });
+// Escape closes the panel, wherever the focus is but on the picture (whose keys are the
+// program's), and gives the keys back to the picture.
+addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || event.defaultPrevented || !teacherPanel.isOpen()) return;
+  event.preventDefault();
+  teacherPanel.show(false);
+  webPage.screen().focus({ preventScroll: true });
+});
+// The file pickers are buttons, which take the focus as a label round a file field cannot;
+// each opens its hidden field.
+for (const [button, field] of [['reference-pick', 'reference-file'], ['overview-pick', 'overview-files']])
+  document.getElementById(button).addEventListener('click', () => document.getElementById(field).click());

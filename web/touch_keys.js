@@ -37,6 +37,10 @@ function buildTouchKeys() {
   // The device's keyboard types into this field; each character goes on to the program.
   const code = document.createElement('input');
   code.id = 'touch-code';
+  // A hardware keyboard typing here types into the program, as on the picture. Only the
+  // Leraar key focuses it: Tab passes the unseen field by.
+  code.setAttribute('data-program-keys', '');
+  code.tabIndex = -1;
   code.type = 'text';
   code.autocomplete = 'off';
   code.setAttribute('autocapitalize', 'characters');

@@ -46,7 +46,8 @@ set(WEB_UI_SCRIPTS
   ${WEB_DIR}/ended_note.js
   ${WEB_DIR}/full_screen.js
   ${WEB_DIR}/touch_keys.js
-  ${WEB_DIR}/scorm_runtime.js)
+  ${WEB_DIR}/scorm_runtime.js
+  ${WEB_DIR}/screen_text.js)
 set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js ${WEB_DIR}/school_package.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/manifest.webmanifest

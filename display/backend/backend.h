@@ -6,6 +6,7 @@
 #include "display/backend/frame.h"
 #include "display/backend/pointer_event.h"
 #include "display/backend/program_exit.h"
+#include "display/backend/shown_text.h"
 
 // A backend keeps at most this many unread keys, as a keyboard's buffer did: keys typed
 // beyond them are dropped (the bell may sound). A held key or a burst of typing therefore
@@ -49,4 +50,9 @@ public:
 
     // Sound the bell once; returns at once.
     virtual void beep() = 0;
+
+    // The screen's text, after present, each time it changed: blinking never changes it and
+    // the running clock is left out of it. Never blocks. A backend with nobody reading
+    // beside the picture keeps the default, which ignores it.
+    virtual void showText(const ShownText& text) { (void)text; }
 };

@@ -108,6 +108,7 @@ const std::vector<CommandRow>& replayCommands() {
          true,
          &ReplaySession::turnWheel},
         {"screen", {}, false, &ReplaySession::printScreen},
+        {"text", {}, false, &ReplaySession::printShownText},
         {"expect", {kRow, kColumn, {"text", ArgumentKind::kQuotedText}}, false, &ReplaySession::expect},
         {"cell", {kRow, kColumn}, false, &ReplaySession::printCell},
         {"pixel", {kX, kY}, false, &ReplaySession::printPixel},

@@ -2,7 +2,7 @@
 
 #include "display/frame_conversion.h"
 #include "display/png_file.h"
-#include "tools/replay/screen_text.h"
+#include "display/screen_text.h"
 
 void ReplaySession::onEmptyPoll() {
     if (waitUntil_ >= 0 && backend_.elapsed() < waitUntil_) return;
@@ -92,6 +92,14 @@ bool ReplaySession::printScreen(const ReplayCommand&) {
     const Screen& screen = display_.screen();
     out_ << "mode " << modeName(screen.mode()) << '\n';
     for (int row = 1; row <= Screen::kRows; ++row) out_ << screenRow(screen, row) << '\n';
+    out_.flush();
+    return false;
+}
+
+bool ReplaySession::printShownText(const ReplayCommand&) {
+    const ShownText text = display_.readText();
+    out_ << (text.picture ? "picture" : "text") << '\n';
+    for (const auto& row : text.rows) out_ << row << '\n';
     out_.flush();
     return false;
 }

@@ -51,6 +51,7 @@ private:
     bool click(const ReplayCommand& command);
     bool turnWheel(const ReplayCommand& command);
     bool printScreen(const ReplayCommand& command);
+    bool printShownText(const ReplayCommand& command);
     bool expect(const ReplayCommand& command);
     bool printCell(const ReplayCommand& command);
     bool printPixel(const ReplayCommand& command);

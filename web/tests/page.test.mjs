@@ -121,11 +121,11 @@ test('key events give the key texts of the desktop program', async () => {
     const texts = await page.evaluate(() => {
       const cases = [
         { key: 'a' }, { key: 'A', shiftKey: true }, { key: '7' }, { key: ' ' }, { key: '~' },
-        { key: 'Enter' }, { key: 'Backspace' }, { key: 'Tab' }, { key: 'Escape' },
+        { key: 'Enter' }, { key: 'Backspace' }, { key: 'Escape' },
         { key: 'ArrowUp' }, { key: 'ArrowDown' }, { key: 'ArrowLeft' }, { key: 'ArrowRight' },
         { key: 'Home' }, { key: 'End' }, { key: 'PageUp' }, { key: 'PageDown' },
         { key: 'Insert' }, { key: 'Delete' }, { key: 'F1' }, { key: 'F5' }, { key: 'F10' },
-        { key: 'F11' }, { key: 'é' }, { key: 'Shift', shiftKey: true }, { key: 'Dead' },
+        { key: 'F11' }, { key: 'Tab' }, { key: 'é' }, { key: 'Shift', shiftKey: true }, { key: 'Dead' },
         { key: 'r', ctrlKey: true }, { key: 'ArrowLeft', altKey: true }, { key: '@', ctrlKey: true, altKey: true, modifierAltGraph: true },
         { key: 'a', isComposing: true },
       ];
@@ -134,9 +134,9 @@ test('key events give the key texts of the desktop program', async () => {
     const { keyTexts } = sharedConstants;
     assert.deepEqual(texts, [
       'a', 'A', '7', ' ', '~',
-      ...['Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
+      ...['Enter', 'Backspace', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
         'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F5', 'F10'].map((name) => keyTexts[name]),
-      null, null, null, null, null, null, '@', null,
+      null, null, null, null, null, null, null, '@', null,
     ]);
     // Control keys are their control characters; extended keys character 0 and a scan character.
     assert.deepEqual([keyTexts.Enter, keyTexts.Escape, keyTexts.ArrowUp, keyTexts.F10], ['\r', '\x1b', '\0H', '\0D']);
@@ -146,9 +146,9 @@ test('key events give the key texts of the desktop program', async () => {
 test('the page keeps the keys the program uses, and leaves the others to the browser', async () => {
   await withPage(shared.server.url + 'index.html', async (page) => {
     const kept = await page.evaluate(() =>
-      [{ key: ' ' }, { key: 'ArrowDown' }, { key: 'PageDown' }, { key: 'Backspace' }, { key: 'F5' }, { key: 'r', ctrlKey: true }, { key: 'F11' }]
+      [{ key: ' ' }, { key: 'ArrowDown' }, { key: 'PageDown' }, { key: 'Backspace' }, { key: 'F5' }, { key: 'r', ctrlKey: true }, { key: 'F11' }, { key: 'Tab' }]
         .map((init) => !document.body.dispatchEvent(new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true }))));
-    assert.deepEqual(kept, [true, true, true, true, true, false, false]);
+    assert.deepEqual(kept, [true, true, true, true, true, false, false, false]);
   });
 });
 
@@ -318,6 +318,8 @@ test('the single file opens from a folder, and takes a reference file picked on 
     const reference = readFileSync(join(scenario.folder, 'meetschr.ves'));
     await page.setInputFiles('#reference-file', { name: 'maten.txt', mimeType: 'text/plain', buffer: reference });
     await page.waitForFunction(() => /maten\.txt/.test(document.getElementById('reference-status').textContent));
+    // The panel has the keys until the picture takes them back.
+    await page.focus('#screen');
     await playScenario(page, scenario, replayed);
   });
 });

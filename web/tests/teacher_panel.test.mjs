@@ -137,6 +137,8 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
     await page.setInputFiles('#reference-file', { name: 'meetschr.ves', mimeType: 'text/plain', buffer: tooLarge });
     await page.waitForFunction(() => /Gekozen/.test(document.getElementById('reference-status').textContent));
     assert.match(await shownFault(page), /Bestand te groot: 70000 bytes, hoogstens 65536/);
+    // The panel has the keys until the picture takes them back.
+    await page.focus('#screen');
     await playScenario(page, scenario, replayed);
   });
   // Each pick is judged by its own size, after a large one served or picked.

@@ -36,6 +36,10 @@ EM_JS(double, webSecondsSinceMidnight, (), {
 
 EM_JS(void, webBeep, (), { webPage.beep(); });
 
+// The rows, one a line: none holds a line feed.
+EM_JS(void, webShowText, (int picture, const char* rows),
+      { webPage.showText(picture != 0, UTF8ToString(rows).split('\n')); });
+
 EM_JS(void, webProgramEnded, (int status, const char* reason), { webPage.ended(status, UTF8ToString(reason)); });
 
 void WebBackend::present(const Frame& frame) { picture_.show(frame); }
@@ -72,5 +76,11 @@ double WebBackend::monotonicSeconds() { return emscripten_get_now() / 1000; }
 double WebBackend::secondsSinceMidnight() { return webSecondsSinceMidnight(); }
 
 void WebBackend::beep() { webBeep(); }
+
+void WebBackend::showText(const ShownText& text) {
+    std::string rows;
+    for (std::size_t i = 0; i < text.rows.size(); ++i) rows += (i == 0 ? "" : "\n") + text.rows[i];
+    webShowText(text.picture ? 1 : 0, rows.c_str());
+}
 
 void announceProgramEnd(int status, const std::string& reason) { webProgramEnded(status, reason.c_str()); }

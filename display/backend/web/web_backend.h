@@ -18,6 +18,7 @@ public:
     double monotonicSeconds() override;
     double secondsSinceMidnight() override;
     void beep() override;
+    void showText(const ShownText& text) override;
 
 private:
     CanvasPicture picture_;

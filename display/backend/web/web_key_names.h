@@ -6,7 +6,8 @@
 
 // A key of the page's key events (its KeyboardEvent.key) and the key text it gives. Printable
 // ASCII characters are their own texts and are not listed. Without Num Lock the browser
-// already reports the keypad as cursor keys.
+// already reports the keypad as cursor keys. Tab is not listed either: no lesson uses it, and
+// on the page it moves between the picture and the controls.
 struct WebKeyName {
     const char* name;
     std::string text;
@@ -16,7 +17,6 @@ inline std::vector<WebKeyName> WebKeyNames() {
     std::vector<WebKeyName> names = {
         {"Enter", kReturnKey},
         {"Backspace", kBackspaceKey},
-        {"Tab", kTabKey},
         {"Escape", kEscapeKey},
         {"ArrowUp", kUpKey},
         {"ArrowDown", kDownKey},

@@ -1,6 +1,7 @@
 // The page side of the web backend: the queue of key texts and the wake-up of a program
-// that waits, the canvas and its size, the bell, and the ended state. The page's own UI
-// hears of the end through the 'schroefmaat-ended' event.
+// that waits, the canvas and its size, the bell, the screen's text and the ended state. The
+// page's own UI hears of the text through the 'schroefmaat-text' event and of the end
+// through 'schroefmaat-ended'.
 const webPage = {
   keys: [],
   pointer: [],  // presses and wheel turns on the canvas (web_pointer.js)
@@ -84,6 +85,11 @@ const webPage = {
     }, 1000);
   },
 
+  // The screen's text changed: whether it is a graphics page, and its 25 rows.
+  showText(picture, rows) {
+    dispatchEvent(new CustomEvent('schroefmaat-text', { detail: { picture, rows } }));
+  },
+
   // The program has ended with this exit status (and a reason, or ''): input stops, the
   // picture is kept, and the page's UI says so (ended_note.js).
   ended(status, reason) {
@@ -114,10 +120,15 @@ const webPage = {
   },
 };
 
+// Keys are the program's while the focus is on the picture (or on a field marked to pass them
+// on), or on nothing; on a button or in the teacher's panel they are the page's.
+function programTakesKeysAt(target) {
+  return target === document.body || target === document.documentElement || (target instanceof Element && target.hasAttribute('data-program-keys'));
+}
+
 function onPageKeyDown(event) {
   if ('exitStatus' in document.documentElement.dataset) return;
-  // Keys in the teacher's panel are the panel's.
-  if (event.target instanceof Element && event.target.closest('#teacher-panel')) return;
+  if (!programTakesKeysAt(event.target)) return;
   const text = keyTextOf(event);
   if (text === null) return;
   // The page keeps the keys the program uses: no scrolling, no going back, no reloading.

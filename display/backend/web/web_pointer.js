@@ -13,8 +13,9 @@ function queuePointer(event) {
 
 function onCanvasPointerDown(event) {
   if (event.button !== 0) return;
-  // No text selection, no focus change, no emulated mouse events after a touch.
+  // No text selection, no emulated mouse events after a touch; the keys go to the picture.
   event.preventDefault();
+  webPage.screen().focus({ preventScroll: true });
   const box = webPage.screen().getBoundingClientRect();
   const x = (event.clientX - box.left) / box.width;
   const y = (event.clientY - box.top) / box.height;

@@ -78,7 +78,10 @@ function keyOfText(text) {
 }
 
 // A key text, as the replay driver reads it from a script, pressed on the page's keyboard.
+// Tab is the browser's on the page (it moves the focus) and never reaches the program there:
+// for the program it is as if it were not typed.
 export async function pressKeyText(page, text) {
+  if (text === '\t') return;
   const key = await page.evaluate(keyOfText, text);
   if (key === null) throw new Error(`no key of the page types ${JSON.stringify(text)}`);
   if (key === text) await page.keyboard.type(text);

@@ -199,3 +199,19 @@ export async function playScenario(page, scenario, replayed, { lastStepOnly = fa
     await page.waitForFunction((status) => document.documentElement.dataset.exitStatus === status, String(replayed.exitStatus), { timeout: stepTimeout });
   else if ((await exitStatus(page)) !== null) throw new Error(`${scenario.name}: the page ended, the driver did not`);
 }
+
+// What the replay driver hands a reader beside the picture at the scenario's end (its text
+// command): { picture, rows }.
+export function replayedText(scenario) {
+  const work = mkdtempSync(join(tmpdir(), `replay-${scenario.name}-`));
+  try {
+    if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
+    writeFileSync(join(work, 'steps.replay'), [...scenario.commands.map((command) => command.line), 'text'].join('\n') + '\n');
+    const output = execFileSync(replayDriver, ['steps.replay'], { cwd: work, env: { ...process.env, ...scenario.env }, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    const lines = output.split('\n');
+    const start = Math.max(lines.lastIndexOf('picture'), lines.lastIndexOf('text'));
+    return { picture: lines[start] === 'picture', rows: lines.slice(start + 1, start + 26) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}

@@ -1,4 +1,4 @@
-#include "tools/replay/screen_text.h"
+#include "display/screen_text.h"
 
 #include "display/font.h"
 
@@ -40,4 +40,24 @@ const char* modeName(ScreenMode mode) {
     case ScreenMode::MediumRes: return "medres";
     }
     return "text";
+}
+
+ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut) {
+    ShownText text;
+    text.picture = screen.isGraphics();
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        std::string line;
+        for (int column = 1; column <= screen.columns(); ++column) {
+            // A graphics cell counts only while it still shows the character printed there.
+            const int printed = screen.isGraphics() ? screen.printedAt(row, column) : -1;
+            int code = printed == 0 ? 0 : readCell(screen, row, column).code;
+            if (printed > 0 && code != printed) code = 0;
+            const bool left = leftOut && leftOut->row == row && column >= leftOut->column &&
+                              column < leftOut->column + leftOut->length;
+            line += code > 32 && code < 127 && !left ? static_cast<char>(code) : ' ';
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text.rows.push_back(line);
+    }
+    return text;
 }
