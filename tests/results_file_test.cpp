@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,6 +15,7 @@
 #include "app/results_csv.h"
 #include "app/results_file.h"
 #include "display/backend/program_exit.h"
+#include "tests/lock_holder.h"
 #include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"
 
@@ -198,27 +198,8 @@ TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
 TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
     const std::string file = path("open.csv");
     write(file, ResultsHeader());
-    int held[2];
-    int release[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const int fd = ::open(file.c_str(), O_RDWR);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        if (fd < 0 || ::fcntl(fd, F_SETLKW, &lock) != 0) ::_exit(1);
-        char byte = 'x';
-        if (::write(held[1], &byte, 1) != 1) ::_exit(1);
-        // Held until the test lets go of it.
-        ::close(release[1]);
-        if (::read(release[0], &byte, 1) != 0) ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(release[0]);
-    char byte = 0;
-    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    LockHolder spreadsheet(file);
+    ASSERT_TRUE(spreadsheet.held());
     EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, RealTimeWait(0.1)),
               "het bestand is in gebruik door een ander programma");
     EXPECT_EQ(contentsOf(file), ResultsHeader());
@@ -247,21 +228,11 @@ TEST_F(ResultsFileTest, ALockHeldByAnotherProgramIsWaitedForOnlyBriefly) {
     EXPECT_EQ(idles, 1);
     EXPECT_EQ(contentsOf(file), ResultsHeader());
 
-    // Let go while the next line waits: the last copy of the release pipe's end closes in a
-    // helper 50 ms from now.
-    const pid_t letGo = ::fork();
-    if (letGo == 0) {
-        const timespec pause{0, 50'000'000};
-        ::nanosleep(&pause, nullptr);
-        ::_exit(0);
-    }
-    ::close(release[1]);
+    // Let go while the next line waits.
+    spreadsheet.letGo(50);
     EXPECT_EQ(AppendToResultsFile(file, ResultsHeader(), kLine, RealTimeWait(5)), std::nullopt);
     EXPECT_EQ(contentsOf(file), ResultsHeader() + kLine);
-    ::waitpid(letGo, nullptr, 0);
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(spreadsheet.endedWell());
 }
 
 // Many programs at once on one file, each line as long as a few disk blocks at most: no line
