@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/bare_desktop_window.h"
 #include "bench/clocks.h"
 
 namespace {
@@ -10,14 +11,7 @@ namespace {
 }  // namespace
 
 BareSdlWindow::BareSdlWindow() {
-    // The window surface without GL behind it, as the program asks for: otherwise the
-    // renderer's creation alone probes the GL driver for a third of a second.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no video");
-    SDL_Rect desktop{0, 0, 1280, 960};
-    SDL_GetDisplayBounds(0, &desktop);
-    window_ = SDL_CreateWindow("bare SDL", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (window_ == nullptr) fail("no window");
+    window_ = OpenBareDesktopWindow();
     // Drawn by the processor as the program's window is: a GL renderer would add GL's
     // start-up and do the scaling elsewhere, which is no yardstick for the program.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/bare_desktop_window.h"
 #include "display/backend/scaling/picture_fit.h"
 #include "display/font.h"
 
@@ -18,12 +19,7 @@ constexpr std::uint32_t kLightGreen = 0xFF55FF55;
 }  // namespace
 
 BareSurfaceWindow::BareSurfaceWindow() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no video");
-    SDL_Rect desktop{0, 0, 1280, 960};
-    SDL_GetDisplayBounds(0, &desktop);
-    window_ = SDL_CreateWindow("bare SDL", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (window_ == nullptr) fail("no window");
+    window_ = OpenBareDesktopWindow();
     picture_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (picture_ == nullptr || surface == nullptr) fail("no surface");

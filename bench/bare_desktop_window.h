@@ -1,0 +1,7 @@
+#pragma once
+#include <SDL.h>
+
+// Starts SDL's video and opens a window covering the desktop as the program's does, on the
+// window surface without GL behind it: the start every bare yardstick window shares.
+// Throws std::runtime_error with SDL's reason when there is no window to be had.
+SDL_Window* OpenBareDesktopWindow();
