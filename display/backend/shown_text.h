@@ -11,5 +11,4 @@ struct ShownText {
     std::vector<std::string> rows;
 
     bool operator==(const ShownText& other) const { return picture == other.picture && rows == other.rows; }
-    bool operator!=(const ShownText& other) const { return !(*this == other); }
 };
