@@ -57,14 +57,19 @@ void Screen::setCell(int row, int column, const TextCell& cell) {
     changed = true;
 }
 
+std::ptrdiff_t Screen::printedIndex(int row, int column) const {
+    if (!isGraphics() || row < 1 || row > kRows || column < 1 || column > columns()) return -1;
+    return static_cast<std::ptrdiff_t>(row - 1) * kColumns + (column - 1);
+}
+
 unsigned char Screen::printedAt(int row, int column) const {
-    if (!isGraphics() || row < 1 || row > kRows || column < 1 || column > columns()) return 0;
-    return printed_[static_cast<size_t>(row - 1) * kColumns + (column - 1)];
+    const std::ptrdiff_t at = printedIndex(row, column);
+    return at >= 0 ? printed_[static_cast<size_t>(at)] : 0;
 }
 
 void Screen::notePrinted(int row, int column, unsigned char ch) {
-    if (!isGraphics() || row < 1 || row > kRows || column < 1 || column > columns()) return;
-    printed_[static_cast<size_t>(row - 1) * kColumns + (column - 1)] = ch;
+    const std::ptrdiff_t at = printedIndex(row, column);
+    if (at >= 0) printed_[static_cast<size_t>(at)] = ch;
 }
 
 void Screen::scrollPrinted(int top, int bottom) {

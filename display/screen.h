@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     }
 
 private:
+    std::ptrdiff_t printedIndex(int row, int column) const;  // -1 outside a graphics screen
+
     ScreenMode mode_ = ScreenMode::Text;
     int width_ = kHiResWidth;
     int height_ = kHeight;
