@@ -115,7 +115,7 @@ void Display::presentIfChanged() {
     else
         redrawBlinkingCells(frame_, screen_, phase == 0);
     backend_.present(frame_);
-    if (screen_.changed) showTextIfChanged();
+    if (screen_.changed && backend_.readsText()) showTextIfChanged();
     screen_.changed = false;
     lastBlinkPhase_ = phase;
     lastPresent_ = now;

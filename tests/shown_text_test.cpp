@@ -20,6 +20,7 @@ namespace {
 class TextKeepingBackend : public HeadlessBackend {
 public:
     std::vector<ShownText> texts;
+    bool readsText() const override { return true; }
     void showText(const ShownText& text) override { texts.push_back(text); }
 };
 

@@ -51,8 +51,11 @@ public:
     // Sound the bell once; returns at once.
     virtual void beep() = 0;
 
+    // Whether someone reads the screen's text beside the picture; only then is it read off
+    // the screen and handed to showText.
+    virtual bool readsText() const { return false; }
+
     // The screen's text, after present, each time it changed: blinking never changes it and
-    // the running clock is left out of it. Never blocks. A backend with nobody reading
-    // beside the picture keeps the default, which ignores it.
+    // the running clock is left out of it. Never blocks. Called only when readsText().
     virtual void showText(const ShownText& text) { (void)text; }
 };
