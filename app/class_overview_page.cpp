@@ -52,9 +52,7 @@ void appendHtmlEscaped(std::string& html, const std::string& text, std::size_t f
 std::string dutch(double value, int digits) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", digits, value);
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    return WithDecimalComma(text);
 }
 
 // A text field as the pupil wrote it: without the apostrophe that keeps a spreadsheet from
