@@ -30,20 +30,36 @@ svg { width: 100%; height: auto; }
 </style>
 )";
 
+// Text as HTML shows it, put at the end of html, from the character at from on.
+void appendHtmlEscaped(std::string& html, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        // The plain run up to the next character that must be written otherwise, at once.
+        const std::size_t plain = std::min(text.find_first_of("&<>\"'", i), text.size());
+        html.append(text, i, plain - i);
+        if ((i = plain) == text.size()) break;
+        switch (const char ch = text[i]) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        case '\'': html += "&#39;"; break;
+        default: html += ch;
+        }
+    }
+}
+
 // A number as a Dutch reader writes it, with digits after the comma.
 std::string dutch(double value, int digits) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", digits, value);
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    return WithDecimalComma(text);
 }
 
 // A text field as the pupil wrote it: without the apostrophe that keeps a spreadsheet from
 // taking it for a formula.
 void appendShown(std::string& html, const std::string& text) {
     const bool guarded = text.size() > 1 && text[0] == '\'' && std::strchr("=+-@", text[1]) != nullptr;
-    AppendHtmlEscaped(html, text, guarded ? 1 : 0);
+    appendHtmlEscaped(html, text, guarded ? 1 : 0);
 }
 
 std::string shown(const std::string& text) {
@@ -201,26 +217,9 @@ std::string problemsSection(const ClassOverview& overview) {
 
 }  // namespace
 
-void AppendHtmlEscaped(std::string& html, const std::string& text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        // The plain run up to the next character that must be written otherwise, at once.
-        const std::size_t plain = std::min(text.find_first_of("&<>\"'", i), text.size());
-        html.append(text, i, plain - i);
-        if ((i = plain) == text.size()) break;
-        switch (const char ch = text[i]) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        case '\'': html += "&#39;"; break;
-        default: html += ch;
-        }
-    }
-}
-
 std::string HtmlEscaped(const std::string& text) {
     std::string html;
-    AppendHtmlEscaped(html, text);
+    appendHtmlEscaped(html, text);
     return html;
 }
 

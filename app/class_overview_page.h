@@ -12,6 +12,3 @@ std::string ClassOverviewPage(const ClassOverview& overview, const std::string& 
 
 // Text as HTML shows it, whatever it holds.
 std::string HtmlEscaped(const std::string& text);
-
-// The same put at the end of html, from the character at from on.
-void AppendHtmlEscaped(std::string& html, const std::string& text, std::size_t from = 0);

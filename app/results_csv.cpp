@@ -10,13 +10,6 @@ namespace {
 
 constexpr char kSeparator = ';';
 
-std::string withDecimalComma(std::string text) {
-    for (char& ch : text) {
-        if (ch == '.') ch = ',';
-    }
-    return text;
-}
-
 // A separator, a quote or a line end: the field must be quoted.
 bool needsQuotes(char ch) { return ch == ';' || ch == ',' || ch == '\t' || ch == '"' || ch == '\r' || ch == '\n'; }
 
@@ -87,14 +80,14 @@ std::string ReadingResultsLine(const ResultsStamp& stamp, const ReadingScore& sc
     std::snprintf(mark, sizeof mark, "%.1f", static_cast<double>(score.Mark));
     return lineStart(stamp, 2) + kSeparator + CsvNumber(score.RulerGood) + kSeparator + CsvNumber(score.DrumGood) +
            kSeparator + CsvNumber(score.SettingGood) + emptyFields(3 * kMeasureCount + 1) + kSeparator +
-           CsvField(withDecimalComma(mark)) + kCsvLineEnd;
+           CsvField(WithDecimalComma(mark)) + kCsvLineEnd;
 }
 
 std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResults& results) {
     std::string line = lineStart(stamp, 3) + emptyFields(3);
     for (float size : results.ReferenceSizes) line += kSeparator + CsvNumber(size);
     // The keypad's point is the decimal point; as a comma the spreadsheet reads the number.
-    for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(withDecimalComma(entry));
+    for (const std::string& entry : results.EntryTexts) line += kSeparator + CsvText(WithDecimalComma(entry));
     for (Verdict verdict : results.Verdicts) line += kSeparator + std::string(verdictText(verdict));
     return line + kSeparator + CsvNumber(results.ErrorCount) + kSeparator + CsvNumber(MeasuringMark(results)) +
            kCsvLineEnd;
@@ -117,7 +110,12 @@ std::string CsvText(const std::string& text) {
     return field;
 }
 
-std::string CsvNumber(float value) { return CsvField(withDecimalComma(ShortestDecimal(value))); }
+std::string WithDecimalComma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string CsvNumber(float value) { return CsvField(WithDecimalComma(ShortestDecimal(value))); }
 
 std::string IsoDateTime(const std::tm& time) {
     char text[32];

@@ -47,6 +47,9 @@ std::string CsvField(const std::string& field);
 // CsvText's field put at the end of line, for writers of many lines.
 void AppendCsvText(std::string& line, const std::string& text);
 
+// The text with each decimal point a comma, as a Dutch reader writes a number.
+std::string WithDecimalComma(std::string text);
+
 // The shortest decimal form that reads back as the same float, with a decimal comma, as a
 // field (so quoted when it has a comma).
 std::string CsvNumber(float value);

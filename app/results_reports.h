@@ -15,8 +15,5 @@ using KeepLine = std::function<std::optional<std::string>(const std::string& lin
 // keep. A line that cannot be kept makes the teacher's note that says so.
 LessonReports CsvResultsReports(std::function<ResultsStamp()> stamp, KeepLine keep);
 
-// The teacher's note for a line that was not kept: one screen row, plain ASCII.
-std::string NotKeptNote(const std::string& reason);
-
 // The moment on the computer's clock, with its offset from UTC, for this account and computer.
 ResultsStamp LocalStamp(std::time_t moment, const std::string& account, const std::string& computer);

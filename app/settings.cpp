@@ -30,6 +30,12 @@ std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& w
     return hash;
 }
 
+// The user's own file's path; empty when no config home is known.
+std::string ownCandidate(const Environment& environment) {
+    const std::string home = ConfigHome(environment);
+    return home.empty() ? "" : home + "/" + kFileInFolder;
+}
+
 // A teacher writes ~/ for the home folder, as in a shell.
 void takeHomeFolder(Setting& path, const Environment& environment) {
     if (path.value.compare(0, 2, "~/") != 0) return;
@@ -73,19 +79,20 @@ std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where
 
 std::vector<std::string> SettingsFileCandidates(const Environment& environment) {
     std::vector<std::string> candidates;
-    const std::string home = ConfigHome(environment);
-    if (!home.empty()) candidates.push_back(home + "/" + kFileInFolder);
+    const std::string own = ownCandidate(environment);
+    if (!own.empty()) candidates.push_back(own);
     for (const std::string& folder : ConfigFolders(environment)) candidates.push_back(folder + "/" + kFileInFolder);
     return candidates;
 }
 
 SettingsFiles FindSettingsFiles(const Environment& environment) {
     SettingsFiles files;
-    const std::string home = ConfigHome(environment);
-    if (!home.empty() && present(home + "/" + kFileInFolder)) files.own = home + "/" + kFileInFolder;
+    const std::string own = ownCandidate(environment);
+    if (!own.empty() && present(own)) files.own = own;
     for (const std::string& folder : ConfigFolders(environment)) {
-        if (present(folder + "/" + kFileInFolder)) {
-            files.school = folder + "/" + kFileInFolder;
+        const std::string candidate = folder + "/" + kFileInFolder;
+        if (present(candidate)) {
+            files.school = candidate;
             break;
         }
     }
