@@ -78,8 +78,11 @@ else
   cat "$work/teacher.out"
 fi
 
+# shellcheck source=tests/add_account.sh
+. "$(dirname "$(realpath "$0")")/add_account.sh"
+# Named for the cleanup only once it is made, so that it never removes another's account.
+add_account "smleerling$$" --no-create-home --home-dir "$work/pupil" --shell /bin/sh || exit 1
 pupil="smleerling$$"
-useradd --no-create-home --home-dir "$work/pupil" --shell /bin/sh "$pupil" || fail "useradd $pupil"
 mkdir -p "$work/pupil"
 chown "$pupil" "$work/pupil"
 as_pupil() {
