@@ -1,21 +1,14 @@
 #include "bench/bare_sdl_window.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "bench/bare_desktop_window.h"
 #include "bench/clocks.h"
-
-namespace {
-[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
-}  // namespace
 
 BareSdlWindow::BareSdlWindow() {
     window_ = OpenBareDesktopWindow();
     // Drawn by the processor as the program's window is: a GL renderer would add GL's
     // start-up and do the scaling elsewhere, which is no yardstick for the program.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) fail("no renderer");
+    if (renderer_ == nullptr) FailWithSdlReason("no renderer");
 }
 
 BareSdlWindow::~BareSdlWindow() {
@@ -30,7 +23,7 @@ void BareSdlWindow::present(const Frame& frame) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
                                      frame.height);
-        if (texture_ == nullptr) fail("no texture");
+        if (texture_ == nullptr) FailWithSdlReason("no texture");
         textureWidth_ = frame.width;
         textureHeight_ = frame.height;
     }

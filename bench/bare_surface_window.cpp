@@ -1,15 +1,12 @@
 #include "bench/bare_surface_window.h"
 
 #include <cstdint>
-#include <stdexcept>
-#include <string>
 
 #include "bench/bare_desktop_window.h"
 #include "display/backend/scaling/picture_fit.h"
 #include "display/font.h"
 
 namespace {
-[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 constexpr int kWidth = 640;
 constexpr int kHeight = 200;
 constexpr int kTextRows = 25;
@@ -22,7 +19,7 @@ BareSurfaceWindow::BareSurfaceWindow() {
     window_ = OpenBareDesktopWindow();
     picture_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (picture_ == nullptr || surface == nullptr) fail("no surface");
+    if (picture_ == nullptr || surface == nullptr) FailWithSdlReason("no surface");
     SDL_FillRect(picture_, nullptr, 0xFF000000);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window_);
@@ -49,7 +46,7 @@ void BareSurfaceWindow::paintRow(int row, bool lit) {
         }
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) fail("no surface");
+    if (surface == nullptr) FailWithSdlReason("no surface");
     const PixelRect picture = fitPicture(surface->w, surface->h);
     const int top = picture.y + row * picture.height / kTextRows;
     SDL_Rect area{picture.x, top, picture.width, picture.y + (row + 1) * picture.height / kTextRows - top};

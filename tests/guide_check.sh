@@ -78,26 +78,34 @@ else
   cat "$work/teacher.out"
 fi
 
+# shellcheck source=tests/add_account.sh
+. "$(dirname "$(realpath "$0")")/add_account.sh"
+# Named for the cleanup only once it is made, so that it never removes another's account.
+add_account "smleerling$$" --no-create-home --home-dir "$work/pupil" --shell /bin/sh || exit 1
 pupil="smleerling$$"
-useradd --no-create-home --home-dir "$work/pupil" --shell /bin/sh "$pupil" || fail "useradd $pupil"
 mkdir -p "$work/pupil"
 chown "$pupil" "$work/pupil"
 as_pupil() {
   runuser -u "$pupil" -- env -i HOME="$work/pupil" PATH="$path" XDG_CONFIG_DIRS="$root/etc/xdg" "$@"
 }
-check_as_pupil() { as_pupil sh -c 'cd ~ && schroefmaat --check' >"$work/pupil.out" 2>&1; }
+# A pupil's --check passes and prints every line given (grep patterns, whole lines).
+check_as_pupil() {
+  local what=$1
+  shift
+  as_pupil sh -c 'cd ~ && schroefmaat --check' >"$work/pupil.out" 2>&1
+  local status=$? line
+  for line in "$@"; do
+    if [ $status -eq 0 ] && grep -qx "$line" "$work/pupil.out"; then pass "$what: $line"; else
+      fail "$what (status $status) lacks: $line"
+      cat "$work/pupil.out"
+    fi
+  done
+}
 
 conf="$root/etc/xdg/schroefmaat/schroefmaat.conf"
 results="$root/srv/techniek/resultaten.csv"
-check_as_pupil
-status=$?
-for line in "In orde: les 3 kan beginnen." "Leraarscode: eigen code (uit $conf, regel [0-9]*; vastgezet door de school)" \
-  "  Daar kan geschreven worden."; do
-  if [ $status -eq 0 ] && grep -qx "$line" "$work/pupil.out"; then pass "a pupil's --check: $line"; else
-    fail "a pupil's --check (status $status) lacks: $line"
-    cat "$work/pupil.out"
-  fi
-done
+check_as_pupil "a pupil's --check" "In orde: les 3 kan beginnen." \
+  "Leraarscode: eigen code (uit $conf, regel [0-9]*; vastgezet door de school)" "  Daar kan geschreven worden."
 
 for denied in "-w $conf" "-w $root/srv/techniek/meetschr.ves" "-r $results"; do
   # shellcheck disable=SC2086 # the test and its file are two words
@@ -106,13 +114,7 @@ done
 
 # A pupil's own settings file changes nothing the school fixed, and stops nothing.
 as_pupil sh -c 'mkdir -p ~/.config/schroefmaat && printf "leraarscode = AAAAA\nresultaten = uit\n" >~/.config/schroefmaat/schroefmaat.conf'
-check_as_pupil
-status=$?
-for line in "In orde: les 3 kan beginnen." "Resultaten: $results (uit $conf, regel [0-9]*; vastgezet door de school)" \
-  "Genegeerd, want vastgezet door de school: \"leraarscode\" in $work/pupil/.config/schroefmaat/schroefmaat.conf, regel 1"; do
-  if [ $status -eq 0 ] && grep -qx "$line" "$work/pupil.out"; then pass "with a pupil's own file: $line"; else
-    fail "with a pupil's own file (status $status), --check lacks: $line"
-    cat "$work/pupil.out"
-  fi
-done
+check_as_pupil "with a pupil's own file, --check" "In orde: les 3 kan beginnen." \
+  "Resultaten: $results (uit $conf, regel [0-9]*; vastgezet door de school)" \
+  "Genegeerd, want vastgezet door de school: \"leraarscode\" in $work/pupil/.config/schroefmaat/schroefmaat.conf, regel 1"
 exit $failures

@@ -9,6 +9,8 @@ set -uo pipefail
 command -v useradd >/dev/null && command -v runuser >/dev/null || { echo "SKIP: no useradd or runuser"; exit 77; }
 replay=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=tests/add_account.sh
+. "$here/../add_account.sh"
 work=$(mktemp -d)
 accounts=()
 cleanup() {
@@ -31,12 +33,7 @@ runs=12
 umasks=(022 077 022)
 for n in 0 1 2; do
   account="smtest$$n$n"
-  # Another test may hold the lock on the account files for a moment.
-  for try in $(seq 20); do
-    useradd --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$account" 2>"$work/useradd" && break
-    sleep 0.2
-  done
-  getent passwd "$account" >/dev/null || { echo "FAIL: useradd $account: $(cat "$work/useradd")"; exit 1; }
+  add_account "$account" --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin || exit 1
   accounts+=("$account")
 done
 pids=()

@@ -1,11 +1,8 @@
 // The bell on a machine without a sound card: silent, and silent on standard error too.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "display/backend/sdl/sdl_bell.h"
@@ -16,13 +13,8 @@ TEST(QuietBell, NoSoundCardWritesNothingButOurOwnLines) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     // No such card, also on a machine that has one.
     setenv("ALSA_CARD", "schroefmaat-geen-kaart", 1);
-    char path[] = "/tmp/schroefmaat-bell-XXXXXX";
-    const int captured = mkstemp(path);
-    ASSERT_GE(captured, 0);
-    std::fflush(stderr);
-    const int standardError = dup(STDERR_FILENO);
-    dup2(captured, STDERR_FILENO);
-
+    // Captures the descriptor itself, so the sound library's own writes are caught too.
+    testing::internal::CaptureStderr();
     ASSERT_EQ(SDL_Init(0), 0);
     {
         SdlBell bell;
@@ -30,13 +22,5 @@ TEST(QuietBell, NoSoundCardWritesNothingButOurOwnLines) {
     }
     SDL_Quit();
     std::fprintf(stderr, "schroefmaat: eigen regel\n");
-    std::fflush(stderr);
-
-    dup2(standardError, STDERR_FILENO);
-    close(standardError);
-    close(captured);
-    std::ifstream file(path);
-    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    unlink(path);
-    EXPECT_EQ(written, "schroefmaat: eigen regel\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "schroefmaat: eigen regel\n");
 }
