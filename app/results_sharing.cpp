@@ -18,8 +18,9 @@ std::string othersWhoMayWrite(const struct stat& info, mode_t write, mode_t grou
 }
 
 const char* const kUseAFolder =
-    "  Voor een klas: geef een map op (resultaten = MAP/) waarin iedereen mag schrijven\n"
-    "  (chmod 1777 MAP); dan schrijft elke account er een eigen bestand.\n";
+    "  Voor een klas: geef een map op (resultaten = MAP/) waarin iedereen mag schrijven maar\n"
+    "  alleen de leraren lezen (chgrp leraren MAP; chmod 3773 MAP); dan schrijft elke\n"
+    "  account er een eigen bestand.\n";
 
 }  // namespace
 
