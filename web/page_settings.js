@@ -5,7 +5,7 @@
 // sets nothing, whose values cannot be read, or that names a setting the program does not
 // know (a misspelt name would leave the published code in force) stops the program with a
 // note, as the desktop program refuses such a settings file.
-const pageSettingsFile = 'schroefmaat-config.js';
+const pageSettingsFile = schroefmaatShared.pageSettingsFileName;
 const pageSettingsLoad = new Promise((resolve) => {
   const script = document.createElement('script');
   script.src = pageSettingsFile + (location.protocol === 'file:' ? '' : '?' + Date.now());

@@ -5,7 +5,7 @@
 // only a page on a server has the files to do it.
 const schoolPackage = {
   name: 'schroefmaat-scorm12.zip',
-  configName: 'schroefmaat-config.js',
+  configName: schroefmaatShared.pageSettingsFileName,
   manifestName: 'imsmanifest.xml',
 
   note(text) {

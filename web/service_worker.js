@@ -8,7 +8,7 @@
 const versionCache = 'schroefmaat-' + pageVersion;
 const schoolCache = 'schroefmaat-school';
 const pageFiles = ['index.html', 'manifest.webmanifest', 'icons/schroefmaat-192.png', 'icons/schroefmaat-512.png'];
-const schoolFiles = ['schroefmaat-config.js', schroefmaatShared.referenceFileName];
+const schoolFiles = [schroefmaatShared.pageSettingsFileName, schroefmaatShared.referenceFileName];
 // A server that keeps silent this long counts as gone; for a while after, it is not waited
 // for again, so that a start from the kept files waits once, not for each file.
 const serverPatienceMs = 3000;

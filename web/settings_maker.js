@@ -43,4 +43,4 @@ settingsMakerField('maker-make').addEventListener('click', makeSettings);
 settingsMakerField('maker-download-settings').addEventListener('click', () =>
   offerDownload(schroefmaatShared.settingsFileName, madeSettingsFile));
 settingsMakerField('maker-download-page').addEventListener('click', () =>
-  offerDownload('schroefmaat-config.js', madePageSettingsFile));
+  offerDownload(schroefmaatShared.pageSettingsFileName, madePageSettingsFile));

@@ -13,6 +13,7 @@
 #include "display/idle_rule.h"
 #include "lesson_measuring/reference_file.h"
 #include "web/ended_notes.h"
+#include "web/page_settings_file.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main() {
     std::printf("  masteryScoreRule: %s,\n", quoted(kMasteryScoreRule).c_str());
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
+    std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
     std::printf("  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
