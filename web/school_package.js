@@ -112,8 +112,9 @@ const schoolPackage = {
       [this.name, this.configName, schroefmaatShared.referenceFileName].map((name) => this.fetchBytes(name)));
     const configText = new TextDecoder().decode(config);
     // Everyone who opens a lesson on the platform can read the package's files.
-    if (/SCHROEFMAAT_CODE['"]?\s*:/.test(configText))
-      throw new Error('schroefmaat-config.js geeft de code leesbaar (SCHROEFMAAT_CODE). Zet er de regel SCHROEFMAAT_CODE_SHA256 voor in die schroefmaat --code-hash geeft.');
+    const { codeSetting, codeHashSetting } = schroefmaatShared;
+    if (new RegExp(`${codeSetting}['"]?\\s*:`).test(configText))
+      throw new Error(`${this.configName} geeft de code leesbaar (${codeSetting}). Zet er de regel ${codeHashSetting} voor in die schroefmaat --code-hash geeft.`);
     if (reference.length > schroefmaatShared.referenceFileMaxBytes)
       throw new Error(`${schroefmaatShared.referenceFileName} is te groot voor les 3.`);
     const setting = schroefmaatShared.masteryScoreSetting;

@@ -60,6 +60,8 @@ int main() {
     for (const char* name : kPageVariables)
         std::printf("%s%s", name == kPageVariables[0] ? "" : ", ", quoted(name).c_str());
     std::printf("]),\n");
+    std::printf("  codeSetting: %s,\n", quoted(kCodeVariable).c_str());
+    std::printf("  codeHashSetting: %s,\n", quoted(kCodeHashVariable).c_str());
     std::printf("  masteryScoreSetting: %s,\n", quoted(kMasteryScoreVariable).c_str());
     std::printf("  masteryScorePattern: %s,\n", quoted(kMasteryScorePattern).c_str());
     std::printf("  masteryScoreRule: %s,\n", quoted(kMasteryScoreRule).c_str());
