@@ -152,6 +152,6 @@ const schoolPackage = {
 // A page opened from a folder cannot read the files beside it.
 document.getElementById('school-package').hidden = location.protocol === 'file:';
 document.getElementById('school-package-download').addEventListener('click', (event) => {
-  schoolPackage.download();
+  if (teacherPanel.unlocked) schoolPackage.download();
   event.currentTarget.blur();  // the space bar belongs to the program
 });
