@@ -38,7 +38,7 @@ const classOverview = {
 Module.preRun = [].concat(Module.preRun || [], () => {
   const picker = document.getElementById('overview-files');
   picker.addEventListener('change', () => {
-    classOverview.add(picker.files);
+    if (teacherPanel.unlocked) classOverview.add(picker.files);
     picker.blur();
   });
   const zone = document.getElementById('results');
