@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/harmless_text.h"
-#include "app/teacher_code.h"
+#include "files/harmless_text.h"
+#include "settings/teacher_code.h"
 
 const char* const kUsage =
     "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"

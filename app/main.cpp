@@ -13,19 +13,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/class_overview_command.h"
-#include "app/code_hash_lines.h"
-#include "app/code_line_reader.h"
 #include "app/command_line.h"
 #include "app/program_start.h"
-#include "app/results_file.h"
-#include "app/results_place.h"
-#include "app/results_reports.h"
-#include "app/settings.h"
 #include "app/settings_check.h"
 #include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "files/secret_wipe.h"
+#include "results/class_overview_command.h"
+#include "results/results_file.h"
+#include "results/results_place.h"
+#include "results/results_reports.h"
+#include "settings/code_hash_lines.h"
+#include "settings/code_line_reader.h"
+#include "settings/settings.h"
 
 namespace {
 

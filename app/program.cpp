@@ -2,10 +2,10 @@
 
 #include "app/name_page.h"
 #include "app/start_up.h"
-#include "app/teacher_code.h"
 #include "lesson_measuring/measuring_lesson.h"
 #include "lesson_names/names_lesson.h"
 #include "lesson_reading/reading_lesson.h"
+#include "settings/teacher_code.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "app/lesson_reports.h"
-#include "app/settings.h"
 #include "display/backend/backend.h"
 #include "display/display.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/lesson_reports.h"
+#include "settings/settings.h"
 
 // The main menu, or one lesson alone: the program ends where that lesson would go back to
 // the menu (a page inside a learning platform gives one lesson per activity).

@@ -3,13 +3,13 @@
 #include <ostream>
 #include <string>
 
-#include "app/environment.h"
-#include "app/lesson_reports.h"
 #include "app/program.h"
-#include "app/results_place.h"
-#include "app/settings.h"
 #include "display/display.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/lesson_reports.h"
+#include "results/results_place.h"
+#include "settings/environment.h"
+#include "settings/settings.h"
 
 // The start the desktop program, the web page and the replay driver share: the settings
 // first, then the invalid-setting page or the program.

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "app/harmless_text.h"
-#include "app/results_file.h"
-#include "app/results_place.h"
-#include "app/results_sharing.h"
-#include "app/teacher_code.h"
 #include "display/number_forms.h"
+#include "files/harmless_text.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/results_file.h"
+#include "results/results_place.h"
+#include "results/results_sharing.h"
+#include "settings/teacher_code.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 // For the teacher before class: prints in Dutch which settings are in force and where they
 // come from (the code only as "eigen code" or "standaardcode"), where the reference file is

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/settings.h"
 #include "display/display.h"
+#include "settings/settings.h"
 
 // Shows on the text screen, in Dutch, what is wrong with a setting, where, and how to mend
 // it; waits for a key (or the window's closing) and returns the exit status 2.

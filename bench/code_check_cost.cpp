@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/teacher_code.h"
 #include "bench/clocks.h"
+#include "settings/teacher_code.h"
 
 namespace {
 

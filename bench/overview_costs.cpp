@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "app/class_overview_command.h"
-#include "app/results_csv.h"
 #include "bench/clocks.h"
+#include "results/class_overview_command.h"
+#include "results/results_csv.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings_file.h"
-#include "app/teacher_code.h"
 #include "fuzz/fuzz_check.h"
+#include "settings/settings_file.h"
+#include "settings/teacher_code.h"
 
 // Any text gives valid settings or an invalid-setting message that says what, where (a line
 // that exists) and how to mend it; nothing else may escape.

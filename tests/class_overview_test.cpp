@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/class_overview.h"
-#include "app/class_overview_command.h"
-#include "app/class_overview_page.h"
-#include "app/results_csv.h"
-#include "app/results_reading.h"
+#include "results/class_overview.h"
+#include "results/class_overview_command.h"
+#include "results/class_overview_page.h"
+#include "results/results_csv.h"
+#include "results/results_reading.h"
 #include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;

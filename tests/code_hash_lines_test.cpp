@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/code_hash_lines.h"
-#include "app/teacher_code.h"
+#include "settings/code_hash_lines.h"
+#include "settings/teacher_code.h"
 
 TEST(CodeHashLines, GivesTheSettingsLineAndThePageLineOfOneStretchedHash) {
     for (const char* typed : {"MEETS", "meets\r"}) {

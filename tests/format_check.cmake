@@ -1,6 +1,7 @@
 # Fails when a C++ file is not laid out as .clang-format says.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
-  ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
+  ${ROOT}/app/*.[ch]* ${ROOT}/settings/*.[ch]* ${ROOT}/results/*.[ch]* ${ROOT}/display/*.[ch]*
+  ${ROOT}/files/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
   ${ROOT}/web/*.[ch]* ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
 # Written by tools/make_window_icon.sh.

@@ -1,35 +1,52 @@
-# Fails when an include points the wrong way: display/ includes only display/, and its
-# backends only display/backend/; files/ only itself; a lesson only display/, files/ and its
-# own folder; SDL only the window backend, app/main.cpp and bench/; and app/ only app/,
-# tools/, web/, bench/, tests/ and fuzz/.
+# Fails when an include points against the layers: files <- display <- lessons <- settings <-
+# results <- app, with tools/, web/, bench/, tests/ and fuzz/ on top. The display's backends
+# include only display/backend/, a lesson no other lesson, and SDL only the window backend,
+# app/main.cpp, bench/ and the window tests. The linker keeps the same order between the
+# layers' libraries; this also covers headers, which the linker never sees.
+cmake_policy(SET CMP0057 NEW)
+set(layers files display lesson settings results app)
+set(allowed_files "files")
+set(allowed_display "display")
+set(allowed_lesson "display|files")
+set(allowed_settings "settings|lesson_[a-z]+|display|files")
+set(allowed_results "results|settings|lesson_[a-z]+|display|files")
+set(allowed_app "app|results|settings|lesson_[a-z]+|display|files")
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
-  ${ROOT}/app/*.[ch]* ${ROOT}/display/*.[ch]* ${ROOT}/files/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]*
-  ${ROOT}/web/*.[ch]* ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
+  ${ROOT}/app/*.[ch]* ${ROOT}/settings/*.[ch]* ${ROOT}/results/*.[ch]* ${ROOT}/display/*.[ch]*
+  ${ROOT}/files/*.[ch]* ${ROOT}/lesson_*/*.[ch]* ${ROOT}/tools/*.[ch]* ${ROOT}/web/*.[ch]*
+  ${ROOT}/bench/*.[ch]* ${ROOT}/tests/*.[ch]* ${ROOT}/fuzz/*.[ch]*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+list(FILTER sources EXCLUDE REGEX "/node_modules/")
 set(wrong "")
 foreach(source ${sources})
   string(REGEX MATCH "^[^/]+" folder ${source})
+  set(layer ${folder})
+  if(folder MATCHES "^lesson_")
+    set(layer lesson)
+  endif()
   file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" target "${line}")
     if(target MATCHES "^SDL")
-      if(NOT source MATCHES "^(display/backend/sdl/|app/main\\.cpp$|bench/)")
+      if(NOT source MATCHES "^(display/backend/sdl/|app/main\\.cpp$|bench/|tests/window/)")
         string(APPEND wrong "${source}: SDL (${target})\n")
       endif()
     endif()
     if(NOT line MATCHES "\"")
       continue()
     endif()
-    if(source MATCHES "^display/backend/" AND NOT target MATCHES "^display/backend/")
-      string(APPEND wrong "${source}: ${target}\n")
-    elseif(folder STREQUAL "display" AND NOT target MATCHES "^display/")
-      string(APPEND wrong "${source}: ${target}\n")
-    elseif(folder STREQUAL "files" AND NOT target MATCHES "^files/")
-      string(APPEND wrong "${source}: ${target}\n")
-    elseif(folder MATCHES "^lesson_" AND NOT target MATCHES "^(display|files|${folder})/")
-      string(APPEND wrong "${source}: ${target}\n")
-    elseif(target MATCHES "^app/" AND NOT folder MATCHES "^(app|tools|web|bench|tests|fuzz)$")
-      string(APPEND wrong "${source}: ${target}\n")
+    if(source MATCHES "^display/backend/")
+      if(NOT target MATCHES "^display/backend/")
+        string(APPEND wrong "${source}: ${target}\n")
+      endif()
+    elseif(layer STREQUAL "lesson")
+      if(NOT target MATCHES "^(${allowed_lesson}|${folder})/")
+        string(APPEND wrong "${source}: ${target}\n")
+      endif()
+    elseif(layer IN_LIST layers)
+      if(NOT target MATCHES "^(${allowed_${layer}})/")
+        string(APPEND wrong "${source}: ${target}\n")
+      endif()
     endif()
   endforeach()
 endforeach()

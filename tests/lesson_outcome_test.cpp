@@ -1,4 +1,4 @@
-#include "app/lesson_outcome.h"
+#include "results/lesson_outcome.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "app/results_file.h"
-#include "app/results_reports.h"
 #include "display/keys.h"
 #include "display/screen_text.h"
+#include "results/results_file.h"
+#include "results/results_reports.h"
 #include "tests/display_test_support.h"
 #include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"

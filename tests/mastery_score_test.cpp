@@ -1,8 +1,8 @@
-#include "app/mastery_score.h"
+#include "results/mastery_score.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

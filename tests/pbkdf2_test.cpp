@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/pbkdf2.h"
-#include "app/sha256.h"
+#include "settings/pbkdf2.h"
+#include "settings/sha256.h"
 
 // The published PBKDF2-HMAC-SHA256 vectors: one round and many, a key shorter and longer
 // than one digest, zero bytes in password and salt; and a password longer than a block,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/teacher_code.h"
 #include "lesson_reading/reading_results.h"
+#include "settings/teacher_code.h"
 #include "tests/reading_deel3_rig.h"
 
 namespace {

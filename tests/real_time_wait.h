@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "app/results_file.h"
+#include "results/results_file.h"
 
 // A lock wait on the real clock, for tests that write results without a backend.
 inline LockWait RealTimeWait(double seconds) {

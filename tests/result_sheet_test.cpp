@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/result_sheet.h"
-#include "app/results_csv.h"
+#include "results/result_sheet.h"
+#include "results/results_csv.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/results_csv.h"
-#include "app/results_reports.h"
+#include "results/results_csv.h"
+#include "results/results_reports.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "app/results_csv.h"
-#include "app/results_file.h"
 #include "display/backend/program_exit.h"
+#include "results/results_csv.h"
+#include "results/results_file.h"
 #include "tests/lock_holder.h"
 #include "tests/real_time_wait.h"
 #include "tests/scratch_folder.h"

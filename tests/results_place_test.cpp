@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/results_place.h"
-#include "app/xdg_folders.h"
+#include "results/results_place.h"
+#include "settings/xdg_folders.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
-#include "app/settings_maker.h"
-#include "app/teacher_code.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_maker.h"
+#include "settings/teacher_code.h"
 
 namespace {
 

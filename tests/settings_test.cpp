@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "app/settings_check.h"
-#include "app/settings_file.h"
-#include "app/teacher_code.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/teacher_code.h"
 #include "tests/scratch_folder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sha256.h"
+#include "settings/sha256.h"
 
 // The published test vectors: no block, one block, the padding spilling into a second
 // block, and many blocks.

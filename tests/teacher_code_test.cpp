@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/teacher_code.h"
+#include "settings/teacher_code.h"
 
 namespace {
 const std::string kSalt = [] {

@@ -9,7 +9,7 @@
 
 #include "display/backend/frame.h"
 #include "display/font.h"
-#include "display/png_file.h"
+#include "tools/png_file.h"
 
 namespace {
 

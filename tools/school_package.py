@@ -30,7 +30,7 @@ def read(path, what):
         fail(f"{what} {path} is niet te lezen: {error.strerror}")
 
 
-# The program's own rule (app/mastery_score.h), copied: this script cannot run the C++.
+# The program's own rule (results/mastery_score.h), copied: this script cannot run the C++.
 MASTERY_PATTERN = r"^(100(\.00?)?|[0-9]{1,2}(\.[0-9]{1,2})?)$"
 MASTERY_RULE = ("een getal van 0 tot en met 100, met hoogstens twee cijfers achter een punt (geen komma), "
                 "bijvoorbeeld 55 of 72.5")

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/class_overview.h"
-#include "app/class_overview_page.h"
-#include "app/results_csv.h"
-#include "app/results_reading.h"
+#include "results/class_overview.h"
+#include "results/class_overview_page.h"
+#include "results/results_csv.h"
+#include "results/results_reading.h"
 
 namespace {
 

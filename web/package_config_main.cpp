@@ -3,9 +3,9 @@
 #include <iostream>
 #include <string>
 
-#include "app/setting_keys.h"
-#include "app/settings.h"
-#include "app/teacher_code.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
+#include "settings/teacher_code.h"
 
 // The code is the published default: a fixed salt keeps the package the same from build to
 // build.

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/settings_maker.h"
 #include "files/secret_wipe.h"
+#include "settings/settings_maker.h"
 
 namespace {
 

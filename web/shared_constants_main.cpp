@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/mastery_score.h"
-#include "app/results_csv.h"
-#include "app/setting_keys.h"
 #include "display/backend/backend.h"
 #include "display/backend/pointer_event.h"
 #include "display/backend/web/web_key_names.h"
 #include "display/idle_rule.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/mastery_score.h"
+#include "results/results_csv.h"
+#include "settings/setting_keys.h"
 #include "web/ended_notes.h"
 #include "web/page_settings_file.h"
 

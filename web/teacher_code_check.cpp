@@ -3,8 +3,8 @@
 #include <emscripten.h>
 #include <string.h>
 
-#include "app/teacher_code.h"
 #include "files/secret_wipe.h"
+#include "settings/teacher_code.h"
 
 namespace {
 

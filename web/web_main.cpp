@@ -7,16 +7,16 @@
 
 #include <emscripten.h>
 
-#include "app/lesson_outcome.h"
-#include "app/mastery_score.h"
 #include "app/program_start.h"
-#include "app/result_sheet.h"
-#include "app/results_csv.h"
-#include "app/results_reading.h"
-#include "app/results_reports.h"
-#include "app/setting_keys.h"
-#include "app/settings.h"
 #include "display/backend/web/web_backend.h"
+#include "results/lesson_outcome.h"
+#include "results/mastery_score.h"
+#include "results/result_sheet.h"
+#include "results/results_csv.h"
+#include "results/results_reading.h"
+#include "results/results_reports.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
 #include "web/handed_reference_file.h"
 #include "web/teacher_code_check.h"
 

@@ -3,10 +3,6 @@
 # web server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
-# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY).
-target_compile_options(schroefmaat_core PUBLIC -fexceptions)
-target_link_options(schroefmaat_core PUBLIC -fexceptions)
-
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
 
@@ -124,7 +120,7 @@ add_executable(schroefmaat-package-config web/package_config_main.cpp)
 target_link_libraries(schroefmaat-package-config PRIVATE schroefmaat_core)
 # One file that node runs as it is.
 target_link_options(schroefmaat-package-config PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/app/lesson_outcome.h outcome_header)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h outcome_header)
 string(REGEX MATCH "kDefaultMasteryScore = ([0-9]+);" found "${outcome_header}")
 set(SCORM_MASTERY_SCORE ${CMAKE_MATCH_1})
 set(SCORM_FOLDER ${CMAKE_BINARY_DIR}/scorm12)
@@ -145,6 +141,6 @@ add_custom_command(OUTPUT ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scor
   COMMAND ${CMAKE_COMMAND} -E copy ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
   DEPENDS schroefmaat-web-single schroefmaat-package-config ${WEB_DIR}/scorm_manifest.xml.in
     ${WEB_DIR}/scorm_package.cmake ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
-    ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/app/lesson_outcome.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h
   VERBATIM)
 add_custom_target(schroefmaat-scorm12 ALL DEPENDS ${SCORM_ZIP})

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/results_csv.h"
-#include "app/results_file.h"
 #include "display/backend/sdl/sdl_backend.h"
+#include "results/results_csv.h"
+#include "results/results_file.h"
 #include "tests/lock_holder.h"
 #include "tests/scratch_folder.h"
 

@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "app/program_start.h"
-#include "app/results_csv.h"
-#include "app/results_file.h"
-#include "app/results_place.h"
-#include "app/results_reports.h"
-#include "app/settings.h"
+#include "results/results_csv.h"
+#include "results/results_file.h"
+#include "results/results_place.h"
+#include "results/results_reports.h"
+#include "settings/settings.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/replay_steps.h"
 

@@ -1,8 +1,8 @@
 #include "tools/replay/replay_session.h"
 
 #include "display/frame_conversion.h"
-#include "display/png_file.h"
 #include "display/screen_text.h"
+#include "tools/png_file.h"
 
 void ReplaySession::onEmptyPoll() {
     if (waitUntil_ >= 0 && backend_.elapsed() < waitUntil_) return;

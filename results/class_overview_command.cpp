@@ -1,0 +1,151 @@
+#include "results/class_overview_command.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "files/harmless_text.h"
+#include "results/class_overview.h"
+#include "results/class_overview_page.h"
+#include "results/results_csv.h"
+#include "results/results_place.h"
+#include "settings/teacher_code.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPageName = "klasoverzicht.html";
+constexpr const char* kCsvName = "klasoverzicht.csv";
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The results files in a folder, in name order; a listing that fails is a problem.
+std::vector<std::string> csvFilesIn(const std::string& folder, std::vector<std::string>& problems) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0 && name != kCsvName)
+            files.push_back(entry->path().string());
+    }
+    if (error) problems.push_back(folder + ": de map kan niet gelezen worden (" + error.message() + ").");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The configured place: a class folder, or the file with the one its lines may have gone to.
+std::optional<std::vector<std::string>> configuredPlaces(const Environment& environment, std::ostream& errors) {
+    try {
+        const Settings settings = ReadSettings(environment);
+        const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, DefaultResultsPlace(environment));
+        if (place.path.empty()) {
+            errors << "schroefmaat: er worden geen resultaten bewaard (resultaten = uit); geef de bestanden of "
+                      "mappen op: schroefmaat --overzicht BESTAND|MAP ...\n";
+            return std::nullopt;
+        }
+        if (place.classFolder) return std::vector<std::string>{place.path};
+        std::vector<std::string> files = {place.path};
+        const std::string sibling = fs::path(place.path).replace_extension().string() + "-2.csv";
+        if (fs::exists(sibling)) files.push_back(sibling);
+        return files;
+    } catch (const SettingsError& error) {
+        errors << "schroefmaat: " << error.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+// Written whole or not at all: into a new file beside it, then renamed over it.
+std::optional<std::string> writeWhole(const std::string& name, const std::string& text) {
+    std::string temporary = name + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return std::string(std::strerror(errno));
+    // Readable as any file the user makes: the teacher may open it from another account.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        done += static_cast<std::size_t>(written);
+    }
+    const int failure = done < text.size() ? (errno != 0 ? errno : ENOSPC) : 0;
+    if (::close(fd) != 0 || failure != 0 || ::rename(temporary.c_str(), name.c_str()) != 0) {
+        const int error = failure != 0 ? failure : errno;
+        ::unlink(temporary.c_str());
+        return std::string(std::strerror(error));
+    }
+    return std::nullopt;
+}
+
+std::string nowText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return IsoDateTime(local);
+}
+
+}  // namespace
+
+int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
+                      std::ostream& errors) {
+    std::vector<std::string> named = places;
+    if (named.empty()) {
+        const auto configured = configuredPlaces(environment, errors);
+        if (!configured) return 2;
+        named = *configured;
+    }
+    std::vector<std::string> listingProblems;
+    std::vector<std::string> files;
+    for (const std::string& place : named) {
+        std::string maybeCode = place;
+        std::error_code error;
+        if (!fs::exists(place, error) && TakeTeacherCode(maybeCode)) {
+            // Typed in the wrong place, the teacher's code must not be shown.
+            listingProblems.push_back(
+                "een argument van vijf letters is geen bestand of map; het wordt niet herhaald, want het kan de "
+                "leraarscode zijn.");
+            continue;
+        }
+        if (isFolder(place)) {
+            const auto inFolder = csvFilesIn(place, listingProblems);
+            if (inFolder.empty() && listingProblems.empty())
+                listingProblems.push_back(place + ": in deze map staat geen .csv-bestand.");
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } else {
+            files.push_back(place);
+        }
+    }
+    std::vector<ResultsReading> readings;
+    for (const std::string& file : files) readings.push_back(ReadResultsFileAt(file));
+    ClassOverview overview = BuildClassOverview(std::move(readings));
+    overview.problems.insert(overview.problems.begin(), listingProblems.begin(), listingProblems.end());
+    // File names come from pupils' machines: none may steer the terminal.
+    for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
+
+    for (const char* name : {kPageName, kCsvName}) {
+        const auto failure =
+            writeWhole(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+        if (failure) {
+            errors << "schroefmaat: " << name << " kan niet geschreven worden in "
+                   << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";
+            return 1;
+        }
+    }
+    out << "Klasoverzicht (" << overview.records.size()
+        << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
+        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n';
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "settings/teacher_code.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "display/letter_case.h"
+#include "files/secret_wipe.h"
+#include "settings/pbkdf2.h"
+#include "settings/sha256.h"
+#include "settings/system_random.h"
+
+namespace {
+
+bool isHex(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
+}
+
+std::string bytesOfHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+struct StretchedParts {
+    std::uint32_t iterations;
+    std::string salt;  // bytes
+    std::string hash;  // hexadecimal digits
+};
+
+bool isDecimal(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// The parts of "pbkdf2-sha256:ITERATIONS:SALT:HASH" in small letters, if it is one.
+std::optional<StretchedParts> stretchedParts(const std::string& text) {
+    const std::string prefix = kStretchedCodePrefix;
+    if (text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    std::vector<std::string> fields(1);
+    for (std::size_t i = prefix.size(); i < text.size(); ++i)
+        if (text[i] == ':')
+            fields.emplace_back();
+        else
+            fields.back() += text[i];
+    if (fields.size() != 3) return std::nullopt;
+    const std::string& rounds = fields[0];
+    const std::string& salt = fields[1];
+    const std::string& hash = fields[2];
+    // Eight digits at most, so the number is read without overflow before its bound.
+    if (!isDecimal(rounds) || rounds.size() > 8 || rounds[0] == '0') return std::nullopt;
+    if (salt.size() != 2 * kCodeSaltBytes || !isHex(salt) || hash.size() != 64 || !isHex(hash)) return std::nullopt;
+    const auto iterations = static_cast<std::uint32_t>(std::stoul(rounds));
+    if (iterations > kMostCodeHashIterations) return std::nullopt;
+    return StretchedParts{iterations, bytesOfHex(salt), hash};
+}
+
+}  // namespace
+
+bool TakeTeacherCode(std::string& code) {
+    toCapitals(code);
+    return code.size() == 5 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+}
+
+std::string TeacherCodeHash(const std::string& capitals) {
+    std::string salted = kTeacherCodeSalt + capitals;
+    const WipeOnExit wipeSalted(salted);
+    return Sha256Hex(salted);
+}
+
+std::string StretchedCodeHash(const std::string& capitals, const std::string& salt, std::uint32_t iterations) {
+    const std::vector<unsigned char> key = Pbkdf2HmacSha256(capitals, salt, iterations, 32);
+    const auto* saltBytes = reinterpret_cast<const unsigned char*>(salt.data());
+    return kStretchedCodePrefix + std::to_string(iterations) + ':' + HexOf(saltBytes, salt.size()) + ':' +
+           HexOf(key.data(), key.size());
+}
+
+std::string StretchedCodeHash(const std::string& capitals) {
+    std::string salt(kCodeSaltBytes, '\0');
+    FillFromSystemRandom(reinterpret_cast<unsigned char*>(&salt[0]), salt.size());
+    return StretchedCodeHash(capitals, salt);
+}
+
+bool TakeTeacherCodeHash(std::string& hash) {
+    hash = inSmallLetters(hash);
+    return (hash.size() == 64 && isHex(hash)) || stretchedParts(hash).has_value();
+}
+
+CodeHashForm FormOf(const std::string& hash) {
+    return stretchedParts(hash) ? CodeHashForm::Stretched : CodeHashForm::Salted;
+}
+
+bool MatchesTeacherCode(const std::string& hash, const std::string& capitals) {
+    const std::optional<StretchedParts> parts = stretchedParts(hash);
+    if (!parts) return TeacherCodeHash(capitals) == hash;
+    return StretchedCodeHash(capitals, parts->salt, parts->iterations) == hash;
+}
