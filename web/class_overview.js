@@ -1,30 +1,27 @@
+// @ts-check
 // The class overview in the teacher's panel: the results kept in this browser together with
 // the files the teacher picks or drops here (downloads from pupils' browsers), read and laid
 // out by the desktop program's own overview, compiled in; it opens as a page of its own, to
 // print, and needs no network.
-const classOverview = {
-  folder: schroefmaatShared.classOverviewFolder,  // class_overview_check.cpp reads it
-  files: [],  // { name, bytes }, in the order given
+schroefmaat.classOverview = {
+  /** @type {{ name: string, bytes: Uint8Array }[]} */
+  files: [],  // in the order given
 
+  /** @param {Iterable<File>} fileList */
   async add(fileList) {
     for (const file of fileList) this.files.push({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
     const count = this.files.length;
-    document.getElementById('overview-count').textContent =
+    /** @type {HTMLElement} */ (document.getElementById('overview-count')).textContent =
       count === 0 ? '' : count + (count === 1 ? ' bestand' : ' bestanden') + ' erbij gekozen.';
   },
 
   // The page, made of this browser's results and the files given.
   page() {
-    FS.mkdirTree(this.folder);
-    for (const name of FS.readdir(this.folder)) if (name !== '.' && name !== '..') FS.unlink(this.folder + '/' + name);
-    const kept = resultsStore.text();
-    const files = (kept === '' ? [] : [{ name: 'deze browser', bytes: new TextEncoder().encode(kept) }]).concat(this.files);
-    files.forEach((file, index) => {
-      FS.writeFile(this.folder + '/' + String(index).padStart(4, '0') + '-' + file.name.replace(/\//g, '_'), file.bytes);
-    });
-    const html = UTF8ToString(_webClassOverviewPage());
-    for (const name of FS.readdir(this.folder)) if (name !== '.' && name !== '..') FS.unlink(this.folder + '/' + name);
-    return html;
+    const kept = schroefmaat.resultsStore.text();
+    /** @type {{ name: string, bytes: Uint8Array }[]} */
+    const browser = kept === '' ? [] : [{ name: 'deze browser', bytes: new TextEncoder().encode(kept) }];
+    const files = browser.concat(this.files);
+    return schroefmaat.program.classOverviewPage(files);
   },
 
   show() {
@@ -35,21 +32,21 @@ const classOverview = {
   },
 };
 
-Module.preRun = [].concat(Module.preRun || [], () => {
-  const picker = document.getElementById('overview-files');
+{
+  const picker = /** @type {HTMLInputElement} */ (document.getElementById('overview-files'));
   picker.addEventListener('change', () => {
-    if (teacherPanel.unlocked) classOverview.add(picker.files);
+    if (schroefmaat.teacherPanel.unlocked && picker.files) schroefmaat.classOverview.add(picker.files);
     picker.blur();
   });
-  const zone = document.getElementById('results');
+  const zone = /** @type {HTMLElement} */ (document.getElementById('results'));
   zone.addEventListener('dragover', (event) => event.preventDefault());
   zone.addEventListener('drop', (event) => {
     event.preventDefault();
-    if (teacherPanel.unlocked) classOverview.add(event.dataTransfer.files);
+    if (schroefmaat.teacherPanel.unlocked && event.dataTransfer) schroefmaat.classOverview.add(event.dataTransfer.files);
   });
-  document.getElementById('overview-show').addEventListener('click', (event) => {
+  /** @type {HTMLElement} */ (document.getElementById('overview-show')).addEventListener('click', (event) => {
     // The results are the teacher's: only behind the code.
-    if (teacherPanel.unlocked) classOverview.show();
-    event.currentTarget.blur();  // the space bar belongs to the program
+    if (schroefmaat.teacherPanel.unlocked) schroefmaat.classOverview.show();
+    /** @type {HTMLElement} */ (event.currentTarget).blur();  // the space bar belongs to the program
   });
-});
+}

@@ -14,6 +14,7 @@
 #include "results/results_csv.h"
 #include "results/results_reading.h"
 #include "web/class_overview_folder.h"
+#include "web/page_boundary.h"
 
 namespace {
 

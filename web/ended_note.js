@@ -1,6 +1,8 @@
+// @ts-check
 // Once the program has ended, the picture dims under a note that says why, in the words the
 // program gives its exit status; where it can, a button starts the program again.
-addEventListener('schroefmaat-ended', ({ detail: { status, reason } }) => {
+addEventListener('schroefmaat-ended', (event) => {
+  const { status, reason } = /** @type {CustomEvent<{ status: number, reason: string }>} */ (event).detail;
   const note = schroefmaatShared.endedNotes[status] ?? schroefmaatShared.endedNotes[schroefmaatShared.endedOtherwise];
   document.getElementById('screen').classList.add('ended');
   document.getElementById('ended-text').textContent = (reason ? reason + ' ' : '') + note.text;
@@ -15,5 +17,5 @@ document.getElementById('start-again').addEventListener('click', () => {
   document.getElementById('ended').hidden = true;
   document.getElementById('screen').classList.remove('ended');
   document.getElementById('screen').focus({ preventScroll: true });
-  webPage.startAgain();
+  schroefmaat.webPage.startAgain();
 });

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "files/handed_file.h"
+#include "web/page_boundary.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "display/number_forms.h"
 #include "lesson_measuring/reference_file.h"
 #include "web/handed_reference_file.h"
+#include "web/page_boundary.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// @ts-check
 // The teacher's reference file for lesson 3. The page hands it to the program as it finds it
 // (the bytes, or only the size of a file too large to take in), and lesson 3 reads what was
 // handed over; its refusal names the page's folder, the program's working folder. A file
@@ -5,157 +6,171 @@
 // without one, the file next to the page is handed over before the program starts. Each
 // time, the program's own reading tells the panel which file is in force and what lesson 3
 // will make of it.
-const referenceFileName = schroefmaatShared.referenceFileName;
-const referenceFolder = decodeURIComponent(new URL('.', location.href).pathname).replace(/(.)\/$/, '$1');
-const pageFromFolder = location.protocol === 'file:';
-const pickedReferenceKey = 'schroefmaat-meetbestand';
+schroefmaat.referenceFile = {
+  name: schroefmaatShared.referenceFileName,
+  folder: decodeURIComponent(new URL('.', location.href).pathname).replace(/(.)\/$/, '$1'),
+  fromFolder: location.protocol === 'file:',
+  pickedKey: 'schroefmaat-meetbestand',
+  /** @type {PickedFile | null} */
+  keptPick: null,
+  /** @type {Promise<FoundFile | null>} */
+  servedFetch: Promise.resolve(null),
+  /** @type {ReferenceStart | null} */
+  start: null,  // for the program's start
 
-// found: { size, bytes } or, too large to take in, { size } alone; null: no file.
-function handOverReferenceFile(found) {
-  if (!found) {
-    _webTakeAwayReferenceFile();
-  } else if (!found.bytes) {
-    _webHandReferenceFileSize(found.size);
-  } else {
-    // HEAPU8 only after the room is made: making it may grow the memory.
-    const room = _webReferenceFileRoom(found.bytes.length);
-    HEAPU8.set(found.bytes, room);
-    _webHandReferenceFileBytes();
-  }
-}
+  // What lesson 3 reads now: its own reading, compiled in.
+  /** @param {string} where @param {boolean} picked */
+  check(where, picked) {
+    const { readable, text, notes } = schroefmaat.program.readReferenceFile();
+    schroefmaat.teacherPanel.showReferenceFile(where, readable ? { sizes: text.split('\n'), notes, picked } : { fault: text, picked });
+  },
 
-// What lesson 3 reads now: its own reading, compiled in.
-function checkReferenceFile(where, picked) {
-  const readable = Boolean(_webReadReferenceFile());
-  const text = UTF8ToString(_webReferenceFileText());
-  const notes = UTF8ToString(_webReferenceFileNotes()).split('\n').filter((note) => note !== '');
-  teacherPanel.showReferenceFile(where, readable ? { sizes: text.split('\n'), notes, picked } : { fault: text, picked });
-}
-
-// Stops reading a served file once it is too large: its size is known from the headers, or
-// from the bytes that came before it passed the limit.
-async function fetchReferenceFile() {
-  const response = await fetch(referenceFileName, { cache: 'no-store' });
-  if (!response.ok) return null;
-  const limit = schroefmaatShared.referenceFileMaxBytes;
-  const announced = Number(response.headers.get('Content-Length'));
-  if (announced > limit) {
-    response.body.cancel();
-    return { size: announced };
-  }
-  const parts = [];
-  let size = 0;
-  const reader = response.body.getReader();
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done) break;
-    size += value.length;
-    if (size > limit) {
-      reader.cancel();
-      return { size };
+  // Stops reading a served file once it is too large: its size is known from the headers,
+  // or from the bytes that came before it passed the limit.
+  /** @returns {Promise<FoundFile | null>} */
+  async fetch() {
+    const response = await fetch(this.name, { cache: 'no-store' });
+    if (!response.ok || !response.body) return null;
+    const limit = schroefmaatShared.referenceFileMaxBytes;
+    const announced = Number(response.headers.get('Content-Length'));
+    if (announced > limit) {
+      response.body.cancel();
+      return { size: announced };
     }
-    parts.push(value);
-  }
-  const bytes = new Uint8Array(size);
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return { size, bytes };
-}
+    const parts = [];
+    let size = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = /** @type {ReadableStreamReadResult<Uint8Array<ArrayBuffer>>} */ (await reader.read());
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        reader.cancel();
+        return { size };
+      }
+      parts.push(value);
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return { size, bytes };
+  },
 
-// The picked file, as kept: { name, size, bytes (unless too large) }, or null.
-function pickedReferenceFile() {
-  try {
-    const kept = JSON.parse(localStorage.getItem(pickedReferenceKey));
-    if (!kept) return null;
-    const bytes = kept.data === undefined ? undefined : Uint8Array.from(atob(kept.data), (character) => character.charCodeAt(0));
-    return { name: kept.name, size: kept.size, bytes };
-  } catch {
-    return null;
-  }
-}
+  // The picked file, as kept: { name, size, bytes (unless too large) }, or null.
+  /** @returns {PickedFile | null} */
+  picked() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(this.pickedKey));
+      if (!kept) return null;
+      const bytes = kept.data === undefined ? undefined : Uint8Array.from(atob(kept.data), (character) => character.charCodeAt(0));
+      return { name: kept.name, size: kept.size, bytes };
+    } catch {
+      return null;
+    }
+  },
 
-// Whether the browser could keep it.
-function keepPickedReferenceFile(name, size, bytes) {
-  const kept = { name, size };
-  if (bytes) kept.data = btoa(Array.from(bytes, (byte) => String.fromCharCode(byte)).join(''));
-  try {
-    localStorage.setItem(pickedReferenceKey, JSON.stringify(kept));
-    return true;
-  } catch {
-    return false;
-  }
-}
+  // Whether the browser could keep it.
+  /** @param {string} name @param {number} size @param {Uint8Array | undefined} bytes */
+  keepPicked(name, size, bytes) {
+    /** @type {{ name: string, size: number, data?: string }} */
+    const kept = { name, size };
+    if (bytes) kept.data = btoa(Array.from(bytes, (byte) => String.fromCharCode(byte)).join(''));
+    try {
+      localStorage.setItem(this.pickedKey, JSON.stringify(kept));
+      return true;
+    } catch {
+      return false;
+    }
+  },
 
-function pickedWhere(name, kept) {
-  return 'Gekozen meetbestand: ' + name + '. ' + (kept
-    ? 'Het blijft in deze browser bewaard en geldt in plaats van ' + referenceFileName + ' bij de pagina, tot u het weghaalt.'
-    : 'De browser kan het niet bewaren (de opslag is vol of niet toegestaan): het geldt alleen tot de pagina opnieuw laadt.');
-}
+  /** @param {string} name @param {boolean} kept */
+  pickedWhere(name, kept) {
+    return 'Gekozen meetbestand: ' + name + '. ' + (kept
+      ? 'Het blijft in deze browser bewaard en geldt in plaats van ' + this.name + ' bij de pagina, tot u het weghaalt.'
+      : 'De browser kan het niet bewaren (de opslag is vol of niet toegestaan): het geldt alleen tot de pagina opnieuw laadt.');
+  },
 
-// The file next to the page (fetching: its fetch), as lesson 3 will find it: { found, show },
-// show telling the panel of it once the program's reading can run.
-async function servedReferenceFile(fetching) {
-  if (pageFromFolder) {
-    return { found: null, show: () => teacherPanel.showReferenceFile(
-      'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
-      'de pagina lezen, ook ' + referenceFileName + ' niet. Kies het meetbestand hieronder.', {}) };
-  }
-  const found = await fetching.catch(() => null);
-  if (!found) {
-    return { found: null, show: () => teacherPanel.showReferenceFile('Er staat geen ' + referenceFileName + ' bij de pagina. Kies het meetbestand hieronder.', {}) };
-  }
-  return { found, show: () => checkReferenceFile(referenceFileName + ' bij de pagina is geladen.', false) };
-}
+  // The file next to the page (fetching: its fetch), as lesson 3 will find it: { found,
+  // show }, show telling the panel of it once the program's reading can run.
+  /** @param {Promise<FoundFile | null> | null} fetching @returns {Promise<ReferenceStart>} */
+  async served(fetching) {
+    const panel = schroefmaat.teacherPanel;
+    if (this.fromFolder || !fetching) {
+      return { found: null, show: () => panel.showReferenceFile(
+        'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
+        'de pagina lezen, ook ' + this.name + ' niet. Kies het meetbestand hieronder.', {}) };
+    }
+    const found = await fetching.catch(() => /** @type {FoundFile | null} */ (null));
+    if (!found) {
+      return { found: null, show: () => panel.showReferenceFile('Er staat geen ' + this.name + ' bij de pagina. Kies het meetbestand hieronder.', {}) };
+    }
+    return { found, show: () => this.check(this.name + ' bij de pagina is geladen.', false) };
+  },
 
-function takeReferenceFile({ found, show }) {
-  handOverReferenceFile(found);
-  show();
-}
+  /** @param {ReferenceStart} start */
+  take({ found, show }) {
+    schroefmaat.program.handReferenceFile(found);
+    show();
+  },
+
+  // Before the program starts: the folder lesson 3's refusal names, as the desktop names its
+  // own, and the file to hand over (a picked one, or the served one once it is fetched).
+  beforeStart() {
+    schroefmaat.program.workIn(this.folder);
+    const keptPick = this.keptPick;
+    if (keptPick) {
+      this.start = { found: keptPick, show: () => this.check(this.pickedWhere(keptPick.name, true), true) };
+      return;
+    }
+    const release = schroefmaat.program.holdStart(this.name);
+    this.served(this.servedFetch).then((/** @type {ReferenceStart} */ start) => {
+      this.start = start;
+      release();
+    });
+  },
+
+  // The program's run-time is up, its main not yet started.
+  atStart() {
+    if (this.start) this.take(this.start);
+  },
+
+  /** @param {File} file */
+  async pick(file) {
+    // The size is known before a byte is read.
+    const found = file.size > schroefmaatShared.referenceFileMaxBytes
+      ? { size: file.size } : { size: file.size, bytes: new Uint8Array(await file.arrayBuffer()) };
+    schroefmaat.program.handReferenceFile(found);
+    this.check(this.pickedWhere(file.name, this.keepPicked(file.name, found.size, found.bytes)), true);
+  },
+
+  async forget() {
+    try {
+      localStorage.removeItem(this.pickedKey);
+    } catch {
+      // nothing kept
+    }
+    this.take(await this.served(this.fromFolder ? null : this.fetch()));
+  },
+};
 
 // Asked for at once, while the program itself loads; not when a picked file is in force.
-const keptPick = pickedReferenceFile();
-const servedReferenceFetch = keptPick || pageFromFolder ? Promise.resolve(null) : fetchReferenceFile();
-let referenceStart = null;  // { found, show } for the program's start
+schroefmaat.referenceFile.keptPick = schroefmaat.referenceFile.picked();
+if (!schroefmaat.referenceFile.keptPick && !schroefmaat.referenceFile.fromFolder)
+  schroefmaat.referenceFile.servedFetch = schroefmaat.referenceFile.fetch();
 
-Module.preRun = [].concat(Module.preRun || [], () => {
-  // The folder lesson 3's refusal names, as the desktop names its own.
-  FS.mkdirTree(referenceFolder);
-  FS.chdir(referenceFolder);
-  if (keptPick) {
-    referenceStart = { found: keptPick, show: () => checkReferenceFile(pickedWhere(keptPick.name, true), true) };
-    return;
-  }
-  addRunDependency(referenceFileName);
-  servedReferenceFile(servedReferenceFetch).then((start) => {
-    referenceStart = start;
-    removeRunDependency(referenceFileName);
-  });
+/** @type {HTMLInputElement} */ (document.getElementById('reference-file')).addEventListener('change', (event) => {
+  const field = /** @type {HTMLInputElement} */ (event.target);
+  const file = field.files[0];
+  field.value = '';
+  if (!file || !schroefmaat.program.ready() || !schroefmaat.teacherPanel.unlocked) return;
+  schroefmaat.referenceFile.pick(file);
 });
 
-// The program takes the file once its run-time is set up, before its main starts.
-Module.onRuntimeInitialized = () => takeReferenceFile(referenceStart);
-
-document.getElementById('reference-file').addEventListener('change', async (event) => {
-  const file = event.target.files[0];
-  event.target.value = '';
-  if (!file || !runtimeInitialized || !teacherPanel.unlocked) return;
-  // The size is known before a byte is read.
-  const found = file.size > schroefmaatShared.referenceFileMaxBytes
-    ? { size: file.size } : { size: file.size, bytes: new Uint8Array(await file.arrayBuffer()) };
-  handOverReferenceFile(found);
-  checkReferenceFile(pickedWhere(file.name, keepPickedReferenceFile(file.name, found.size, found.bytes)), true);
-});
-
-document.getElementById('reference-forget').addEventListener('click', async (event) => {
-  event.currentTarget.blur();
-  if (!runtimeInitialized || !teacherPanel.unlocked) return;
-  try {
-    localStorage.removeItem(pickedReferenceKey);
-  } catch {
-    // nothing kept
-  }
-  takeReferenceFile(await servedReferenceFile(pageFromFolder ? null : fetchReferenceFile()));
+/** @type {HTMLElement} */ (document.getElementById('reference-forget')).addEventListener('click', (event) => {
+  /** @type {HTMLElement} */ (event.currentTarget).blur();
+  if (!schroefmaat.program.ready() || !schroefmaat.teacherPanel.unlocked) return;
+  schroefmaat.referenceFile.forget();
 });

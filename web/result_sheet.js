@@ -1,8 +1,13 @@
+// @ts-check
 // The pupil's hand-in: once lesson 2 or 3 has kept its line, the button beside "Leraar"
 // downloads the lesson's result sheet (the program makes it), a page to print or hand in.
-const resultSheet = {
+schroefmaat.resultSheet = {
+  lesson: '',
+  sheet: '',  // HTML
+
+  /** @param {string} lesson @param {string} sheet */
   offer(lesson, sheet) {
-    const button = document.getElementById('sheet-button');
+    const button = /** @type {HTMLButtonElement} */ (document.getElementById('sheet-button'));
     this.lesson = lesson;
     this.sheet = sheet;
     button.textContent = 'Resultaatblad les ' + lesson;
@@ -19,6 +24,6 @@ const resultSheet = {
 };
 
 document.getElementById('sheet-button').addEventListener('click', (event) => {
-  resultSheet.download();
-  event.currentTarget.blur();  // the space bar belongs to the program
+  schroefmaat.resultSheet.download();
+  /** @type {HTMLElement} */ (event.currentTarget).blur();  // the space bar belongs to the program
 });

@@ -1,17 +1,20 @@
+// @ts-check
 // The results of lessons 2 and 3, kept in the browser's own storage as the same CSV text as
 // the desktop program's results file; they never leave the machine. The teacher panel
 // counts them and offers them as resultaten.csv, or clears them. A line the storage cannot
 // take (full, or forbidden) stays in the page and comes in the download too; the panel says
 // so, as the desktop program shows such a line where the teacher types the code.
-const resultsStore = {
+schroefmaat.resultsStore = {
   key: 'schroefmaat-resultaten',
   byteOrderMark: schroefmaatShared.csvByteOrderMark,
   header: '',
+  /** @type {string[]} */
   unkept: [],  // lines the storage refused, in their order
 
   // The header comes without its byte-order mark (the text decoder drops it); text() puts
   // it back. Lines kept under an older header are set aside under their own key first, so
   // no line lands under a header of other columns. True when the storage took the line.
+  /** @param {string} header @param {string} line */
   append(header, line) {
     this.header = header.startsWith(this.byteOrderMark) ? header.slice(this.byteOrderMark.length) : header;
     let stored = true;
@@ -25,10 +28,10 @@ const resultsStore = {
       localStorage.setItem(this.key, (kept === null ? this.header : kept) + line);
     } catch {
       this.unkept.push(line);
-      teacherPanel.attention('results', true);
+      schroefmaat.teacherPanel.attention('results', true);
       stored = false;
     }
-    this.show(teacherPanel.unlocked);
+    this.show(schroefmaat.teacherPanel.unlocked);
     return stored;
   },
 
@@ -53,7 +56,7 @@ const resultsStore = {
       // nothing kept, nothing to clear
     }
     this.unkept = [];
-    teacherPanel.attention('results', false);
+    schroefmaat.teacherPanel.attention('results', false);
     this.show(true);
   },
 
@@ -64,6 +67,7 @@ const resultsStore = {
   },
 
   // Only for the teacher: before the code, the panel shows nothing of the results.
+  /** @param {boolean} forTeacher */
   show(forTeacher) {
     const count = forTeacher ? this.count() : 0;
     const unkept = forTeacher ? this.unkept.length : 0;
@@ -74,7 +78,7 @@ const resultsStore = {
     note.textContent = unkept === 0 ? ''
       : (unkept === 1 ? '1 resultaat kon' : unkept + ' resultaten konden') +
         ' de browser niet bewaren (de opslag is vol of niet toegestaan). Download ze nu: ze gaan verloren als de pagina sluit.';
-    for (const id of ['results-download', 'results-clear']) document.getElementById(id).disabled = count + unkept === 0;
+    for (const id of ['results-download', 'results-clear']) /** @type {HTMLButtonElement} */ (document.getElementById(id)).disabled = count + unkept === 0;
   },
 
   download() {
@@ -87,10 +91,10 @@ const resultsStore = {
 };
 
 document.getElementById('results-download').addEventListener('click', (event) => {
-  if (teacherPanel.unlocked) resultsStore.download();
-  event.currentTarget.blur();  // the space bar belongs to the program
+  if (schroefmaat.teacherPanel.unlocked) schroefmaat.resultsStore.download();
+  /** @type {HTMLElement} */ (event.currentTarget).blur();  // the space bar belongs to the program
 });
 document.getElementById('results-clear').addEventListener('click', (event) => {
-  if (teacherPanel.unlocked && confirm('Alle bewaarde resultaten in deze browser wissen?')) resultsStore.clear();
-  event.currentTarget.blur();
+  if (schroefmaat.teacherPanel.unlocked && confirm('Alle bewaarde resultaten in deze browser wissen?')) schroefmaat.resultsStore.clear();
+  /** @type {HTMLElement} */ (event.currentTarget).blur();
 });

@@ -1,27 +1,32 @@
+// @ts-check
 // The teacher's panel makes the school's own package for a learning platform: the built
 // package beside the page (schroefmaat-scorm12.zip) with the page's reference file and
 // schroefmaat-config.js inside, as the server gives them now, and the mastery score of the
 // settings in its manifest. Written here, stored entries;
 // only a page on a server has the files to do it.
-const schoolPackage = {
+schroefmaat.schoolPackage = {
   name: 'schroefmaat-scorm12.zip',
   configName: schroefmaatShared.pageSettingsFileName,
   manifestName: 'imsmanifest.xml',
 
+  /** @param {string} text */
   note(text) {
     const note = document.getElementById('school-package-note');
     note.textContent = text;
     note.hidden = text === '';
   },
 
+  /** @param {string} name */
   async fetchBytes(name) {
     const response = await fetch(name, { cache: 'no-store' });
     if (!response.ok) throw new Error(`${name} staat niet bij de pagina.`);
     return new Uint8Array(await response.arrayBuffer());
   },
 
+  /** @type {Uint32Array | null} */
   crcTable: null,
 
+  /** @param {Uint8Array} bytes */
   crc32(bytes) {
     if (!this.crcTable) {
       this.crcTable = new Uint32Array(256);
@@ -37,6 +42,7 @@ const schoolPackage = {
   },
 
   // The entries of a zip, by its central directory: name, method and the data as it is kept.
+  /** @param {Uint8Array<ArrayBuffer>} zip @returns {ZipEntry[]} */
   entries(zip) {
     const view = new DataView(zip.buffer, zip.byteOffset, zip.byteLength);
     let end = zip.length - 22;
@@ -60,17 +66,20 @@ const schoolPackage = {
     return list;
   },
 
+  /** @param {ZipEntry} entry */
   async contents(entry) {
     if (entry.method === 0) return entry.kept;
     const stream = new Blob([entry.kept]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   },
 
+  /** @param {string} name @param {Uint8Array<ArrayBuffer>} data @returns {ZipEntry} */
   stored(name, data) {
     return { name, method: 0, crc: this.crc32(data), kept: data, size: data.length };
   },
 
   // A zip of the entries, each as it is kept, dated 1980-01-01.
+  /** @param {ZipEntry[]} list */
   zip(list) {
     const parts = [];
     const directory = [];
@@ -83,7 +92,7 @@ const schoolPackage = {
       central.setUint32(0, 0x02014b50, true);
       central.setUint16(4, 20, true);
       // From "version needed" on, the two headers hold the same fields, 10 bytes apart.
-      for (const [header, at] of [[local, 4], [central, 6]]) {
+      for (const [header, at] of /** @type {[DataView, number][]} */ ([[local, 4], [central, 6]])) {
         header.setUint16(at, 20, true);
         header.setUint16(at + 4, entry.method, true);
         header.setUint16(at + 8, 0x21, true);
@@ -144,7 +153,7 @@ const schoolPackage = {
       link.click();
       URL.revokeObjectURL(link.href);
     } catch (error) {
-      this.note('Geen pakket gemaakt: ' + error.message);
+      this.note('Geen pakket gemaakt: ' + /** @type {Error} */ (error).message);
     }
   },
 };
@@ -152,6 +161,6 @@ const schoolPackage = {
 // A page opened from a folder cannot read the files beside it.
 document.getElementById('school-package').hidden = location.protocol === 'file:';
 document.getElementById('school-package-download').addEventListener('click', (event) => {
-  if (teacherPanel.unlocked) schoolPackage.download();
-  event.currentTarget.blur();  // the space bar belongs to the program
+  if (schroefmaat.teacherPanel.unlocked) schroefmaat.schoolPackage.download();
+  /** @type {HTMLElement} */ (event.currentTarget).blur();  // the space bar belongs to the program
 });

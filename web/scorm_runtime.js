@@ -1,13 +1,16 @@
+// @ts-check
 // The page inside a learning platform: it finds the SCORM 1.2 API that a parent frame (or
 // the opener's) offers, starts the lesson its activity names (?les=1, 2 or 3) and reports
 // each lesson's outcome there, as the program tells it (schroefmaat-lesson-outcome). Without
 // an API the page runs as anywhere else. Every call is guarded: an API that refuses, throws
 // or is slow never stops the lesson; the results stay in the browser's storage either way.
-const scormRuntime = {
+schroefmaat.scormRuntime = {
+  /** @type {ScormApi | null} */
   api: null,
   state: 'none',  // none: no API; open; finished; broken: it refused to start or threw
   startedAt: Date.now(),
   masteryScore: null,
+  /** @type {string[][]} */
   pending: [],  // calls waiting for their turn: [name, ...arguments]
   slowCall: 2000,  // ms: an API this slow is left alone, but for its finish
   slow: false,
@@ -18,7 +21,7 @@ const scormRuntime = {
 
   // The standard search: up the window's parents, then the opener's, a few frames at most.
   findApi() {
-    const search = (start) => {
+    const search = (/** @type {Window | null} */ start) => {
       let frame = start;
       for (let hops = 0; frame && hops <= 7; ++hops) {
         try {
@@ -35,6 +38,7 @@ const scormRuntime = {
   },
 
   // One API call now, its refusal or throw logged with the API's own error text.
+  /** @param {string} name @param {string[]} args @returns {string} */
   call(name, ...args) {
     if (!this.api || this.state === 'broken') return '';
     const started = performance.now();
@@ -43,7 +47,7 @@ const scormRuntime = {
       if (name !== 'LMSGetValue' && String(result) !== 'true') this.logError(name, args);
       return result === undefined || result === null ? '' : String(result);
     } catch (error) {
-      console.warn(`schroefmaat: ${name} faalde: ${error && error.message}`);
+      console.warn(`schroefmaat: ${name} faalde: ${error && /** @type {Error} */ (error).message}`);
       this.state = 'broken';
       return '';
     } finally {
@@ -51,6 +55,7 @@ const scormRuntime = {
     }
   },
 
+  /** @param {string} name @param {string[]} args */
   logError(name, args) {
     try {
       const code = this.api.LMSGetLastError();
@@ -61,6 +66,7 @@ const scormRuntime = {
   },
 
   // Calls wait for a turn of their own, so the lesson goes on between them.
+  /** @param {string[]} call */
   later(...call) {
     this.pending.push(call);
     if (this.pending.length === 1) setTimeout(() => this.runPending(), 0);
@@ -69,7 +75,8 @@ const scormRuntime = {
   runPending() {
     const call = this.pending.shift();
     if (!call) return;
-    if (this.state === 'open' && (!this.slow || call[0] === 'LMSFinish')) this.call(...call);
+    const [name, ...args] = call;
+    if (this.state === 'open' && (!this.slow || name === 'LMSFinish')) this.call(name, ...args);
     if (call[0] === 'LMSFinish') this.state = this.state === 'broken' ? 'broken' : 'finished';
     if (this.pending.length) setTimeout(() => this.runPending(), 0);
   },
@@ -88,7 +95,7 @@ const scormRuntime = {
       return;
     }
     // A slow API is asked nothing more before the lesson starts.
-    const get = (element) => (this.slow ? '' : this.call('LMSGetValue', element));
+    const get = (/** @type {string} */ element) => (this.slow ? '' : this.call('LMSGetValue', element));
     const mastery = Number.parseFloat(get('cmi.student_data.mastery_score'));
     this.masteryScore = Number.isFinite(mastery) ? mastery : null;
     this.pupilName = get('cmi.core.student_name');
@@ -102,19 +109,21 @@ const scormRuntime = {
   sessionTime() {
     const hundredths = Math.floor((Date.now() - this.startedAt) / 10);
     const hours = Math.min(9999, Math.floor(hundredths / 360000));
-    const two = (n) => String(n).padStart(2, '0');
+    const two = (/** @type {number} */ n) => String(n).padStart(2, '0');
     const rest = hundredths - hours * 360000;
     return `${two(hours)}:${two(Math.floor(rest / 6000))}:${two(Math.floor((rest % 6000) / 100))}.${two(rest % 100)}`;
   },
 
   // The pass mark: the platform's (the package's masteryscore), else the one the program
   // checked in the page's settings (or its default).
+  /** @param {number} masteryScore */
   passMark(masteryScore) {
     return this.masteryScore !== null ? this.masteryScore : masteryScore;
   },
 
   // A lesson's outcome as the program gives it: its score, and its question groups as
   // interactions, then a commit, so that a tab closed before the teacher's code still reports.
+  /** @param {{ score: number, scoreText: string, masteryScore: number, interactions: LessonInteraction[] }} outcome */
   report({ score, scoreText, masteryScore, interactions }) {
     if (this.state !== 'open') return;
     this.later('LMSSetValue', 'cmi.core.score.min', '0');
@@ -148,21 +157,20 @@ const scormRuntime = {
   },
 };
 
-scormRuntime.start();
-globalThis.Module = Object.assign(globalThis.Module || {}, { arguments: scormRuntime.programArguments() });
-addEventListener('schroefmaat-lesson-outcome', ({ detail }) => scormRuntime.report(detail));
+schroefmaat.scormRuntime.start();
+addEventListener('schroefmaat-lesson-outcome', (event) => schroefmaat.scormRuntime.report(/** @type {CustomEvent} */ (event).detail));
 // Once finished, the platform's activity cannot report again: it is started anew there.
 addEventListener('schroefmaat-ended', () => {
-  if (scormRuntime.state !== 'open') return;
-  scormRuntime.finish();
+  if (schroefmaat.scormRuntime.state !== 'open') return;
+  schroefmaat.scormRuntime.finish();
   document.getElementById('start-again').hidden = true;
   document.getElementById('ended-text').append(' Je score staat in de leeromgeving.');
 });
 // A page put away may never come back (phones end it unseen): what waits goes at once.
 addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') scormRuntime.runAllPending();
+  if (document.visibilityState === 'hidden') schroefmaat.scormRuntime.runAllPending();
 });
 addEventListener('pagehide', () => {
-  scormRuntime.finish();
-  scormRuntime.runAllPending();
+  schroefmaat.scormRuntime.finish();
+  schroefmaat.scormRuntime.runAllPending();
 });

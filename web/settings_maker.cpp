@@ -7,6 +7,7 @@
 
 #include "files/secret_wipe.h"
 #include "settings/settings_maker.h"
+#include "web/page_boundary.h"
 
 namespace {
 

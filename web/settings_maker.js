@@ -1,46 +1,54 @@
+// @ts-check
 // The teacher's panel makes the settings lines from a code typed twice, with the program's
 // own maker (the lines of schroefmaat --code-hash), and offers complete settings files to
 // download. Nothing secret is shown: the code goes into the program and out of the fields.
-function settingsMakerField(id) {
-  return document.getElementById(id);
-}
+schroefmaat.settingsMaker = {
+  madeSettingsFile: '',
+  madePageSettingsFile: '',
 
-// A file the browser saves; it works from a folder (file://) too.
-function offerDownload(name, text) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
-}
+  /** @param {string} id @returns {HTMLInputElement} */
+  field(id) {
+    return /** @type {HTMLInputElement} */ (document.getElementById(id));
+  },
 
-let madeSettingsFile = '';
-let madePageSettingsFile = '';
+  // A file the browser saves; it works from a folder (file://) too.
+  /** @param {string} name @param {string} text */
+  offerDownload(name, text) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  },
 
-function makeSettings() {
-  if (!runtimeInitialized) return;
-  const code = settingsMakerField('maker-code');
-  const again = settingsMakerField('maker-code-again');
-  const typed = [code.value, again.value].map((text) => allocateUTF8(text));
-  code.value = '';
-  again.value = '';
-  const paths = [settingsMakerField('maker-reference').value, settingsMakerField('maker-results').value]
-    .map((text) => allocateUTF8(text));
-  const made = Boolean(_webMakeSettings(typed[0], typed[1], paths[0], paths[1], settingsMakerField('maker-final').checked));
-  typed.concat(paths).forEach((pointer) => _free(pointer));
-  const fault = settingsMakerField('maker-fault');
-  fault.hidden = made;
-  fault.textContent = made ? '' : UTF8ToString(_webMadeSettingsRefusal());
-  settingsMakerField('maker-made').hidden = !made;
-  if (!made) return;
-  settingsMakerField('maker-settings-line').textContent = UTF8ToString(_webMadeSettingsLine());
-  settingsMakerField('maker-page-line').textContent = UTF8ToString(_webMadePageLine());
-  madeSettingsFile = UTF8ToString(_webMadeSettingsFile());
-  madePageSettingsFile = UTF8ToString(_webMadePageSettingsFile());
-}
+  make() {
+    if (!schroefmaat.program.ready()) return;
+    const code = this.field('maker-code');
+    const again = this.field('maker-code-again');
+    const request = {
+      code: code.value,
+      codeAgain: again.value,
+      referenceFile: this.field('maker-reference').value,
+      resultsFile: this.field('maker-results').value,
+      final: this.field('maker-final').checked,
+    };
+    code.value = '';
+    again.value = '';
+    const made = schroefmaat.program.makeSettings(request);
+    const fault = this.field('maker-fault');
+    fault.hidden = made.refusal === null;
+    fault.textContent = made.refusal === null ? '' : made.refusal;
+    this.field('maker-made').hidden = made.refusal !== null;
+    if (made.refusal !== null) return;
+    this.field('maker-settings-line').textContent = made.settingsLine;
+    this.field('maker-page-line').textContent = made.pageLine;
+    this.madeSettingsFile = made.settingsFile;
+    this.madePageSettingsFile = made.pageSettingsFile;
+  },
+};
 
-settingsMakerField('maker-make').addEventListener('click', makeSettings);
-settingsMakerField('maker-download-settings').addEventListener('click', () =>
-  offerDownload(schroefmaatShared.settingsFileName, madeSettingsFile));
-settingsMakerField('maker-download-page').addEventListener('click', () =>
-  offerDownload(schroefmaatShared.pageSettingsFileName, madePageSettingsFile));
+schroefmaat.settingsMaker.field('maker-make').addEventListener('click', () => schroefmaat.settingsMaker.make());
+schroefmaat.settingsMaker.field('maker-download-settings').addEventListener('click', () =>
+  schroefmaat.settingsMaker.offerDownload(schroefmaatShared.settingsFileName, schroefmaat.settingsMaker.madeSettingsFile));
+schroefmaat.settingsMaker.field('maker-download-page').addEventListener('click', () =>
+  schroefmaat.settingsMaker.offerDownload(schroefmaatShared.pageSettingsFileName, schroefmaat.settingsMaker.madePageSettingsFile));

@@ -5,6 +5,7 @@
 
 #include "files/secret_wipe.h"
 #include "settings/teacher_code.h"
+#include "web/page_boundary.h"
 
 namespace {
 

@@ -1,13 +1,17 @@
+// @ts-check
 // The teacher's panel behind the "Leraar" button. It opens with the teacher's code, checked
 // as the lessons check it; before that it shows nothing of the reference file, the results
 // or their clearing (only the settings maker, which holds nothing secret), and closing it
 // locks it again. Pupils see only the picture, the heading
 // and the line of help; the yellow dot on the button asks for the teacher's attention.
-const teacherPanel = {
+schroefmaat.teacherPanel = {
+  /** @type {Set<string>} */
   needs: new Set(),  // what wants the teacher's attention: marked on the button
   unlocked: false,
+  /** @type {{ where: string, sizes: string[] | null, fault: string | null, notes: string[], picked: boolean } | null} */
   reference: null,   // what lesson 3 will read, as last told: shown once unlocked
 
+  /** @param {string} id @returns {HTMLElement} */
   element(id) {
     return document.getElementById(id);
   },
@@ -16,16 +20,17 @@ const teacherPanel = {
     return !this.element('teacher-panel').hidden;
   },
 
+  /** @param {boolean} open */
   show(open) {
     this.element('teacher-panel').hidden = !open;
     this.element('teacher-button').setAttribute('aria-expanded', String(open));
     if (!open) this.lock();
   },
 
-  // A wrong code says so and opens nothing. codeMatches is the program's own check
-  // (teacher_code_check.js).
+  // A wrong code says so and opens nothing; the check is the program's own.
+  /** @param {string} typed */
   unlock(typed) {
-    const right = this.codeMatches(typed);
+    const right = schroefmaat.program.teacherCodeMatches(typed);
     this.element('teacher-code-wrong').hidden = right;
     if (!right) return;
     this.unlocked = true;
@@ -42,6 +47,7 @@ const teacherPanel = {
     this.render();
   },
 
+  /** @param {string} what @param {boolean} needed */
   attention(what, needed) {
     if (needed) this.needs.add(what);
     else this.needs.delete(what);
@@ -49,6 +55,7 @@ const teacherPanel = {
   },
 
   // The code itself is shown nowhere.
+  /** @param {boolean} own */
   showCode(own) {
     this.element('code-status').textContent = own
       ? 'Er geldt een eigen code (uit schroefmaat-config.js).'
@@ -56,12 +63,14 @@ const teacherPanel = {
     this.attention('code', !own);
   },
 
+  /** @param {string} text */
   settingsNote(text) {
     const note = this.element('settings-note');
     note.textContent = text;
     note.hidden = false;
   },
 
+  /** @param {string} text */
   offlineNote(text) {
     this.element('offline-note').textContent = text;
     this.element('offline').hidden = false;
@@ -70,6 +79,7 @@ const teacherPanel = {
   // where: which file is in force and how it came; sizes: the ten sizes as the lesson reads
   // them, or fault; notes: what the teacher may want to look at in a file that is read;
   // picked: whether the teacher can take it away again.
+  /** @param {string} where @param {{ sizes?: string[] | null, fault?: string | null, notes?: string[], picked?: boolean }} reading */
   showReferenceFile(where, { sizes = null, fault = null, notes = [], picked = false }) {
     this.reference = { where, sizes, fault, notes, picked };
     this.attention('reference', sizes === null);
@@ -88,36 +98,36 @@ const teacherPanel = {
     list.hidden = shown.sizes === null;
     list.replaceChildren(...(shown.sizes || []).map((size) => Object.assign(document.createElement('li'), { textContent: size + ' mm' })));
     this.element('reference-forget').hidden = !shown.picked;
-    resultsStore.show(this.unlocked);
+    schroefmaat.resultsStore.show(this.unlocked);
   },
 };
 
 for (const name of document.querySelectorAll('.reference-name')) name.textContent = schroefmaatShared.referenceFileName;
 document.getElementById('teacher-button').addEventListener('click', (event) => {
-  teacherPanel.show(!teacherPanel.isOpen());
-  if (teacherPanel.isOpen()) {
-    teacherPanel.element('teacher-code').focus();
+  schroefmaat.teacherPanel.show(!schroefmaat.teacherPanel.isOpen());
+  if (schroefmaat.teacherPanel.isOpen()) {
+    schroefmaat.teacherPanel.element('teacher-code').focus();
     return;
   }
   // Closed by a mouse click, the keys are the program's again at once: a focused button would
   // take the space bar. From the keyboard the focus stays on the button.
-  if (event.detail !== 0) webPage.screen().focus({ preventScroll: true });
+  if (event.detail !== 0) schroefmaat.webPage.screen().focus({ preventScroll: true });
 });
 document.getElementById('teacher-lock').addEventListener('submit', (event) => {
   event.preventDefault();
-  const field = teacherPanel.element('teacher-code');
-  teacherPanel.unlock(field.value);
+  const field = /** @type {HTMLInputElement} */ (schroefmaat.teacherPanel.element('teacher-code'));
+  schroefmaat.teacherPanel.unlock(field.value);
   field.value = '';
   // The form is gone once the panel opens: the focus goes on into the panel.
-  if (teacherPanel.unlocked) teacherPanel.element('teacher-heading').focus();
+  if (schroefmaat.teacherPanel.unlocked) schroefmaat.teacherPanel.element('teacher-heading').focus();
 });
 // Escape closes the panel, wherever the focus is but on the picture (whose keys are the
 // program's), and gives the keys back to the picture.
 addEventListener('keydown', (event) => {
-  if (event.key !== 'Escape' || event.defaultPrevented || !teacherPanel.isOpen()) return;
+  if (event.key !== 'Escape' || event.defaultPrevented || !schroefmaat.teacherPanel.isOpen()) return;
   event.preventDefault();
-  teacherPanel.show(false);
-  webPage.screen().focus({ preventScroll: true });
+  schroefmaat.teacherPanel.show(false);
+  schroefmaat.webPage.screen().focus({ preventScroll: true });
 });
 // The file pickers are buttons, which take the focus as a label round a file field cannot;
 // each opens its hidden field.

@@ -18,15 +18,16 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "web/handed_reference_file.h"
+#include "web/page_boundary.h"
 #include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
 EM_JS(int, webKeepResultsLine, (const char* header, const char* line),
-      { return resultsStore.append(UTF8ToString(header), UTF8ToString(line)) ? 1 : 0; });
+      { return schroefmaat.resultsStore.append(UTF8ToString(header), UTF8ToString(line)) ? 1 : 0; });
 
 // The pupil's hand-in of the lesson just ended, offered on the page (result_sheet.js).
 EM_JS(void, webOfferResultSheet, (const char* lesson, const char* sheet),
-      { resultSheet.offer(UTF8ToString(lesson), UTF8ToString(sheet)); });
+      { schroefmaat.resultSheet.offer(UTF8ToString(lesson), UTF8ToString(sheet)); });
 
 // The sheet of a line as the program wrote it.
 void offerResultSheet(const std::string& line) {
@@ -41,7 +42,7 @@ constexpr const char* kBrowserComputer = "browser";
 
 // The formatter would split the JavaScript !== into "!= =".
 // clang-format off
-EM_JS(void, webShowTeacherCode, (int own), { teacherPanel.showCode(own !== 0); });
+EM_JS(void, webShowTeacherCode, (int own), { schroefmaat.teacherPanel.showCode(own !== 0); });
 // clang-format on
 
 // The page's SCHROEFMAAT_CODE and SCHROEFMAAT_CODE_SHA256 come from its settings file, not
@@ -59,19 +60,16 @@ const std::string kMasteryScoreMend = std::string("Geef ") + kMasteryScoreVariab
                                       std::to_string(kDefaultMasteryScore) + ".";
 
 // Each lesson's outcome for the page (scorm_runtime.js reports it to a learning platform),
-// with the settings' pass mark, built by parts and sent as one event.
+// with the settings' pass mark, handed over by parts (lesson_outcome.js).
 // clang-format off
 EM_JS(void, webOutcomeBegin, (int lesson, double score, const char* scoreText, double masteryScore), {
-  globalThis.schroefmaatOutcome = { lesson, score, scoreText: UTF8ToString(scoreText), masteryScore, interactions: [] };
+  schroefmaat.lessonOutcome.begin(lesson, score, UTF8ToString(scoreText), masteryScore);
 });
 EM_JS(void, webOutcomeInteraction, (const char* id, const char* response, const char* correctResponse, int correct), {
-  globalThis.schroefmaatOutcome.interactions.push({
-    id: UTF8ToString(id), studentResponse: UTF8ToString(response), correctResponse: UTF8ToString(correctResponse),
-    correct: correct !== 0 });
+  schroefmaat.lessonOutcome.interaction(UTF8ToString(id), UTF8ToString(response), UTF8ToString(correctResponse),
+                                        correct !== 0);
 });
-EM_JS(void, webOutcomeEnd, (), {
-  dispatchEvent(new CustomEvent('schroefmaat-lesson-outcome', { detail: globalThis.schroefmaatOutcome }));
-});
+EM_JS(void, webOutcomeEnd, (), { schroefmaat.lessonOutcome.end(); });
 // clang-format on
 
 void tellPage(const LessonOutcome& outcome, double masteryScore) {

@@ -20,8 +20,9 @@ add_custom_command(OUTPUT ${WEB_SHARED_CONSTANTS}
   DEPENDS schroefmaat-shared-constants
   VERBATIM)
 
-# The backend's glue and the page's scripts that need the program's scope (its file system,
-# environment and start): put before the program's code, through the optimiser.
+# The backend's glue and the page's parts that the program's scope runs, program.js last: the
+# page's one way into the program (its exports, memory, file system, environment and start).
+# Put before the program's code, through the optimiser.
 set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_keys.js
   ${WEB_BACKEND_DIR}/web_bell.js
@@ -30,12 +31,14 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
-  ${WEB_DIR}/teacher_code_check.js
-  ${WEB_DIR}/class_overview.js)
+  ${WEB_DIR}/class_overview.js
+  ${WEB_DIR}/program.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
-# the optimiser. The page for a web server adds its offline support and the early start of
+# the optimiser; page.js first, the page object all scripts put their parts in. The page for a web server adds its offline support and the early start of
 # its WebAssembly's compilation.
 set(WEB_UI_SCRIPTS
+  ${WEB_DIR}/page.js
+  ${WEB_DIR}/lesson_outcome.js
   ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/results_store.js
   ${WEB_DIR}/result_sheet.js

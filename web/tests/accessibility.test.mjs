@@ -32,7 +32,7 @@ async function withPage(run, options) {
 // Types a menu choice and waits until the program asks for the next key on the new page.
 async function choose(page, key) {
   await page.keyboard.press(key);
-  await page.waitForFunction(() => webPage.keys.length === 0 && webPage.waitingForKey);
+  await page.waitForFunction(() => schroefmaat.webPage.keys.length === 0 && schroefmaat.webPage.waitingForKey);
 }
 
 const mirrorLines = (page) => page.$$eval('#screen-lines p', (lines) => lines.map((line) => line.textContent));

@@ -72,7 +72,7 @@ test('loaded once, the page starts again with its server gone, and lesson 1 runs
     for (const file of ['/index.html', ...programFiles, '/schroefmaat-config.js', '/meetschr.ves']) assert.ok(kept.includes(file), `${file} not kept`);
     await server.close();
     await page.reload();
-    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && webPage.waitingForKey);
+    await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0 && schroefmaat.webPage.waitingForKey);
     await openTeacherPanel(page);
     assert.match(await page.textContent('#reference-status'), /meetschr\.ves bij de pagina is geladen/);
     assert.equal(await page.$$eval('#reference-sizes li', (items) => items.length), 10);
@@ -96,7 +96,7 @@ test('a server that takes the connection and never answers: the installed page s
     // The worker gives the server 3 s once, not for each file; without that the page stayed
     // blank for as long as the browser waits on a connection (45 s and more).
     await page.reload({ waitUntil: 'commit', timeout: 15000 });
-    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && webPage.waitingForKey, null, { timeout: 15000 });
+    await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0 && schroefmaat.webPage.waitingForKey, null, { timeout: 15000 });
   } finally {
     await page.close();
     for (const response of hold) response.destroy();

@@ -65,7 +65,7 @@ test("choice 1 shows lesson 1's first page, pixel for pixel as the desktop progr
 function measureCanvas() {
   const element = document.getElementById('screen');
   const rect = (r) => ({ left: r.left, top: r.top, width: r.width, height: r.height });
-  const picture = { width: webPage.picture.width, height: webPage.picture.height, rgba: webPage.pictureRgba() };
+  const picture = { width: schroefmaat.webPage.picture.width, height: schroefmaat.webPage.picture.height, rgba: schroefmaat.webPage.pictureRgba() };
   const canvas = { width: element.width, height: element.height, rgba: element.getContext('2d').getImageData(0, 0, element.width, element.height).data };
   const level = (x, y, c) => picture.rgba[(y * picture.width + x) * 4 + c];
   const lit = (x, y) => level(x, y, 0) + level(x, y, 1) + level(x, y, 2) > 0;
@@ -100,7 +100,7 @@ test('the picture fills the room under the heading at 4:3, one canvas pixel a de
       const page = await openPage(shared.browser, shared.server.url + 'index.html', { viewport: { width, height }, deviceScaleFactor });
       // Lesson 1's first page: the drawing and its texts have strokes of one pixel.
       await page.keyboard.press('1');
-      await page.waitForFunction(() => webPage.waitingForKey && webPage.picture.height === 200 && webPage.keys.length === 0);
+      await page.waitForFunction(() => schroefmaat.webPage.waitingForKey && schroefmaat.webPage.picture.height === 200 && schroefmaat.webPage.keys.length === 0);
       const { box, room, backing, wanted, widths } = await page.evaluate(measureCanvas);
       const device = (v) => v * deviceScaleFactor;
       assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.005, `${size}: ${box.width}x${box.height}`);
@@ -129,7 +129,7 @@ test('key events give the key texts of the desktop program', async () => {
         { key: 'r', ctrlKey: true }, { key: 'ArrowLeft', altKey: true }, { key: '@', ctrlKey: true, altKey: true, modifierAltGraph: true },
         { key: 'a', isComposing: true },
       ];
-      return cases.map((init) => keyTextOf(new KeyboardEvent('keydown', init)));
+      return cases.map((init) => schroefmaat.keyTextOf(new KeyboardEvent('keydown', init)));
     });
     const { keyTexts } = sharedConstants;
     assert.deepEqual(texts, [
@@ -157,7 +157,7 @@ test('the bell is an 800 Hz square wave of a quarter second', async () => {
     const sound = await page.evaluate(async () => {
       const rate = 48000;
       const context = new OfflineAudioContext(1, rate / 2, rate);
-      playBell(context);
+      schroefmaat.playBell(context);
       const samples = (await context.startRendering()).getChannelData(0);
       let last = -1;
       let peak = 0;
@@ -184,10 +184,10 @@ test("the page's audio lives only while the bell sounds", async () => {
   await withPage(shared.server.url + 'index.html', async (page) => {
     // A key that changes nothing on the menu: browsers allow sound only after one.
     await page.keyboard.press('0');
-    assert.equal(await page.evaluate(() => webPage.audio), null);
-    await page.evaluate(() => webPage.beep());
-    await page.waitForFunction(() => webPage.audio && webPage.audio.state === 'running');
-    await page.waitForFunction(() => webPage.audio === null);
+    assert.equal(await page.evaluate(() => schroefmaat.webPage.audio), null);
+    await page.evaluate(() => schroefmaat.webPage.beep());
+    await page.waitForFunction(() => schroefmaat.webPage.audio && schroefmaat.webPage.audio.state === 'running');
+    await page.waitForFunction(() => schroefmaat.webPage.audio === null);
   });
 });
 
@@ -204,9 +204,9 @@ test('after choice 4 the picture dims under a note, and its button starts the pr
     assert.match(await page.$eval('#screen', (canvas) => getComputedStyle(canvas).filter), /brightness\(0\.3\)/);
     // Keys do nothing now; the button starts the program from its beginning.
     await page.keyboard.press('1');
-    assert.equal(await page.evaluate(() => webPage.keys.length), 0);
+    assert.equal(await page.evaluate(() => schroefmaat.webPage.keys.length), 0);
     await page.click('#start-again');
-    await page.waitForFunction(() => !('exitStatus' in document.documentElement.dataset) && webPage.waitingForKey);
+    await page.waitForFunction(() => !('exitStatus' in document.documentElement.dataset) && schroefmaat.webPage.waitingForKey);
     assert.equal(await page.isVisible('#ended'), false);
     assert.deepEqual(coloursOfCells(await canvasPixels(page), 2, 10, 28), new Set(['000000', 'ffff55']));
     await playScenario(page, scenario, replayed);
@@ -283,14 +283,14 @@ test('every settings file gives the page something to show: the program, or a no
     const page = await shared.browser.newPage();
     try {
       await page.goto(settings.url + 'index.html');
-      await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset || webPage.waitingForKey);
+      await page.waitForFunction(() => 'exitStatus' in document.documentElement.dataset || schroefmaat.webPage.waitingForKey);
       if (stops) {
         assert.equal(await exitStatus(page), '2', name);
         assert.equal(await page.isVisible('#ended-text'), true, name);
         assert.match(await page.textContent('#ended-text'), stops, name);
         assert.doesNotMatch(await page.textContent('body'), /MOTOR|[0-9a-f]{64}/, name);
         assert.equal(await page.isVisible('#start-again'), false, name);
-        assert.equal(await page.evaluate(() => webPage.frames), 0, name);
+        assert.equal(await page.evaluate(() => schroefmaat.webPage.frames), 0, name);
       } else {
         assert.equal(await exitStatus(page), null, name);
         await openTeacherPanel(page, opens);
@@ -328,10 +328,10 @@ test('the single file opens from a folder, and takes a reference file picked on 
 // cannot make worse: how often it draws and wakes.
 test("the waiting page draws only when the blinking text blinks, and wakes only as the program's rule says", async () => {
   await withPage(shared.server.url + 'index.html', async (page) => {
-    await page.waitForFunction(() => webPage.waitingForKey);
-    const before = await page.evaluate(() => ({ frames: webPage.frames, waits: webPage.waits, at: performance.now() }));
+    await page.waitForFunction(() => schroefmaat.webPage.waitingForKey);
+    const before = await page.evaluate(() => ({ frames: schroefmaat.webPage.frames, waits: schroefmaat.webPage.waits, at: performance.now() }));
     await page.waitForTimeout(3000);
-    const after = await page.evaluate(() => ({ frames: webPage.frames, waits: webPage.waits, at: performance.now() }));
+    const after = await page.evaluate(() => ({ frames: schroefmaat.webPage.frames, waits: schroefmaat.webPage.waits, at: performance.now() }));
     const seconds = (after.at - before.at) / 1000;
     // The menu's last line blinks: one frame per phase, where drawing at every poll of the
     // keyboard would make 60 a second.

@@ -21,7 +21,7 @@ test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark
   const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
   const lines = ['2026-09-01T10:00:00;browser;2\r\n', '2026-09-01T10:05:00;browser;3;é\r\n'];
   await page.evaluate(({ header, lines }) => {
-    for (const line of lines) resultsStore.append(header, line);
+    for (const line of lines) schroefmaat.resultsStore.append(header, line);
   }, { header, lines });
   await openTeacherPanel(page);
   assert.equal(await count(), '2 resultaten bewaard.');
@@ -39,7 +39,7 @@ test('the panel downloads the kept lines as a UTF-8 CSV with its byte-order mark
   page.once('dialog', (dialog) => dialog.accept());
   await page.click('#results-clear');
   assert.equal(await count(), 'Nog geen resultaten bewaard.');
-  assert.equal(await page.evaluate(() => resultsStore.text()), '');
+  assert.equal(await page.evaluate(() => schroefmaat.resultsStore.text()), '');
   assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
   assert.deepEqual(page.problems, []);
   await page.close();
@@ -56,10 +56,10 @@ test('a line the full storage cannot keep is said in the panel and comes in the 
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   await page.goto(shared.server.url + 'index.html');
-  await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
+  await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0);
   const header = '\uFEFFDatum en tijd;Computer;Les\r\n';
   const line = '2026-09-01T10:00:00;browser;2\r\n';
-  await page.evaluate(({ header, line }) => resultsStore.append(header, line), { header, line });
+  await page.evaluate(({ header, line }) => schroefmaat.resultsStore.append(header, line), { header, line });
   assert.equal(await page.getAttribute('#teacher-button', 'class'), 'attention');
   await openTeacherPanel(page);
   assert.match(await page.textContent('#results-unkept'), /^1 resultaat kon de browser niet bewaren \(de opslag is vol/);
@@ -77,7 +77,7 @@ test('the panel shows the class overview of its own results and the files picked
   const fixture = (name) => readFileSync(new URL(`../../tests/scenarios/${name}/expected_results.csv`, import.meta.url), 'utf8');
   const [header, ...kept] = fixture('measuring_lesson').replace(/^\uFEFF/, '').split('\r\n');
   await page.evaluate(({ header, kept }) => {
-    for (const line of kept.filter((line) => line !== '')) resultsStore.append('\uFEFF' + header + '\r\n', line + '\r\n');
+    for (const line of kept.filter((line) => line !== '')) schroefmaat.resultsStore.append('\uFEFF' + header + '\r\n', line + '\r\n');
   }, { header, kept });
   await openTeacherPanel(page);
   await page.setInputFiles('#overview-files', [
@@ -105,10 +105,10 @@ test('the panel shows the class overview of its own results and the files picked
 test('the store sets lines of an older header aside before the first line of the new one', async () => {
   const page = await openPage(shared.browser, shared.server.url + 'index.html');
   const kept = await page.evaluate(() => {
-    localStorage.setItem(resultsStore.key, 'Datum en tijd;Computer;Les\r\n2026-09-01T10:00:00;browser;2\r\n');
-    resultsStore.append('\uFEFFDatum en tijd;Tijdzone;Les\r\n', '2026-09-02 10:00:00;UTC+02:00;3\r\n');
-    const aside = Object.keys(localStorage).filter((key) => key.startsWith(resultsStore.key + '-oud-'));
-    return { text: resultsStore.text(), aside: aside.map((key) => localStorage.getItem(key)) };
+    localStorage.setItem(schroefmaat.resultsStore.key, 'Datum en tijd;Computer;Les\r\n2026-09-01T10:00:00;browser;2\r\n');
+    schroefmaat.resultsStore.append('\uFEFFDatum en tijd;Tijdzone;Les\r\n', '2026-09-02 10:00:00;UTC+02:00;3\r\n');
+    const aside = Object.keys(localStorage).filter((key) => key.startsWith(schroefmaat.resultsStore.key + '-oud-'));
+    return { text: schroefmaat.resultsStore.text(), aside: aside.map((key) => localStorage.getItem(key)) };
   });
   assert.equal(kept.text, '\uFEFFDatum en tijd;Tijdzone;Les\r\n2026-09-02 10:00:00;UTC+02:00;3\r\n');
   assert.deepEqual(kept.aside, ['Datum en tijd;Computer;Les\r\n2026-09-01T10:00:00;browser;2\r\n']);

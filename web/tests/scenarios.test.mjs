@@ -38,7 +38,7 @@ for (const path of [...scenarioPaths, ...scenariosEndedAlike]) {
       // The lines the page keeps are the lines the desktop program writes.
       const results = expectedResults(scenario);
       if (results !== null) {
-        assert.equal(withoutStampsAndNames(await page.evaluate(() => resultsStore.text())), results);
+        assert.equal(withoutStampsAndNames(await page.evaluate(() => schroefmaat.resultsStore.text())), results);
         // The pupil's hand-in of the lesson just ended, made by the program from its line.
         const lesson = /;([23]);/.exec(results.split('\r\n').at(-2))[1];
         assert.equal(await page.textContent('#sheet-button'), 'Resultaatblad les ' + lesson);

@@ -118,7 +118,7 @@ async function openLesson(lesson, { api = '', mastery = '', launch = false, file
   const query = new URLSearchParams({ ...sco, api, mastery });
   await page.goto(`${server.url}platform.html?${query}`);
   const frame = await (await page.waitForSelector('#sco')).contentFrame();
-  await frame.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0, null, { timeout: lessonTimeout });
+  await frame.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0, null, { timeout: lessonTimeout });
   await frame.evaluate(() => window.focus());
   return { page, frame, driver: frameDriver(page, frame), close: () => page.close().then(() => server.close()) };
 }
@@ -137,7 +137,7 @@ async function playUntilEnded(lessonPage, path, touch) {
     if (!command.runsOn) continue;
     for (const key of command.keys ?? []) await pressKeyText(driver, key);
     if (command.command === 'click' || command.command === 'wheel')
-      await pointAt(driver, command, await frame.evaluate(() => webPage.picture), touch);
+      await pointAt(driver, command, await frame.evaluate(() => schroefmaat.webPage.picture), touch);
     if (command.command === 'wait') await frame.waitForTimeout(command.ms);
     await settle(frame);
   }
@@ -155,7 +155,7 @@ async function answerUntilReported(lessonPage, touch) {
   const rows = [19, 20, 22, 23, 24];
   for (let k = 0; !(await committed(page)); ++k) {
     assert.ok(k < 2000, 'lesson 2 never reached its results page');
-    if (touch) await pointAt(driver, { command: 'click', x: 300, y: (rows[k % rows.length] - 1) * 8 + 4 }, await frame.evaluate(() => webPage.picture), true);
+    if (touch) await pointAt(driver, { command: 'click', x: 300, y: (rows[k % rows.length] - 1) * 8 + 4 }, await frame.evaluate(() => schroefmaat.webPage.picture), true);
     else await pressKeyText(driver, keys[k % keys.length]);
     await settle(frame);
   }
@@ -231,9 +231,9 @@ test('lesson 3 by keys: one interaction per measure, as typed against the refere
     assert.equal(values['cmi.core.score.raw'], String(Number(column('Cijfer')) * 10));
     assert.equal(values['cmi.core.lesson_status'], Number(values['cmi.core.score.raw']) >= 80 ? 'passed' : 'failed');
     // The platform's name and number go into the results line and the hand-in sheet.
-    const [keptHeader, keptLine] = (await lesson.frame.evaluate(() => resultsStore.text())).replace(/^\uFEFF/, '').split('\r\n');
+    const [keptHeader, keptLine] = (await lesson.frame.evaluate(() => schroefmaat.resultsStore.text())).replace(/^\uFEFF/, '').split('\r\n');
     assert.equal(keptLine.split(';')[keptHeader.split(';').indexOf('Leerling')], '"Jansen, Piet (4711)"');
-    assert.match(await lesson.frame.evaluate(() => resultSheet.sheet), /Jansen, Piet \(4711\)/);
+    assert.match(await lesson.frame.evaluate(() => schroefmaat.resultSheet.sheet), /Jansen, Piet \(4711\)/);
   } finally {
     await lesson.close();
   }
@@ -270,7 +270,7 @@ for (const [api, what] of [['throws', 'throws'], ['refuses', 'refuses'], ['slow'
     try {
       await playUntilEnded(lesson, join(desktopScenarios, 'measuring_lesson.replay'), false);
       assert.equal(await lesson.frame.evaluate(() => document.documentElement.dataset.exitStatus), '0');
-      assert.match(await lesson.frame.evaluate(() => resultsStore.text()), /\r\n[^\r\n]*;3;/);
+      assert.match(await lesson.frame.evaluate(() => schroefmaat.resultsStore.text()), /\r\n[^\r\n]*;3;/);
       const calls = await platformCalls(lesson.page);
       assert.equal(calls[0].name, 'LMSInitialize');
       assert.ok(calls.filter((call) => call.name === 'LMSFinish').length <= 1);
@@ -294,7 +294,7 @@ async function packageFromPanel(config, code) {
   try {
     await page.goto(server.url + 'index.html');
     // The code is checked by the program's own check, there once the program runs.
-    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
+    await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0);
     await page.click('#teacher-button');
     await page.fill('#teacher-code', code);
     await page.press('#teacher-code', 'Enter');

@@ -22,7 +22,7 @@ async function withServedPage(files, run, options) {
   const server = await serveFolder(pageFolder, files);
   const page = await openPage(shared.browser, server.url + 'index.html', options);
   try {
-    await page.waitForFunction(() => teacherPanel.reference !== null);
+    await page.waitForFunction(() => schroefmaat.teacherPanel.reference !== null);
     await run(page);
     assert.deepEqual(page.problems, []);
   } finally {
@@ -74,7 +74,7 @@ test('the panel opens with the teacher\'s code only; before it, and after closin
     assert.equal((await secretsShown()).sizes, 0);
     assert.doesNotMatch((await secretsShown()).text, /24\.85|resultaten bewaard/);
     await page.keyboard.press('3');
-    await page.waitForFunction(() => webPage.picture.height === 200 && webPage.waitingForKey);
+    await page.waitForFunction(() => schroefmaat.webPage.picture.height === 200 && schroefmaat.webPage.waitingForKey);
     await page.click('#teacher-button');
     assert.equal(await page.isVisible('#teacher-content'), false);
   });
@@ -106,7 +106,7 @@ test('a file lesson 3 reads but the teacher may want to look at is shown with it
     assert.equal(await shownFault(page),
       'Let op: Regel 1 heeft geen cijfer en is als kopregel overgeslagen: "Diameter (mm)".\n' +
       'Let op: Maat 10 (regel 11) is 60 mm: meer dan de schroefmaten van de les meten (tot 50 mm).');
-    assert.equal(await page.evaluate(() => teacherPanel.needs.has('reference')), false);
+    assert.equal(await page.evaluate(() => schroefmaat.teacherPanel.needs.has('reference')), false);
     // A unit against a size and a size of 0 shift nothing: read, with a note each.
     await page.setInputFiles('#reference-file', { name: 'nul.txt', mimeType: 'text/plain', buffer: Buffer.from('0\r\n11.97mm\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n') });
     await page.waitForFunction(() => /nul\.txt/.test(document.getElementById('reference-status').textContent));
@@ -114,7 +114,7 @@ test('a file lesson 3 reads but the teacher may want to look at is shown with it
     assert.equal(await shownFault(page),
       'Let op: Maat 1 (regel 1) is 0 mm: 0 of minder, zo\'n maat heeft geen as.\n' +
       'Let op: Maat 2 (regel 2) is "11.97mm": les 3 leest alleen het getal ervan, 11.97 mm.');
-    assert.equal(await page.evaluate(() => teacherPanel.needs.has('reference')), false);
+    assert.equal(await page.evaluate(() => schroefmaat.teacherPanel.needs.has('reference')), false);
     // A size the lesson would have taken as 0 is named as written.
     await page.setInputFiles('#reference-file', { name: 'eenheid.txt', mimeType: 'text/plain', buffer: Buffer.from('11,97 mm\r\n') });
     await page.waitForFunction(() => /eenheid\.txt/.test(document.getElementById('reference-status').textContent));
@@ -193,7 +193,7 @@ test('a picked file stays in force across loads until the teacher takes it away;
     for (const load of ['reload', 'a new page of the same browser']) {
       if (load === 'reload') await page.reload();
       else await page.goto(page.url());
-      await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && teacherPanel.reference !== null);
+      await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0 && schroefmaat.teacherPanel.reference !== null);
       await openTeacherPanel(page);
       assert.match(await page.textContent('#reference-status'), /Gekozen meetbestand: klas2b\.ves\. Het blijft in deze browser bewaard/, load);
       assert.equal((await shownSizes(page)).length, 10, load);
@@ -205,7 +205,7 @@ test('a picked file stays in force across loads until the teacher takes it away;
     assert.match(await shownFault(page), /Input past end of file/);
     assert.equal(await page.isVisible('#reference-forget'), false);
     await page.reload();
-    await page.waitForFunction(() => typeof webPage === 'object' && teacherPanel.reference !== null);
+    await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.teacherPanel.reference !== null);
     await openTeacherPanel(page);
     assert.match(await page.textContent('#reference-status'), /meetschr\.ves bij de pagina is geladen/);
   });

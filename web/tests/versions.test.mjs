@@ -32,13 +32,13 @@ function stageVersion(mark, code, reference) {
 
 // Which version runs: of the page, of every program file it loaded, and the code in force.
 async function runningVersion(page) {
-  await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && teacherPanel.reference !== null);
+  await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0 && schroefmaat.teacherPanel.reference !== null);
   return page.evaluate(() => ({
     page: document.querySelector('meta[name=test-version]').content,
     script: self.pageVersionMark,
     programFiles: [...new Set(performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.split('/').pop())
       .filter((name) => /^index\.[0-9a-f]{16}\.(js|wasm)$/.test(name)))].sort(),
-    reference: teacherPanel.reference.where,
+    reference: schroefmaat.teacherPanel.reference.where,
   }));
 }
 
@@ -83,7 +83,7 @@ for (const where of ['', 'lessen/schroefmaat/']) {
     assert.deepEqual(await runningVersion(page), expected, 'the next load');
     assert.equal(await opensWith(page, 'MEETS'), true, 'the new code');
     assert.equal(await opensWith(page, 'MOTOR'), false, 'the old code');
-    assert.ok(await page.evaluate(() => teacherPanel.reference.fault !== null), 'the new reference file');
+    assert.ok(await page.evaluate(() => schroefmaat.teacherPanel.reference.fault !== null), 'the new reference file');
     await session.close();
 
     session = await launchBrowserSession(profile);

@@ -3,23 +3,24 @@
 #include <emscripten.h>
 
 #include "display/backend/scaling/frame_update.h"
+#include "display/backend/web/page_calls.h"
 
 namespace {
 
 // ImageData's order: R, G, B, A in memory, so an opaque little-endian pixel is ABGR.
 constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
 
-EM_JS(int, webCanvasWidth, (), { return webPage.canvasWidth; });
-EM_JS(int, webCanvasHeight, (), { return webPage.canvasHeight; });
-EM_JS(void, webCanvasResize, (int width, int height), { webPage.resizeCanvas(width, height); });
+}  // namespace
+
+EM_JS(int, webCanvasWidth, (), { return schroefmaat.webPage.canvasWidth; });
+EM_JS(int, webCanvasHeight, (), { return schroefmaat.webPage.canvasHeight; });
+EM_JS(void, webCanvasResize, (int width, int height), { schroefmaat.webPage.resizeCanvas(width, height); });
 
 EM_JS(void, webCanvasPut, (const std::uint8_t* rgba, int x, int y, int width, int height),
-      { webPage.put(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height); });
+      { schroefmaat.webPage.put(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height); });
 
 EM_JS(void, webPictureShown, (const std::uint8_t* rgba, int width, int height),
-      { webPage.shown(rgba, width, height); });
-
-}  // namespace
+      { schroefmaat.webPage.shown(rgba, width, height); });
 
 void CanvasPicture::show(const Frame& frame) {
     const FrameUpdate update = takeFrame(shown_, frame);

@@ -2,45 +2,42 @@
 
 #include <emscripten.h>
 
-// The page side (webPage) lives in web_page.js, which is put before the program's code; the
-// pointer kinds it queues are PointerEvent::Kind's (shared_constants.js).
+#include "display/backend/web/page_calls.h"
+
+// The page side (schroefmaat.webPage) lives in web_page.js, which is put before the program's
+// code; the pointer kinds it queues are PointerEvent::Kind's (shared_constants.js).
 
 // The formatter would split the JavaScript === into "== =".
 // clang-format off
-// Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
 EM_JS(int, webNextKey, (char* buffer), {
-    const key = webPage.keys.shift();
-    webPage.waitingForKey = key === undefined;
+    const key = schroefmaat.webPage.takeKey();
     if (key === undefined) return -1;
     for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
     return key.length;
 });
 
-// Copies the oldest pointer event into event (kind, x and y as fractions of the picture,
-// steps); 0 when none is queued.
 EM_JS(int, webNextPointer, (double* event), {
-    const next = webPage.pointer.shift();
+    const next = schroefmaat.webPage.takePointer();
     if (next === undefined) return 0;
-    webPage.waitingForKey = false;
     HEAPF64.set([ next.kind, next.x, next.y, next.steps ], event >> 3);
     return 1;
 });
 // clang-format on
 
-EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), { await webPage.waitForKey(milliseconds); });
+EM_ASYNC_JS(void, webWaitForKey, (double milliseconds), { await schroefmaat.webPage.waitForKey(milliseconds); });
 
 EM_JS(double, webSecondsSinceMidnight, (), {
     const now = new Date();
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
 
-EM_JS(void, webBeep, (), { webPage.beep(); });
+EM_JS(void, webBeep, (), { schroefmaat.webPage.beep(); });
 
 // The rows, one a line: none holds a line feed.
 EM_JS(void, webShowText, (int picture, const char* rows),
-      { webPage.showText(picture != 0, UTF8ToString(rows).split('\n')); });
+      { schroefmaat.webPage.showText(picture != 0, UTF8ToString(rows).split('\n')); });
 
-EM_JS(void, webProgramEnded, (int status, const char* reason), { webPage.ended(status, UTF8ToString(reason)); });
+EM_JS(void, webProgramEnded, (int status, const char* reason), { schroefmaat.webPage.ended(status, UTF8ToString(reason)); });
 
 void WebBackend::present(const Frame& frame) { picture_.show(frame); }
 

@@ -1,6 +1,8 @@
+// @ts-check
 // The bell: an 800 Hz square wave for a quarter of a second, on any audio context (the
 // page's own, or an offline one that renders it for a test).
-function playBell(context) {
+/** @param {BaseAudioContext} context */
+schroefmaat.playBell = (context) => {
   const oscillator = context.createOscillator();
   oscillator.type = 'square';
   oscillator.frequency.value = 800;
@@ -9,4 +11,4 @@ function playBell(context) {
   oscillator.connect(loudness).connect(context.destination);
   oscillator.start(context.currentTime);
   oscillator.stop(context.currentTime + 0.25);
-}
+};

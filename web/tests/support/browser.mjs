@@ -50,7 +50,7 @@ export async function openPage(browser, url, options = { viewport: { width: 1024
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   await page.goto(url);
-  await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
+  await page.waitForFunction(() => typeof schroefmaat === 'object' && typeof schroefmaat.webPage === 'object' && schroefmaat.webPage.frames > 0);
   return page;
 }
 
@@ -63,10 +63,10 @@ export function exitStatus(page) {
 // a pixel). The canvas shows it scaled to the page.
 export async function canvasPixels(page) {
   const { width, height, data } = await page.evaluate(() => {
-    const rgba = webPage.pictureRgba();
+    const rgba = schroefmaat.webPage.pictureRgba();
     let text = '';
     for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return { width: webPage.picture.width, height: webPage.picture.height, data: btoa(text) };
+    return { width: schroefmaat.webPage.picture.width, height: schroefmaat.webPage.picture.height, data: btoa(text) };
   });
   return { width, height, rgb: Buffer.from(data, 'base64') };
 }
@@ -74,7 +74,7 @@ export async function canvasPixels(page) {
 // In the page: the keyboard key whose keydown the page itself reads as this key text.
 function keyOfText(text) {
   const candidates = [text, ...Object.keys(schroefmaatShared.keyTexts)];
-  return candidates.find((key) => keyTextOf(new KeyboardEvent('keydown', { key })) === text) ?? null;
+  return candidates.find((key) => schroefmaat.keyTextOf(new KeyboardEvent('keydown', { key })) === text) ?? null;
 }
 
 // A key text, as the replay driver reads it from a script, pressed on the page's keyboard.

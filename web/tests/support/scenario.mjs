@@ -131,8 +131,8 @@ function expectedBytes(regions, picture) {
 
 // In the page: whether the program has taken every key and asks for the next, or has ended.
 export function programWaits() {
-  const taken = webPage.keys.length === 0 && webPage.pointer.length === 0;
-  return (taken && webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
+  const taken = schroefmaat.webPage.keys.length === 0 && schroefmaat.webPage.pointer.length === 0;
+  return (taken && schroefmaat.webPage.waitingForKey) || 'exitStatus' in document.documentElement.dataset;
 }
 
 // A click at a pixel of the picture (of the size shown before it) as a mouse click, or with
@@ -154,9 +154,9 @@ export async function pointAt(page, command, picture, touch) {
 
 // In the page: whether the picture shows these pixels in these regions.
 function canvasShows({ width, height, regions, expected }) {
-  const picture = webPage.picture;
+  const picture = schroefmaat.webPage.picture;
   if (!picture || picture.width !== width || picture.height !== height) return false;
-  const data = webPage.pictureRgba();
+  const data = schroefmaat.webPage.pictureRgba();
   const bytes = atob(expected);
   let i = 0;
   for (const region of regions)
@@ -174,9 +174,9 @@ async function describeMismatch(page, regions, picture) {
   }
   const shot = join(mkdtempSync(join(tmpdir(), 'page-')), 'canvas.png');
   const png = await page.evaluate(() => {
-    const { width, height } = webPage.picture;
+    const { width, height } = schroefmaat.webPage.picture;
     const canvas = Object.assign(document.createElement('canvas'), { width, height });
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(webPage.pictureRgba()), width, height), 0, 0);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(schroefmaat.webPage.pictureRgba()), width, height), 0, 0);
     return canvas.toDataURL('image/png');
   });
   writeFileSync(shot, Buffer.from(png.split(',')[1], 'base64'));

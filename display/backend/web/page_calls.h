@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include <emscripten/em_macros.h>
+
+// The web backend's calls into the page: defined by EM_JS in web_backend.cpp and
+// canvas_picture.cpp, each calling schroefmaat.webPage (web_page.js). They are part of the
+// page's boundary (web/page_boundary.h), declared here because a backend includes only the
+// backend's own headers.
+extern "C" {
+
+// Copies the oldest queued key text (one or two bytes) into buffer; -1 when none is queued.
+int webNextKey(char* buffer) EM_IMPORT(webNextKey);
+// Copies the oldest pointer event into event[4] (kind, x and y as fractions of the picture,
+// wheel steps); 0 when none is queued.
+int webNextPointer(double* event) EM_IMPORT(webNextPointer);
+// Suspends the program (ASYNCIFY) until input arrives or the time is up.
+void webWaitForKey(double milliseconds) EM_IMPORT(__asyncjs__webWaitForKey);
+// The local time of day, in seconds.
+double webSecondsSinceMidnight() EM_IMPORT(webSecondsSinceMidnight);
+// Sounds the bell.
+void webBeep() EM_IMPORT(webBeep);
+// The screen's text changed: whether it is a graphics page, and its rows joined by line feeds.
+void webShowText(int picture, const char* rows) EM_IMPORT(webShowText);
+// The program has ended with this exit status, and a reason (or "") to show by its last frame.
+void webProgramEnded(int status, const char* reason) EM_IMPORT(webProgramEnded);
+// The size in device pixels the picture should have now.
+int webCanvasWidth() EM_IMPORT(webCanvasWidth);
+int webCanvasHeight() EM_IMPORT(webCanvasHeight);
+// Gives the canvas this size (which clears it).
+void webCanvasResize(int width, int height) EM_IMPORT(webCanvasResize);
+// Paints width x height RGBA pixels at (x, y) of the canvas.
+void webCanvasPut(const std::uint8_t* rgba, int x, int y, int width, int height) EM_IMPORT(webCanvasPut);
+// The frame now on show, RGBA at the mode's size, living in the program's memory until the next.
+void webPictureShown(const std::uint8_t* rgba, int width, int height) EM_IMPORT(webPictureShown);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <emscripten/em_macros.h>
+
+// The one boundary between the program and the page. The page reaches the program only
+// through schroefmaat.program (web/program.js), which calls the exports below; the program
+// reaches the page only through the calls below, each an EM_JS that calls one method of the
+// page object schroefmaat. The web backend's own calls are in its header, included here. Names
+// both sides use (files, folders, keys, bounds) come from shared_constants.js
+// (web/shared_constants_main.cpp), never from either side's own text.
+#include "display/backend/web/page_calls.h"
+
+extern "C" {
+
+// The program's calls into the page (EM_JS in web/web_main.cpp).
+
+// Keeps a results line under its header in the browser's storage; 0 when it could not.
+int webKeepResultsLine(const char* header, const char* line) EM_IMPORT(webKeepResultsLine);
+// Offers the pupil the hand-in sheet (HTML) of the lesson just ended.
+void webOfferResultSheet(const char* lesson, const char* sheet) EM_IMPORT(webOfferResultSheet);
+// Tells the panel whether a code of the school's own is in force (not the published one).
+void webShowTeacherCode(int own) EM_IMPORT(webShowTeacherCode);
+// A lesson's outcome, in parts: begun with its score and pass mark, one call per question
+// group, then ended, when the page hands it on as one.
+void webOutcomeBegin(int lesson, double score, const char* scoreText, double masteryScore) EM_IMPORT(webOutcomeBegin);
+void webOutcomeInteraction(const char* id, const char* response, const char* correctResponse, int correct)
+    EM_IMPORT(webOutcomeInteraction);
+void webOutcomeEnd() EM_IMPORT(webOutcomeEnd);
+
+// The page's calls into the program (EMSCRIPTEN_KEEPALIVE in web/*.cpp). A text returned
+// lives in the program until the next call of the same function.
+
+// Room for the reference file's bytes, which the page fills and then hands over.
+char* webReferenceFileRoom(int length);
+// Hands over the bytes put in the room as the reference file.
+void webHandReferenceFileBytes();
+// Hands over only the size of a reference file too large to take in.
+void webHandReferenceFileSize(double size);
+// There is no reference file.
+void webTakeAwayReferenceFile();
+// Reads the handed-over file as lesson 3 will; true when the lesson can begin with it.
+bool webReadReferenceFile();
+// Of the last reading: the ten sizes a line each, or the reason and the advice.
+const char* webReferenceFileText();
+// Of the last reading: the notes for the teacher, a line each.
+const char* webReferenceFileNotes();
+// Makes the settings lines from the code typed twice (both wiped) and two paths; true when made.
+bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final);
+// Of the last making: why it was refused, the settings line, the page's line, and both files.
+const char* webMadeSettingsRefusal();
+const char* webMadeSettingsLine();
+const char* webMadePageLine();
+const char* webMadeSettingsFile();
+const char* webMadePageSettingsFile();
+// Whether the text typed in the panel (wiped) is the teacher's code.
+bool webTeacherCodeMatches(char* typed);
+// The class overview page (HTML) of the files in the overview folder.
+const char* webClassOverviewPage();
+}

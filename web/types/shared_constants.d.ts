@@ -1,0 +1,29 @@
+// The shape of shared_constants.js, which the build makes from the program's own tables
+// (web/shared_constants_main.cpp): its values come only from there.
+declare const schroefmaatShared: Readonly<{
+  typeAheadKeys: number;
+  pointerEventsKept: number;
+  pointerKinds: Readonly<{ press: number; wheel: number }>;
+  keyTexts: Readonly<Record<string, string>>;
+  settingNames: readonly string[];
+  codeSetting: string;
+  codeHashSetting: string;
+  masteryScoreSetting: string;
+  masteryScorePattern: string;
+  masteryScoreRule: string;
+  referenceFileName: string;
+  settingsFileName: string;
+  pageSettingsFileName: string;
+  referenceFileMaxBytes: number;
+  endedNotes: Readonly<Record<number, Readonly<{ text: string; startAgain: boolean }>>>;
+  endedOtherwise: number;
+  csvLineEnd: string;
+  csvByteOrderMark: string;
+  classOverviewFolder: string;
+  pollsBeforeQuiet: number;
+  quietPollSeconds: number;
+  blinkHalfPeriodSeconds: number;
+}>;
+
+// What the school's schroefmaat-config.js sets: the settings by name.
+declare var schroefmaatSettings: unknown;
