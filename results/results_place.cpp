@@ -28,7 +28,7 @@ std::string safeName(const std::string& text) {
 ResultsPlace DefaultResultsPlace(const Environment& environment) {
     const std::string dataHome = DataHome(environment);
     if (dataHome.empty()) return {};
-    return {dataHome + "/schroefmaat/resultaten.csv", true, false};
+    return {dataHome + "/schroefmaat/" + kResultsFileName, true, false};
 }
 
 ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const ResultsPlace& unlessNamed) {

@@ -4,6 +4,9 @@
 #include "settings/environment.h"
 #include "settings/settings.h"
 
+// The results file's name, on the desktop and as the page offers its results for download.
+inline constexpr const char* kResultsFileName = "resultaten.csv";
+
 // The value of the settings key that turns results off.
 inline constexpr const char* kResultsOff = "uit";
 

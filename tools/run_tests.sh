@@ -65,12 +65,13 @@ fuzz_run() {
 }
 
 # The web page, built with Debian's emscripten (whose scripts need Debian's acorn for Node.js),
-# and tested in headless Chromium against the replay driver of the first build.
+# its scripts linted and type-checked, and tested in headless Chromium against the replay
+# driver of the first build.
 web_page() {
   (
     export NODE_PATH=/usr/share/nodejs
     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build-web -j"$jobs"
-  ) && (cd web && npm ci --no-audit --no-fund && node --test tests/)
+  ) && (cd web && npm ci --no-audit --no-fund && npm run -s check && node --test tests/)
 }
 
 # The results file in LibreOffice Calc and in a class folder of real accounts: part of the

@@ -7,14 +7,11 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 const page = { schroefmaat: 'readonly', schroefmaatShared: 'readonly' };
+// emscripten's run-time, with the program's exports on Module.
 const runtime = Object.fromEntries([
-  'Module', 'runtimeInitialized', 'HEAPU8', 'ENV', 'FS', 'UTF8ToString', 'allocateUTF8', '_free',
-  'addRunDependency', 'removeRunDependency', 'callMain',
-  '_webReferenceFileRoom', '_webHandReferenceFileBytes', '_webHandReferenceFileSize', '_webTakeAwayReferenceFile',
-  '_webReadReferenceFile', '_webReferenceFileText', '_webReferenceFileNotes', '_webMakeSettings',
-  '_webMadeSettingsRefusal', '_webMadeSettingsLine', '_webMadePageLine', '_webMadeSettingsFile',
-  '_webMadePageSettingsFile', '_webTeacherCodeMatches', '_webClassOverviewPage',
-].map((name) => [name, name === 'Module' ? 'writable' : 'readonly']));
+  'runtimeInitialized', 'HEAPU8', 'ENV', 'FS', 'UTF8ToString', 'allocateUTF8', '_free', 'addRunDependency',
+  'removeRunDependency', 'callMain',
+].map((name) => [name, 'readonly']).concat([['Module', 'writable']]));
 const scripts = ['web/*.js', 'display/backend/web/*.js'];
 // The scripts put before the program's code, as the build lists them.
 const prejs = readFileSync(new URL('web_program.cmake', import.meta.url), 'utf8').match(/set\(WEB_PAGE_SCRIPTS([^)]*)\)/)[1]

@@ -30,21 +30,21 @@ schroefmaat.program = {
   /** @param {string} text */
   teacherCodeMatches(text) {
     if (!this.ready()) return false;
-    return this.withTexts([text], ([typed]) => Boolean(_webTeacherCodeMatches(typed)));
+    return this.withTexts([text], ([typed]) => Boolean(Module._webTeacherCodeMatches(typed)));
   },
 
   // The settings lines and files made from a code typed twice, or the maker's refusal.
   /** @param {{ code: string, codeAgain: string, referenceFile: string, resultsFile: string, final: boolean }} request */
   makeSettings({ code, codeAgain, referenceFile, resultsFile, final }) {
     const made = this.withTexts([code, codeAgain, referenceFile, resultsFile],
-      ([typed, again, reference, results]) => Boolean(_webMakeSettings(typed, again, reference, results, final)));
-    if (!made) return { refusal: UTF8ToString(_webMadeSettingsRefusal()) };
+      ([typed, again, reference, results]) => Boolean(Module._webMakeSettings(typed, again, reference, results, final)));
+    if (!made) return { refusal: UTF8ToString(Module._webMadeSettingsRefusal()) };
     return {
       refusal: /** @type {string | null} */ (null),
-      settingsLine: UTF8ToString(_webMadeSettingsLine()),
-      pageLine: UTF8ToString(_webMadePageLine()),
-      settingsFile: UTF8ToString(_webMadeSettingsFile()),
-      pageSettingsFile: UTF8ToString(_webMadePageSettingsFile()),
+      settingsLine: UTF8ToString(Module._webMadeSettingsLine()),
+      pageLine: UTF8ToString(Module._webMadePageLine()),
+      settingsFile: UTF8ToString(Module._webMadeSettingsFile()),
+      pageSettingsFile: UTF8ToString(Module._webMadePageSettingsFile()),
     };
   },
 
@@ -53,22 +53,22 @@ schroefmaat.program = {
   /** @param {FoundFile | null} found */
   handReferenceFile(found) {
     if (!found) {
-      _webTakeAwayReferenceFile();
+      Module._webTakeAwayReferenceFile();
     } else if (!found.bytes) {
-      _webHandReferenceFileSize(found.size);
+      Module._webHandReferenceFileSize(found.size);
     } else {
       // HEAPU8 only after the room is made: making it may grow the memory.
-      const room = _webReferenceFileRoom(found.bytes.length);
+      const room = Module._webReferenceFileRoom(found.bytes.length);
       HEAPU8.set(found.bytes, room);
-      _webHandReferenceFileBytes();
+      Module._webHandReferenceFileBytes();
     }
   },
 
   // The handed-over file as lesson 3 reads it: the ten sizes (or the fault), and the notes.
   readReferenceFile() {
-    const readable = Boolean(_webReadReferenceFile());
-    const text = UTF8ToString(_webReferenceFileText());
-    const notes = UTF8ToString(_webReferenceFileNotes()).split('\n').filter((note) => note !== '');
+    const readable = Boolean(Module._webReadReferenceFile());
+    const text = UTF8ToString(Module._webReferenceFileText());
+    const notes = UTF8ToString(Module._webReferenceFileNotes()).split('\n').filter((note) => note !== '');
     return { readable, text, notes };
   },
 
@@ -85,7 +85,7 @@ schroefmaat.program = {
     files.forEach((file, index) => {
       FS.writeFile(folder + '/' + String(index).padStart(4, '0') + '-' + file.name.replace(/\//g, '_'), file.bytes);
     });
-    const html = UTF8ToString(_webClassOverviewPage());
+    const html = UTF8ToString(Module._webClassOverviewPage());
     empty();
     return html;
   },

@@ -84,7 +84,7 @@ schroefmaat.resultsStore = {
   download() {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([this.text()], { type: 'text/csv;charset=utf-8' }));
-    link.download = 'resultaten.csv';
+    link.download = schroefmaatShared.resultsFileName;
     link.click();
     URL.revokeObjectURL(link.href);
   },

@@ -13,6 +13,7 @@
 #include "lesson_measuring/reference_file.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
+#include "results/results_place.h"
 #include "settings/setting_keys.h"
 #include "web/class_overview_folder.h"
 #include "web/ended_notes.h"
@@ -66,6 +67,7 @@ std::string constants() {
              JsStringLiteral(note.text).c_str(), note.startAgain ? "true" : "false");
     line(out, "  }),\n");
     line(out, "  endedOtherwise: %d,\n", kEndedOtherwise);
+    line(out, "  resultsFileName: %s,\n", JsStringLiteral(kResultsFileName).c_str());
     line(out, "  csvLineEnd: %s,\n", JsStringLiteral(kCsvLineEnd).c_str());
     line(out, "  csvByteOrderMark: %s,\n", JsStringLiteral(std::string(kCsvByteOrderMark)).c_str());
     line(out, "  classOverviewFolder: %s,\n", JsStringLiteral(kClassOverviewFolder).c_str());

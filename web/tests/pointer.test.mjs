@@ -43,7 +43,7 @@ test("lesson 3's keypad clicked through with the mouse", async () => {
 
 // In the page: the name of the row's key that types this key text, or null.
 function rowKeyOf(text) {
-  return touchKeys.find((entry) => entry[1] === text)?.[2] ?? null;
+  return schroefmaat.touchKeys.keys.find((entry) => entry[1] === text)?.[2] ?? null;
 }
 
 // Key texts as taps on the row's keys (by their names); a typed code goes through the

@@ -1,6 +1,23 @@
-// The program as emscripten builds it: Module's start hooks and the run-time's functions that
-// web/program.js (alone) uses, and the program's exports (web/page_boundary.h).
+// The program as emscripten builds it: Module with the program's exports (web/page_boundary.h)
+// and its start hooks, and the run-time's functions that web/program.js (alone) uses.
 declare var Module: {
+  // The program's exports (web/page_boundary.h), a C string as its address.
+  _webReferenceFileRoom(length: number): number;
+  _webHandReferenceFileBytes(): void;
+  _webHandReferenceFileSize(size: number): void;
+  _webTakeAwayReferenceFile(): void;
+  _webReadReferenceFile(): number;
+  _webReferenceFileText(): number;
+  _webReferenceFileNotes(): number;
+  _webMakeSettings(code: number, codeAgain: number, referenceFile: number, resultsFile: number, final: boolean): number;
+  _webMadeSettingsRefusal(): number;
+  _webMadeSettingsLine(): number;
+  _webMadePageLine(): number;
+  _webMadeSettingsFile(): number;
+  _webMadePageSettingsFile(): number;
+  _webTeacherCodeMatches(typed: number): number;
+  _webClassOverviewPage(): number;
+  // The start hooks.
   preRun?: (() => void)[];
   onRuntimeInitialized?: () => void;
   arguments?: string[];
@@ -22,19 +39,3 @@ declare function _free(pointer: number): void;
 declare function addRunDependency(name: string): void;
 declare function removeRunDependency(name: string): void;
 declare function callMain(args: string[]): void;
-
-declare function _webReferenceFileRoom(length: number): number;
-declare function _webHandReferenceFileBytes(): void;
-declare function _webHandReferenceFileSize(size: number): void;
-declare function _webTakeAwayReferenceFile(): void;
-declare function _webReadReferenceFile(): number;
-declare function _webReferenceFileText(): number;
-declare function _webReferenceFileNotes(): number;
-declare function _webMakeSettings(code: number, codeAgain: number, referenceFile: number, resultsFile: number, final: boolean): number;
-declare function _webMadeSettingsRefusal(): number;
-declare function _webMadeSettingsLine(): number;
-declare function _webMadePageLine(): number;
-declare function _webMadeSettingsFile(): number;
-declare function _webMadePageSettingsFile(): number;
-declare function _webTeacherCodeMatches(typed: number): number;
-declare function _webClassOverviewPage(): number;

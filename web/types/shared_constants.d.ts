@@ -17,6 +17,7 @@ declare const schroefmaatShared: Readonly<{
   referenceFileMaxBytes: number;
   endedNotes: Readonly<Record<number, Readonly<{ text: string; startAgain: boolean }>>>;
   endedOtherwise: number;
+  resultsFileName: string;
   csvLineEnd: string;
   csvByteOrderMark: string;
   classOverviewFolder: string;
