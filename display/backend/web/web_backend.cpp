@@ -37,7 +37,8 @@ EM_JS(void, webBeep, (), { schroefmaat.webPage.beep(); });
 EM_JS(void, webShowText, (int picture, const char* rows),
       { schroefmaat.webPage.showText(picture != 0, UTF8ToString(rows).split('\n')); });
 
-EM_JS(void, webProgramEnded, (int status, const char* reason), { schroefmaat.webPage.ended(status, UTF8ToString(reason)); });
+EM_JS(void, webProgramEnded, (int status, const char* reason),
+      { schroefmaat.webPage.ended(status, UTF8ToString(reason)); });
 
 void WebBackend::present(const Frame& frame) { picture_.show(frame); }
 
