@@ -34,8 +34,11 @@ ResultsPlace DefaultResultsPlace(const Environment& environment) {
 ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const ResultsPlace& unlessNamed) {
     if (resultsFile.origin.kind == SettingOrigin::Kind::Default) return unlessNamed;
     if (resultsFile.value == kResultsOff) return {};
-    const std::string& path = resultsFile.value;
-    return {path, false, path.back() == '/' || isFolder(path)};
+    return ResultsPlaceNamed(resultsFile.value);
+}
+
+ResultsPlace ResultsPlaceNamed(const std::string& path) {
+    return {path, false, !path.empty() && (path.back() == '/' || isFolder(path))};
 }
 
 std::string ClassFileName(const std::string& account, const std::string& computer) {

@@ -26,6 +26,10 @@ ResultsPlace DefaultResultsPlace(const Environment& environment);
 // kResultsOff, and unlessNamed when the settings name none.
 ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const ResultsPlace& unlessNamed);
 
+// The place a path names: a class folder when it ends in / or is a folder, else one file;
+// its folders must exist.
+ResultsPlace ResultsPlaceNamed(const std::string& path);
+
 // The file of one account on one computer in a class folder: resultaten-ACCOUNT@COMPUTER.csv,
 // with every character but letters, digits, '.', '_' and '-' as '_', so two writers never
 // share a name and a name is never a path.

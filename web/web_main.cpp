@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
         const std::string header = ResultsHeader();
         const LessonReports results =
             CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
-                              [&header](const std::string& line) -> std::optional<std::string> {
+                              [&header](const std::string& line) -> std::optional<LineNotKept> {
                                   offerResultSheet(line);
                                   if (webKeepResultsLine(header.c_str(), line.c_str()) != 0) return std::nullopt;
-                                  return "de opslag van de browser is vol of afgesloten";
+                                  return LineNotKept{"de opslag van de browser is vol of afgesloten"};
                               });
         Display display(backend);
         const int status =
