@@ -14,9 +14,6 @@ namespace {
 // No number needs more characters; the rest of a longer item is read and dropped.
 constexpr std::size_t kMaxItemLength = 255;
 
-// The results table prints a size in the field "###.##".
-constexpr float kSizeLimit = 1000;
-
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isLineEnd(int ch) { return ch == '\r' || ch == '\n'; }
 bool hasDigit(std::string_view text) { return std::any_of(text.begin(), text.end(), isDigit); }
@@ -174,7 +171,7 @@ public:
         std::string number = item.written;
         std::replace(number.begin(), number.end(), decimal_, '.');
         const float size = static_cast<float>(numericValue(number));
-        if (!(size > 0 && size < kSizeLimit))
+        if (!(size > 0 && size < kReferenceSizeLimit))
             throw ItemRefusal{refusalOf(ReferenceRefusalKind::SizeOutOfRange, line, item.written)};
         return size;
     }

@@ -3,6 +3,9 @@
 
 #include "lesson_measuring/reference_reading.h"
 
+// Sizes are below this many mm: the results table prints a size in the field "###.##".
+inline constexpr float kReferenceSizeLimit = 1000;
+
 // The ten sizes from a reference file's bytes, or why they are refused. The text is decoded
 // (DecodeFileText); a first line without a digit is a header and skipped; a numbering column
 // (HasNumberingColumn) is refused; the decimal sign is decided (DecideReferenceLayout). Then
