@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     // the class folder refuses only where --own-results says: a run must never write into a
     // real class's folder that a settings file names, nor into the user's data folder.
     const ResultsPlace place = resultsPath != nullptr ? ResultsPlaceNamed(resultsPath) : ResultsPlace{};
-    const ResultsPlace ownPlace = ownResultsPath != nullptr ? ResultsPlace{ownResultsPath} : ResultsPlace{};
+    const ResultsPlace ownPlace = ownResultsPath != nullptr ? ResultsPlace{ownResultsPath, true} : ResultsPlace{};
     ResultsFile results(place, LockWaitOn(backend), std::cerr, ownPlace);
     LessonReports reports;
     if (!place.path.empty()) {
