@@ -34,9 +34,10 @@ std::string OtherAccountsAtPlace(const ResultsPlace& place) {
         std::string said = "  Ook " + others + " kunnen in deze map schrijven, elk in een eigen bestand.\n";
         // Each pupil's file may be read by whoever may read the folder.
         if ((info.st_mode & S_IROTH) != 0)
-            said += "  Let op: alle accounts kunnen de map lezen, dus ook elke leerling de resultaten van de\n"
-                    "  anderen.\n" +
-                    std::string(kUseAFolder);
+            said +=
+                "  Let op: alle accounts kunnen de map lezen, dus ook elke leerling de resultaten van de\n"
+                "  anderen.\n" +
+                std::string(kUseAFolder);
         return said;
     }
     if (::stat(place.path.c_str(), &info) != 0)

@@ -11,6 +11,7 @@
 #include "display/backend/web/web_backend.h"
 #include "results/lesson_outcome.h"
 #include "results/mastery_score.h"
+#include "results/pupil_name.h"
 #include "results/result_sheet.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
@@ -90,7 +91,7 @@ ProgramEntry entryOf(int argc, char** argv) {
     if (lesson == "1" || lesson == "2" || lesson == "3") entry.onlyLesson = lesson[0] - '0';
     const std::string name = argc > 2 ? argv[2] : "";
     const std::string number = argc > 3 ? argv[3] : "";
-    if (!name.empty()) entry.pupilName = number.empty() ? name : name + " (" + number + ")";
+    entry.pupilName = PlatformPupilName(name, number);
     return entry;
 }
 
