@@ -11,6 +11,7 @@
 #include "lesson_measuring/reference_file.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
+#include "results/results_reading.h"
 #include "settings/setting_keys.h"
 #include "web/ended_notes.h"
 #include "web/page_settings_file.h"
@@ -69,6 +70,7 @@ int main() {
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    std::printf("  resultsFileMaxBytes: %ju,\n", kMaxResultsFileSize);
     std::printf("  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         std::printf("    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status, quoted(note.text).c_str(),
