@@ -232,7 +232,11 @@ std::optional<std::string> ResultsFileProblem(const ResultsPlace& place) {
         if (::stat(path.c_str(), &info) != 0) return reasonOf(errno);
         if (!S_ISDIR(info.st_mode)) return reasonOf(ENOTDIR);
         if (::access(path.c_str(), W_OK | X_OK) != 0) return reasonOf(errno);
-        return std::nullopt;
+        // What already stands at this account's name must be its own.
+        const std::string own = (path.back() == '/' ? path : path + '/') + ClassFileName(AccountName(), ComputerName());
+        if (::lstat(own.c_str(), &info) != 0) return std::nullopt;
+        if (const auto refusal = refusalOf(info)) return refusal;
+        return notOwnRefusal(info);
     }
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;

@@ -378,3 +378,17 @@ TEST_F(ResultsFileTest, AClassFolderFileThatIsNotThisAccountsAloneIsRefusedAndTh
     ASSERT_TRUE(notKept);
     EXPECT_FALSE(notKept->keptInOwnFile);
 }
+
+// --check sees beforehand what the first line would find at this account's name.
+TEST_F(ResultsFileTest, TheCheckSeesWhatStandsAtThisAccountsNameInAClassFolder) {
+    fs::create_directory(path("klas"));
+    const ResultsPlace place{path("klas"), false, true};
+    EXPECT_EQ(ResultsFileProblem(place), std::nullopt);
+    const std::string own = path("klas/" + ClassFileName(AccountName(), ComputerName()));
+    write(own, "");
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+    EXPECT_EQ(ResultsFileProblem(place), "anderen kunnen erin schrijven");
+    fs::remove(own);
+    fs::create_directory(own);
+    EXPECT_EQ(ResultsFileProblem(place), "het is een map");
+}
