@@ -110,11 +110,11 @@ std::string reasonOf(int error) {
 class FileProblems {
 public:
     FileProblems(std::vector<std::string>& problems, const std::string& name) : problems_(problems), name_(name) {}
-    ~FileProblems() {
+
+    // Once the file is read: how many more there were.
+    void end() {
         if (more_ > 0) problems_.push_back(name_ + ": en nog " + std::to_string(more_) + " regels die niet meetellen.");
     }
-    FileProblems(const FileProblems&) = delete;
-    FileProblems& operator=(const FileProblems&) = delete;
 
     void add(std::string problem) {
         if (shown_ < kShownProblemsPerFile) {
@@ -205,6 +205,7 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name,
         if (sameLayout) record.line = text.substr(row.begin, row.end - row.begin);
         reading.records.push_back(std::move(record));
     }
+    problems.end();
     return reading;
 }
 
