@@ -144,10 +144,14 @@ OpenedFile openOrMake(const std::string& path, NewFileAccess access) {
 
 std::optional<std::string> append(const std::string& path, const std::string& header, const std::string& text,
                                   const LockWait& wait, NewFileAccess access, bool intoSibling) {
-    // Looked at before opening, so a device or FIFO is never even opened.
+    // Looked at before opening, so a device, a FIFO or another's file is never even opened
+    // (and looked at again on the open file, which cannot change in between).
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
+        if (access == NewFileAccess::AsItsFolder) {
+            if (const auto refusal = notOwnRefusal(info)) return refusal;
+        }
     }
     // Never waiting, so that a FIFO put there in between cannot hold the lesson up.
     const OpenedFile opened = openOrMake(path, access);

@@ -131,6 +131,10 @@ for case in open hardlink header sparse symlink fifo folder; do
   lesson "$b" "$klas" >"$work/log/$case.out" 2>"$work/log/$case.err"
   what="$case: B is told on standard error, and where the line went" check \
     grep -q "Resultaat NIET bewaard in $klas/resultaten-$b@$host.csv: .*; wel in $own\.$" "$work/log/$case.err"
+  case $case in open | hardlink | header | sparse)
+    what="$case: the reason is that the file is another's" check grep -q ": het bestand is van een ander; " \
+      "$work/log/$case.err" ;;
+  esac
   what="$case: the screen tells B where the code is asked" check \
     grep -q "^ Resultaat NIET bewaard: .*\. Wel in eigen map\. *$" "$work/log/$case.out"
   what="$case: B's own file keeps B's line" check test "$(grep -c '^2000-01-01' "$own" 2>/dev/null)" = 1
