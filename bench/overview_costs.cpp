@@ -11,10 +11,10 @@
 #include <sstream>
 #include <vector>
 
-#include "bench/clocks.h"
 #include "results/class_overview_command.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
+#include "tests/support/clocks.h"
 
 namespace {
 
