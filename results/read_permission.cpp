@@ -35,7 +35,8 @@ std::string ReadPermissionCause(const std::string& path) {
     const group* found = ::getgrgid(info.st_gid);
     const std::string name =
         found != nullptr && found->gr_name != nullptr ? found->gr_name : std::to_string(info.st_gid);
-    if ((info.st_mode & S_IRGRP) == 0 || inForceFor(info.st_gid)) return "alleen de eigenaar mag het lezen";
+    if ((info.st_mode & S_IRGRP) == 0) return "alleen de eigenaar mag het lezen";
+    if (inForceFor(info.st_gid)) return "";
     if (found != nullptr && listedIn(*found))
         return "u bent aan de groep " + name +
                " toegevoegd, maar dat geldt pas bij een nieuwe aanmelding: log opnieuw in nadat u aan de groep bent "
