@@ -1,10 +1,12 @@
 #include "results/line_check.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "lesson_measuring/keypad.h"
 #include "lesson_measuring/measuring_results.h"
-#include "lesson_measuring/reference_text.h"
+#include "lesson_measuring/results_table.h"
 #include "lesson_reading/reading_score.h"
 #include "results/results_csv.h"
 #include "results/results_place.h"
@@ -44,9 +46,8 @@ std::optional<std::string> lessonThree(const std::vector<std::string>& fields) {
         const std::string n = std::to_string(k);
         const std::string& reference = fields[ResultsColumn("Referentie " + n)];
         const auto size = NumberIn(reference);
-        if (!size || !(*size > 0 && *size < kReferenceSizeLimit))
-            return "Referentie " + n + " " + quoted(reference) + " is geen maat boven 0 en onder " +
-                   shown(kReferenceSizeLimit) + " mm";
+        if (!size || !(std::fabs(*size) <= FLT_MAX) || !FitsReferenceColumn(static_cast<float>(*size)))
+            return "Referentie " + n + " " + quoted(reference) + " is geen maat die het meetbestand kan geven";
         const std::string& entry = fields[ResultsColumn("Invoer " + n)];
         if (!typedOnTheKeypad(entry))
             return "Invoer " + n + " " + quoted(entry) + " kan niet met de toetsen van les 3 getypt zijn";

@@ -115,8 +115,9 @@ TEST(ResultsReading, ALineCountsOnlyWithWhatALessonGivesAndOnlyAsItsFilesAccount
         {changed(two, "\"7,4\"\r", "0\r"), "Cijfer \"0\" is geen getal van 1 tot en met 10"},
         {changed(three, ";8;goed;", ";1e999;goed;"),
          "Invoer 10 \"1e999\" kan niet met de toetsen van les 3 getypt zijn"},
-        {changed(three, ";\"24,85\";\"9,85\";1;", ";\"24,85\";\"9,85\";1000;"),
-         "Referentie 3 \"1000\" is geen maat boven 0 en onder 1000 mm"},
+        {changed(three, ";\"24,85\";\"9,85\";1;", ";\"24,85\";\"9,85\";1e30;"),
+         "Referentie 3 \"1e30\" is geen maat die het meetbestand kan geven"},
+        {changed(three, ";\"24,85\";\"9,85\";1;", ";\"24,85\";\"9,85\";0;"), ""},
         {changed(two, ";jan;", ";piet;"), "de regel noemt de account \"piet\", het bestand is van jan"},
         {changed(two, ";pc1;2;", ";pc1;4;"), "geen les 2 of 3"},
     };
