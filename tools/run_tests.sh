@@ -172,6 +172,7 @@ report() {
   [ ${#failed[@]} -eq 0 ]
 }
 
+echo "== the stages run side by side; their logs are in $logs/"
 # Builds first: the stages that need them wait for them.
 stage "normal build" normal_build
 stage "web build" web_build
