@@ -48,9 +48,7 @@ std::string wrapped(const std::string& text) {
 
 // The settings part: every key of the settings file, where the file is, and the variable.
 std::string settingsPart() {
-    std::string names;
-    for (const SettingKey& key : SettingKeys()) names += (names.empty() ? "" : ", ") + std::string(key.name);
-    return wrapped("De instellingen (" + names + ") staan in ~/.config/schroefmaat/" + kSettingsFileName +
+    return wrapped("De instellingen (" + SettingKeyNames() + ") staan in ~/.config/schroefmaat/" + kSettingsFileName +
                    " of /etc/xdg/schroefmaat/" + kSettingsFileName + "; de omgevingsvariabele " + kCodeVariable +
                    " gaat voor de leraarscode daar.") +
            "Meer uitleg staat in man schroefmaat en in de handleiding.\n";

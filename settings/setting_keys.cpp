@@ -77,3 +77,9 @@ const std::vector<SettingKey>& SettingKeys() {
     };
     return keys;
 }
+
+std::string SettingKeyNames() {
+    std::string names;
+    for (const SettingKey& key : SettingKeys()) names += (names.empty() ? "" : ", ") + std::string(key.name);
+    return names;
+}

@@ -39,6 +39,8 @@ struct SettingKey {
 // Every key of the settings file, in the order --help and the messages name them. A new key
 // is one line in this table (setting_keys.cpp); the man page and the guide list them all.
 const std::vector<SettingKey>& SettingKeys();
+// Their names in that order, with ", " between them.
+std::string SettingKeyNames();
 
 // The rule of the leerlingnaam setting and of SCHROEFMAAT_LEERLINGNAAM (ja or nee): returns
 // the value, or throws SettingsError naming place.

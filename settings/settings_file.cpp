@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string keyList() {
-    std::string list;
-    for (const SettingKey& key : SettingKeys()) list += (list.empty() ? "" : ", ") + std::string(key.name);
-    return list;
-}
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -67,7 +61,7 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
         if (key == nullptr)
             // The name is not repeated: a code written in the wrong place would be shown.
             throw SettingsError("Op deze regel staat een onbekende instelling.", place,
-                                "Bekende instellingen zijn: " + keyList() + ". Let op de spelling.");
+                                "Bekende instellingen zijn: " + SettingKeyNames() + ". Let op de spelling.");
         Setting& setting = settings.*(key->setting);
         // The school's word holds; the pupil's lessons go on.
         if (setting.fixed) {
