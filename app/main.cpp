@@ -101,10 +101,10 @@ int main(int argc, char* argv[]) {
     case Asked::Check: return printed(CheckSettings(systemVariable, std::cout));
     case Asked::CodeHash: return printed(printCodeHash());
     case Asked::Overview: return printed(MakeClassOverview(line.places, systemVariable, std::cout, std::cerr));
-    case Asked::Help: std::cout << kUsage; return printed(0);
+    case Asked::Help: std::cout << Usage(); return printed(0);
     case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return printed(0);
     case Asked::Unknown: break;
     }
-    std::cerr << line.complaint << '\n' << kUsage;
+    std::cerr << line.complaint << '\n' << Usage();
     return 2;
 }

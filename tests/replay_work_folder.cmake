@@ -15,9 +15,7 @@ if(IS_DIRECTORY ${FIXTURE})
   file(COPY ${FIXTURE}/ DESTINATION ${WORKDIR})
 endif()
 set(args "")
-# The program's own variables from the caller's shell do not count either.
-set(env --unset=SCHROEFMAAT_CODE --unset=SCHROEFMAAT_CODE_SHA256 --unset=SCHROEFMAAT_LEERLINGNAAM
-  "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
+set(env "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
 file(STRINGS ${SCRIPT} option_lines REGEX "^# (args|env): ")
 foreach(line ${option_lines})
   if(line MATCHES "^# args: (.*)$")
