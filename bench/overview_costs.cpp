@@ -80,8 +80,9 @@ OverviewCosts MeasureOverviewCosts(int lines) {
     for (int round = 0; round < 3; ++round) {
         std::ostringstream out, errors;
         double start = wallSeconds();
+        // With a file named, no settings are read.
         MakeClassOverview(
-            {file}, [](const char*) -> const char* { return nullptr; }, out, errors);
+            {file}, [](const char*) -> const char* { return nullptr; }, folder, out, errors);
         overview.push_back(wallSeconds() - start);
         start = wallSeconds();
         volatile std::size_t rows = plainCsvRead(file);

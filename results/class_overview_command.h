@@ -11,5 +11,5 @@
 // folder, and says on out where they are. What could not be counted goes to errors too.
 // Returns 0 when both were written, 1 when they could not be, 2 for invalid settings or
 // no place to read.
-int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
-                      std::ostream& errors);
+int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment,
+                      const std::string& systemFolder, std::ostream& out, std::ostream& errors);

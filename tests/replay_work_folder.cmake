@@ -1,13 +1,14 @@
 # Included by run_scenario.cmake and run_golden.cmake: a fresh work folder with the fixture
 # copied in, and in `args` and `env` the driver's options and environment from the script's
 # "# args: ..." and "# env: NAME=VALUE" lines. The settings files are looked for only in the
-# folder's config/ and config-dirs/, so the machine's own never count; a fixture brings one there.
+# folder's config/, config-dirs/ and system-config/, so the machine's own never count; a
+# fixture brings one there.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(IS_DIRECTORY ${FIXTURE})
   file(COPY ${FIXTURE}/ DESTINATION ${WORKDIR})
 endif()
-set(args "")
+set(args --system-config ${WORKDIR}/system-config)
 set(env "XDG_CONFIG_HOME=${WORKDIR}/config" "XDG_CONFIG_DIRS=${WORKDIR}/config-dirs")
 file(STRINGS ${SCRIPT} option_lines REGEX "^# (args|env): ")
 foreach(line ${option_lines})

@@ -17,6 +17,7 @@
 #include "results/results_reports.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "web/handed_reference_file.h"
 #include "web/teacher_code_check.h"
 
@@ -95,8 +96,8 @@ ProgramEntry entryOf(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    const ProgramStart start([](const char* name) { return std::getenv(name); }, kCodeInPageSettings, "schroefmaat",
-                             std::cerr);
+    const ProgramStart start([](const char* name) { return std::getenv(name); }, kSystemConfigFolder,
+                             kCodeInPageSettings, "schroefmaat", std::cerr);
     // The page has no invalid-setting page: its note over the canvas says what is wrong.
     if (const SettingsError* invalid = start.invalid()) {
         announceProgramEnd(2, invalid->what());

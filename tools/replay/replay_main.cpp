@@ -11,14 +11,17 @@
 #include "results/results_place.h"
 #include "results/results_reports.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/replay_steps.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n"
-                 "       schroefmaat-replay --steps [SCRIPT]\n";
+    std::cerr
+        << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [--system-config FOLDER]\n"
+           "                          [SCRIPT]\n"
+           "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
 
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
     const char* resultsPath = nullptr;
+    // A test names a folder of its own, so the machine's school file never counts.
+    const char* systemFolder = kSystemConfigFolder;
     bool steps = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
             steps = true;
         } else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
             resultsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--system-config") == 0 && i + 1 < argc) {
+            systemFolder = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
@@ -73,7 +80,7 @@ int main(int argc, char** argv) {
     }
     // The program's own settings; an invalid one is shown on its page, as the program does.
     const Environment environment = [](const char* name) { return std::getenv(name); };
-    const ProgramStart start(environment, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
+    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
     std::ifstream script;
     if (scriptPath != nullptr) {
         script.open(scriptPath);
