@@ -12,6 +12,7 @@
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
 #include "settings/setting_keys.h"
+#include "settings/teacher_code.h"
 #include "web/ended_notes.h"
 #include "web/page_settings_file.h"
 
@@ -65,6 +66,8 @@ int main() {
     std::printf("  masteryScoreSetting: %s,\n", quoted(kMasteryScoreVariable).c_str());
     std::printf("  masteryScorePattern: %s,\n", quoted(kMasteryScorePattern).c_str());
     std::printf("  masteryScoreRule: %s,\n", quoted(kMasteryScoreRule).c_str());
+    std::printf("  codeHashRounds: %u,\n", kCodeHashIterations);
+    std::printf("  mostCodeHashRounds: %u,\n", kMostCodeHashIterations);
     std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());

@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 #include "settings/xdg_folders.h"
 #include "web/handed_reference_file.h"
+#include "web/settings_maker.h"
 #include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
@@ -95,6 +96,23 @@ ProgramEntry entryOf(int argc, char** argv) {
     return entry;
 }
 
+// The panel's calls into the program that may wait for the browser are done here, on the
+// program's own stack, before and after each of its waits (program_calls.js).
+class PageBackend : public WebBackend {
+public:
+    void idle(double maxSeconds) override {
+        pageCalls();
+        WebBackend::idle(maxSeconds);
+        pageCalls();
+    }
+
+private:
+    static void pageCalls() {
+        webCheckPanelCodes();
+        webMakeAskedSettings();
+    }
+};
+
 int main(int argc, char** argv) {
     const ProgramStart start([](const char* name) { return std::getenv(name); }, kSystemConfigFolder,
                              kCodeInPageSettings, "schroefmaat", std::cerr);
@@ -112,7 +130,7 @@ int main(int argc, char** argv) {
     }
     webShowTeacherCode(start.settings().ownTeacherCode());
     KeepPanelCodeHash(start.settings().teacherCodeHash.value);
-    WebBackend backend;
+    PageBackend backend;
     try {
         const std::string header = ResultsHeader();
         const LessonReports results =
