@@ -75,3 +75,31 @@ test('under a host name over plain http the compiled check serves, over 127.0.0.
     await browser.close();
   }
 });
+
+test('once the program has ended, the panel still opens with the code and makes settings, in either context', async () => {
+  const browser = await launchBrowser(['--host-resolver-rules=MAP schroefmaat.test 127.0.0.1']);
+  const server = await serveFolder(pageFolder, servedFiles(scenario));
+  try {
+    for (const host of ['schroefmaat.test', '127.0.0.1']) {
+      const page = await openPage(browser, server.url.replace('127.0.0.1', host) + 'index.html');
+      await page.waitForFunction(() => webPage.waitingForKey);
+      await page.keyboard.press('4');
+      await page.waitForFunction(() => document.documentElement.dataset.exitStatus === '0');
+      await page.click('#teacher-button');
+      await unlock(page, 'KRAAL');
+      await page.waitForSelector('#teacher-code-wrong', { state: 'visible' });
+      await unlock(page, 'MOTOR');
+      await page.waitForSelector('#teacher-content', { state: 'visible' });
+      await page.fill('#maker-code', 'BOUTS');
+      await page.fill('#maker-code-again', 'BOUTS');
+      await page.click('#maker-make');
+      await page.waitForSelector('#maker-made:not([hidden])');
+      assert.ok(isHashOf((await page.textContent('#maker-settings-line')).replace(/^leraarscode-sha256 = /, ''), 'BOUTS'), host);
+      assert.deepEqual(page.problems, [], host);
+      await page.close();
+    }
+  } finally {
+    await server.close();
+    await browser.close();
+  }
+});
