@@ -10,6 +10,7 @@ import { launchBrowser, openPage } from './support/browser.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, servedFiles } from './support/scenario.mjs';
 import { serveFolder } from './support/static_server.mjs';
+import { sharedConstants } from './support/shared_constants.mjs';
 
 const scenario = readScenario(join(projectRoot, 'web', 'tests', 'scenarios', 'school_code_stretched.replay'));
 
@@ -62,6 +63,8 @@ test('under a host name over plain http the compiled check serves, over 127.0.0.
       await page.waitForSelector('#maker-made:not([hidden])');
       const line = await page.textContent('#maker-settings-line');
       assert.ok(isHashOf(line.replace(/^leraarscode-sha256 = /, ''), 'BOUTS'), line);
+      assert.ok(line.includes(`:${sharedConstants.codeHashRounds}:`), line);
+      assert.match(await page.textContent('#maker-rounds'), new RegExp(`${sharedConstants.codeHashRounds} rondes.*hoogstens ${sharedConstants.mostCodeHashRounds}`));
 
       // The start's check, the lesson's two, the panel's two and the maker's.
       const calls = await page.evaluate(() => deriveBitsCalls);
