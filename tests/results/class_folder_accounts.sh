@@ -47,7 +47,7 @@ for n in 0 1 2; do
     # second; the three accounts at once. (The driver waits for a lock on its virtual clock,
     # so runs of one account at once could give up on each other's lock at once.)
     for run in \$(seq 10 $((runs + 9))); do
-      ./schroefmaat-replay --time 10:00:\$run lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account'
+      ./schroefmaat-replay --system-config '$work/config' --time 10:00:\$run lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account'
     done" &
   pids+=($!)
 done

@@ -78,9 +78,6 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    // The program's own settings; an invalid one is shown on its page, as the program does.
-    const Environment environment = [](const char* name) { return std::getenv(name); };
-    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
     std::ifstream script;
     if (scriptPath != nullptr) {
         script.open(scriptPath);
@@ -91,6 +88,10 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(script) : std::cin;
     if (steps) return printSteps(in, std::cout, std::cerr);
+
+    // The program's own settings; an invalid one is shown on its page, as the program does.
+    const Environment environment = [](const char* name) { return std::getenv(name); };
+    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
 
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
