@@ -22,7 +22,7 @@ bool present(const std::string& path) {
 
 std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
     std::string hash(value);
-    if (AsksTooManyRounds(hash)) throw SettingsError(TooManyRoundsProblem(), where.hashPlace, TooManyRoundsMend());
+    if (AsksTooManyRounds(hash)) throw TooManyRoundsError(where.hashPlace);
     if (!TakeTeacherCodeHash(hash))
         throw SettingsError(std::string(kCodeHashVariable) +
                                 " is geen hash zoals schroefmaat --code-hash die geeft (pbkdf2-sha256:... of "
@@ -50,24 +50,6 @@ void takeHomeFolder(Setting& path, const Environment& environment) {
 }
 
 }  // namespace
-
-SettingsError::SettingsError(const std::string& problemText, const std::string& placeText, const std::string& mendText)
-    : std::runtime_error("ongeldige instelling in " + placeText + ":\n" + problemText +
-                         "\nZo lost u het op: " + mendText),
-      problem(problemText),
-      place(placeText),
-      mend(mendText) {}
-
-std::string TooManyRoundsProblem() {
-    return "De hash vraagt meer dan " + std::to_string(kMostCodeHashIterations) +
-           " rondes: dan wacht elke vraag om de leraarscode langer dan een seconde.";
-}
-
-std::string TooManyRoundsMend() {
-    return "Maak de regel opnieuw met schroefmaat --code-hash (of met \"Instellingen maken\" op de pagina); die "
-           "geeft " +
-           std::to_string(kCodeHashIterations) + " rondes.";
-}
 
 CodeVariablePlace CodeInEnvironment() {
     const std::string orElse =

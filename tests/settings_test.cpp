@@ -409,7 +409,6 @@ TEST_F(SettingsFolder, AHashOfTooManyRoundsIsRefused) {
             ReadSettings(environment(), systemFolder());
             ADD_FAILURE() << "accepted";
         } catch (const SettingsError& e) {
-            EXPECT_EQ(e.problem, TooManyRoundsProblem());
             EXPECT_TRUE(contains(e.problem, std::to_string(kMostCodeHashIterations) + " rondes")) << e.problem;
             EXPECT_TRUE(contains(e.mend, "schroefmaat --code-hash")) << e.mend;
             EXPECT_TRUE(contains(e.place, inVariable ? "SCHROEFMAAT_CODE_SHA256" : "regel 1")) << e.place;

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
-import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { driverEnvironment, playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
@@ -123,7 +123,7 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
   writeFileSync(script, 'keys "3"\n');
   writeFileSync(join(folder, 'meetschr.ves'), tooLarge);
   const scenario = { ...readScenario(script), folder };
-  const report = execFileSync(replayDriver, [], { cwd: folder, input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
+  const report = execFileSync(replayDriver, [], { cwd: folder, env: driverEnvironment(folder), input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
   assert.match(report, /^Bestand te groot: 70000 bytes, hoogstens 65536/);
   scenario.steps[1].expects.push({ row: 2, column: 1, text: report.trimEnd(), line: 'the report of the file' });
   const replayed = replayScenario(scenario);
