@@ -116,7 +116,7 @@ Settings readSettingsFiles(const SettingsFiles& files) {
         if (settings.isFinal()) {
             fixSchoolSettings(settings, files.builtIn);
             // The file the variable names may not undo the lock either.
-            settings.schoolFinal.fixed = true;
+            settings.schoolFinal.fixed = files.own.empty();
             const std::string& other = files.own.empty() ? files.school : files.own;
             if (!other.empty()) {
                 ApplySettingsFile(other, files.own.empty() ? SettingsFileKind::School : SettingsFileKind::Own,
