@@ -16,9 +16,9 @@ bool TakeTeacherCode(std::string& code);
 inline constexpr const char* kTeacherCodeSalt = "schroefmaat-leraarscode:";
 inline constexpr const char* kStretchedCodePrefix = "pbkdf2-sha256:";
 // The rounds of a new hash, and the fewest --check takes without a warning: about 0.1 s a
-// check on a recent core with OpenSSL (0.05 s with Web Crypto), about 0.2 s on an older
-// school computer without SHA instructions (bench: code_check_cost). What guessing costs is
-// in docs/schools/settings.md.
+// check on a recent core with OpenSSL (0.05 s with Web Crypto), about 0.2 s on a school
+// computer without SHA instructions (bench: code_check_cost, with OpenSSL's use of them
+// masked). What guessing costs is in docs/schools/settings.md.
 inline constexpr std::uint32_t kCodeHashIterations = 600000;
 // The most rounds a setting may ask, so that no code prompt waits over a second.
 inline constexpr std::uint32_t kMostCodeHashIterations = 2500000;
