@@ -13,6 +13,7 @@
 #include "lesson_measuring/reference_file.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
+#include "results/results_reading.h"
 #include "settings/setting_keys.h"
 #include "settings/teacher_code.h"
 #include "web/class_overview_folder.h"
@@ -63,6 +64,7 @@ std::string constants() {
     line(out, "  settingsFileName: %s,\n", JsStringLiteral(kSettingsFileName).c_str());
     line(out, "  pageSettingsFileName: %s,\n", JsStringLiteral(kPageSettingsFileName).c_str());
     line(out, "  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    line(out, "  resultsFileMaxBytes: %ju,\n", kMaxResultsFileSize);
     line(out, "  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         line(out, "    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status,
