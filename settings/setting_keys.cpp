@@ -18,6 +18,7 @@ std::string codeValue(const std::string& value, const std::string& place) {
 
 std::string codeHashValue(const std::string& value, const std::string& place) {
     std::string hash = value;
+    if (AsksTooManyRounds(hash)) throw TooManyRoundsError(place);
     if (!TakeTeacherCodeHash(hash))
         throw SettingsError(
             "Achter \"leraarscode-sha256 =\" staat geen hash zoals schroefmaat --code-hash die "
