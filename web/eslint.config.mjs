@@ -9,8 +9,8 @@ import globals from 'globals';
 const page = { schroefmaat: 'readonly', schroefmaatShared: 'readonly' };
 // emscripten's run-time, with the program's exports on Module.
 const runtime = Object.fromEntries([
-  'runtimeInitialized', 'HEAPU8', 'ENV', 'FS', 'UTF8ToString', 'allocateUTF8', '_free', 'addRunDependency',
-  'removeRunDependency', 'callMain',
+  'runtimeInitialized', 'HEAPU8', 'HEAPU32', 'ENV', 'FS', 'UTF8ToString', 'allocateUTF8', '_free', 'addRunDependency',
+  'removeRunDependency', 'callMain', 'ccall',
 ].map((name) => [name, 'readonly']).concat([['Module', 'writable']]));
 const scripts = ['web/*.js', 'display/backend/web/*.js'];
 // The scripts put before the program's code, as the build lists them.

@@ -11,7 +11,7 @@
 
 extern "C" {
 
-// The program's calls into the page (EM_JS in web/web_main.cpp).
+// The program's calls into the page (EM_JS in web/web_main.cpp unless named).
 
 // Keeps a results line under its header in the browser's storage; 0 when it could not.
 int webKeepResultsLine(const char* header, const char* line) EM_IMPORT(webKeepResultsLine);
@@ -25,9 +25,25 @@ void webOutcomeBegin(int lesson, double score, const char* scoreText, double mas
 void webOutcomeInteraction(const char* id, const char* response, const char* correctResponse, int correct)
     EM_IMPORT(webOutcomeInteraction);
 void webOutcomeEnd() EM_IMPORT(webOutcomeEnd);
+// The oldest code typed in the panel that waits for its check (in the program's memory), or
+// nullptr; then its answer, which frees it (web/teacher_code_check.cpp).
+char* webNextPanelCode() EM_IMPORT(webNextPanelCode);
+void webPanelCodeChecked(int right) EM_IMPORT(webPanelCodeChecked);
+// The oldest settings the panel asks to make: the code typed twice and the two paths into
+// texts[4]; whether to fix them, or -1 when none waits; then whether they were made
+// (web/settings_maker.cpp).
+int webNextAskedSettings(char** texts) EM_IMPORT(webNextAskedSettings);
+void webSettingsMade(int madeThem) EM_IMPORT(webSettingsMade);
+// Whether the browser offers Web Crypto; then PBKDF2-SHA256 by it into key, suspending the
+// program (ASYNCIFY), 0 when it refused (web/code_crypto_page.cpp, on the browser's crypto,
+// not the page's scripts).
+int webHasWebCrypto() EM_IMPORT(webHasWebCrypto);
+int webDeriveBits(const char* password, int passwordSize, const char* salt, int saltSize, unsigned rounds,
+                  unsigned char* key, int keySize) EM_IMPORT(__asyncjs__webDeriveBits);
 
-// The page's calls into the program (EMSCRIPTEN_KEEPALIVE in web/*.cpp). A text returned
-// lives in the program until the next call of the same function.
+// The page's calls into the program (EMSCRIPTEN_KEEPALIVE in web/*.cpp); the program calls
+// the two that may wait itself too (web/web_main.cpp). A text returned lives in the program
+// until the next call of the same function.
 
 // Room for the reference file's bytes, which the page fills and then hands over.
 char* webReferenceFileRoom(int length);
@@ -43,16 +59,20 @@ bool webReadReferenceFile();
 const char* webReferenceFileText();
 // Of the last reading: the notes for the teacher, a line each.
 const char* webReferenceFileNotes();
-// Makes the settings lines from the code typed twice (both wiped) and two paths; true when made.
-bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final);
+// Makes the settings the panel asked for, each from the code typed twice (wiped) and two
+// paths, and answers each (webNextAskedSettings). Hashing may wait for the browser's crypto:
+// only on a stack free to wait (schroefmaat.program.ask, or the program's own between its
+// waits).
+void webMakeAskedSettings();
 // Of the last making: why it was refused, the settings line, the page's line, and both files.
 const char* webMadeSettingsRefusal();
 const char* webMadeSettingsLine();
 const char* webMadePageLine();
 const char* webMadeSettingsFile();
 const char* webMadePageSettingsFile();
-// Whether the text typed in the panel (wiped) is the teacher's code.
-bool webTeacherCodeMatches(char* typed);
+// Checks the codes typed in the panel that wait (webNextPanelCode), each wiped, and answers
+// each: whether it is the teacher's code. On a stack free to wait, as webMakeAskedSettings.
+void webCheckPanelCodes();
 // The class overview page (HTML) of the files in the overview folder.
 const char* webClassOverviewPage();
 }

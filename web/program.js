@@ -8,44 +8,108 @@ schroefmaat.program = {
     return runtimeInitialized;
   },
 
-  // Calls use with the texts as C strings in the program's memory, freed afterwards.
-  /** @template T @param {string[]} texts @param {(pointers: number[]) => T} use @returns {T} */
-  withTexts(texts, use) {
-    const pointers = texts.map((text) => allocateUTF8(text));
-    try {
-      return use(pointers);
-    } finally {
-      pointers.forEach((pointer) => _free(pointer));
-    }
-  },
-
   // A copy of bytes of the program's memory.
   /** @param {number} address @param {number} length */
   bytes(address, length) {
     return HEAPU8.slice(address, address + length);
   },
 
-  // Whether the text typed in the panel is the teacher's code; nothing matches before the
-  // program has read its settings.
-  /** @param {string} text */
-  teacherCodeMatches(text) {
-    if (!this.ready()) return false;
-    return this.withTexts([text], ([typed]) => Boolean(Module._webTeacherCodeMatches(typed)));
+  // Calls that may wait for the browser (its Web Crypto). The program's stack can wait for
+  // one thing at a time: while the program runs, they are done on its own stack before and
+  // after each of its waits (web_main.cpp), which asking wakes; once it has ended, on a stack
+  // of their own.
+  /** @type {Set<string>} */
+  asked: new Set(),  // the names of the program's exports that do what was asked
+  busy: false,       // one runs on a stack of its own
+  /** @type {Set<string>} */
+  again: new Set(),
+
+  // name: the export that does what is waiting in its own queue.
+  /** @param {string} name */
+  ask(name) {
+    this.asked.add(name);
+    if (!('exitStatus' in document.documentElement.dataset)) {
+      schroefmaat.webPage.wake();
+      return;
+    }
+    if (this.busy) {
+      this.again.add(name);
+      return;
+    }
+    this.busy = true;
+    ccall(name, null, [], [], { async: true }).then(() => {
+      this.busy = false;
+      const next = [...this.again];
+      this.again.clear();
+      next.forEach((other) => this.ask(other));
+    });
   },
 
-  // The settings lines and files made from a code typed twice, or the maker's refusal.
-  /** @param {{ code: string, codeAgain: string, referenceFile: string, resultsFile: string, final: boolean }} request */
+  /** @type {{ typed: number, resolve: (right: boolean) => void }[]} */
+  panelCodes: [],  // the texts in the program's memory
+
+  // Whether the text typed in the panel is the teacher's code, a promise; nothing matches
+  // before the program has read its settings.
+  /** @param {string} text @returns {Promise<boolean>} */
+  teacherCodeMatches(text) {
+    return new Promise((resolve) => {
+      if (!this.ready()) {
+        resolve(false);
+        return;
+      }
+      this.panelCodes.push({ typed: allocateUTF8(text), resolve });
+      this.ask('webCheckPanelCodes');
+    });
+  },
+
+  // webNextPanelCode: the oldest code waiting, or 0.
+  nextPanelCode() {
+    return this.panelCodes.length === 0 ? 0 : this.panelCodes[0].typed;
+  },
+
+  // webPanelCodeChecked
+  /** @param {boolean} right */
+  panelCodeChecked(right) {
+    const check = this.panelCodes.shift();
+    _free(check.typed);
+    check.resolve(right);
+  },
+
+  /** @type {{ texts: number[], final: boolean, resolve: (made: MadeSettings) => void }[]} */
+  askedSettings: [],  // the texts in the program's memory: code, again, reference, results
+
+  // The settings lines and files made from a code typed twice, or the maker's refusal, a
+  // promise.
+  /** @param {{ code: string, codeAgain: string, referenceFile: string, resultsFile: string, final: boolean }} request @returns {Promise<MadeSettings>} */
   makeSettings({ code, codeAgain, referenceFile, resultsFile, final }) {
-    const made = this.withTexts([code, codeAgain, referenceFile, resultsFile],
-      ([typed, again, reference, results]) => Boolean(Module._webMakeSettings(typed, again, reference, results, final)));
-    if (!made) return { refusal: UTF8ToString(Module._webMadeSettingsRefusal()) };
-    return {
-      refusal: /** @type {string | null} */ (null),
+    return new Promise((resolve) => {
+      const texts = [code, codeAgain, referenceFile, resultsFile].map((text) => allocateUTF8(text));
+      this.askedSettings.push({ texts, final, resolve });
+      this.ask('webMakeAskedSettings');
+    });
+  },
+
+  // webNextAskedSettings: the oldest request's texts into texts[4]; whether to fix the
+  // settings, or -1 when none waits.
+  /** @param {number} texts */
+  nextAskedSettings(texts) {
+    if (this.askedSettings.length === 0) return -1;
+    HEAPU32.set(this.askedSettings[0].texts, texts >> 2);
+    return this.askedSettings[0].final ? 1 : 0;
+  },
+
+  // webSettingsMade: what was made is read before the next request makes its own.
+  /** @param {boolean} made */
+  settingsMade(made) {
+    const asked = this.askedSettings.shift();
+    asked.texts.forEach((pointer) => _free(pointer));
+    asked.resolve(made ? {
+      refusal: null,
       settingsLine: UTF8ToString(Module._webMadeSettingsLine()),
       pageLine: UTF8ToString(Module._webMadePageLine()),
       settingsFile: UTF8ToString(Module._webMadeSettingsFile()),
       pageSettingsFile: UTF8ToString(Module._webMadePageSettingsFile()),
-    };
+    } : { refusal: UTF8ToString(Module._webMadeSettingsRefusal()), settingsLine: '', pageLine: '', settingsFile: '', pageSettingsFile: '' });
   },
 
   // Hands the program its reference file as found: { size, bytes }, only { size } for one
@@ -114,6 +178,9 @@ schroefmaat.program = {
     callMain(Module.arguments || []);
   },
 };
+
+// What was asked while the program was ending is done once it has.
+addEventListener('schroefmaat-ended', () => setTimeout(() => schroefmaat.program.asked.forEach((name) => schroefmaat.program.ask(name)), 0));
 
 // Before the program's main, in order: the page's settings become its environment (they may
 // hold the start for good), and the reference file's folder becomes its working folder.

@@ -15,15 +15,29 @@ MadeSettings made;
 
 }  // namespace
 
-// From the code typed twice and the paths (empty: left out). The code's buffers are wiped.
-// True when made; else webMadeSettingsRefusal says why.
-extern "C" EMSCRIPTEN_KEEPALIVE bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile,
-                                                     const char* resultsFile, bool final) {
+// The formatter would split the JavaScript !== into two.
+// clang-format off
+EM_JS(int, webNextAskedSettings, (char** texts), { return schroefmaat.program.nextAskedSettings(texts); });
+EM_JS(void, webSettingsMade, (int madeThem), { schroefmaat.program.settingsMade(madeThem !== 0); });
+// clang-format on
+
+namespace {
+
+// The code's buffers are wiped. True when made; else webMadeSettingsRefusal says why.
+bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final) {
     SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
     WipeSecret(code, strlen(code));
     WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);
     return !made.refusal;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void webMakeAskedSettings() {
+    char* texts[4];
+    for (int final; (final = webNextAskedSettings(texts)) >= 0;)
+        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], final == 1) ? 1 : 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webMadeSettingsRefusal() {

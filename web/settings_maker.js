@@ -2,6 +2,8 @@
 // The teacher's panel makes the settings lines from a code typed twice, with the program's
 // own maker (the lines of schroefmaat --code-hash), and offers complete settings files to
 // download. Nothing secret is shown: the code goes into the program and out of the fields.
+// Hashing may wait for the browser's crypto: the program makes them when it can, and the
+// answer is a promise (schroefmaat.program.makeSettings).
 schroefmaat.settingsMaker = {
   madeSettingsFile: '',
   madePageSettingsFile: '',
@@ -21,7 +23,7 @@ schroefmaat.settingsMaker = {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   },
 
-  make() {
+  async make() {
     if (!schroefmaat.program.ready()) return;
     const code = this.field('maker-code');
     const again = this.field('maker-code-again');
@@ -34,7 +36,7 @@ schroefmaat.settingsMaker = {
     };
     code.value = '';
     again.value = '';
-    const made = schroefmaat.program.makeSettings(request);
+    const made = await schroefmaat.program.makeSettings(request);
     const fault = this.field('maker-fault');
     fault.hidden = made.refusal === null;
     fault.textContent = made.refusal === null ? '' : made.refusal;
@@ -42,6 +44,8 @@ schroefmaat.settingsMaker = {
     if (made.refusal !== null) return;
     this.field('maker-settings-line').textContent = made.settingsLine;
     this.field('maker-page-line').textContent = made.pageLine;
+    this.field('maker-rounds').textContent = 'De hash kost elke controle ' + schroefmaatShared.codeHashRounds +
+      ' rondes PBKDF2 (een instelling mag er hoogstens ' + schroefmaatShared.mostCodeHashRounds + ' vragen).';
     this.madeSettingsFile = made.settingsFile;
     this.madePageSettingsFile = made.pageSettingsFile;
   },

@@ -14,14 +14,24 @@ std::string& panelCodeHash() {
     return hash;
 }
 
-}  // namespace
-
-void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
-
 // What was typed in the panel; its buffer is wiped.
-extern "C" EMSCRIPTEN_KEEPALIVE bool webTeacherCodeMatches(char* typed) {
+bool matches(char* typed) {
     std::string code(typed);
     WipeSecret(typed, strlen(typed));
     const WipeOnExit wipe(code);
     return !panelCodeHash().empty() && TakeTeacherCode(code) && MatchesTeacherCode(panelCodeHash(), code);
+}
+
+}  // namespace
+
+EM_JS(char*, webNextPanelCode, (), { return schroefmaat.program.nextPanelCode(); });
+// The formatter would split the JavaScript !== into two.
+// clang-format off
+EM_JS(void, webPanelCodeChecked, (int right), { schroefmaat.program.panelCodeChecked(right !== 0); });
+// clang-format on
+
+void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void webCheckPanelCodes() {
+    while (char* typed = webNextPanelCode()) webPanelCodeChecked(matches(typed) ? 1 : 0);
 }

@@ -27,10 +27,12 @@ schroefmaat.teacherPanel = {
     if (!open) this.lock();
   },
 
-  // A wrong code says so and opens nothing; the check is the program's own.
+  // A wrong code says so and opens nothing; the check is the program's own, a promise.
   /** @param {string} typed */
-  unlock(typed) {
-    const right = schroefmaat.program.teacherCodeMatches(typed);
+  async unlock(typed) {
+    const right = await schroefmaat.program.teacherCodeMatches(typed);
+    // Closed while the code was being checked: it stays locked.
+    if (!this.isOpen()) return;
     this.element('teacher-code-wrong').hidden = right;
     if (!right) return;
     this.unlocked = true;
@@ -113,11 +115,12 @@ document.getElementById('teacher-button').addEventListener('click', (event) => {
   // take the space bar. From the keyboard the focus stays on the button.
   if (event.detail !== 0) schroefmaat.webPage.screen().focus({ preventScroll: true });
 });
-document.getElementById('teacher-lock').addEventListener('submit', (event) => {
+document.getElementById('teacher-lock').addEventListener('submit', async (event) => {
   event.preventDefault();
   const field = /** @type {HTMLInputElement} */ (schroefmaat.teacherPanel.element('teacher-code'));
-  schroefmaat.teacherPanel.unlock(field.value);
+  const typed = field.value;
   field.value = '';
+  await schroefmaat.teacherPanel.unlock(typed);
   // The form is gone once the panel opens: the focus goes on into the panel.
   if (schroefmaat.teacherPanel.unlocked) schroefmaat.teacherPanel.element('teacher-heading').focus();
 });

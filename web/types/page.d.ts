@@ -15,3 +15,5 @@ type ScormApi = Record<string, (...args: string[]) => string>;
 interface Window {
   API?: ScormApi;
 }
+// The settings maker's answer: its refusal, or null and the lines and files it made.
+type MadeSettings = { refusal: string | null; settingsLine: string; pageLine: string; settingsFile: string; pageSettingsFile: string };

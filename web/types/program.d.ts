@@ -9,13 +9,13 @@ declare var Module: {
   _webReadReferenceFile(): number;
   _webReferenceFileText(): number;
   _webReferenceFileNotes(): number;
-  _webMakeSettings(code: number, codeAgain: number, referenceFile: number, resultsFile: number, final: boolean): number;
+  _webMakeAskedSettings(): void;
   _webMadeSettingsRefusal(): number;
   _webMadeSettingsLine(): number;
   _webMadePageLine(): number;
   _webMadeSettingsFile(): number;
   _webMadePageSettingsFile(): number;
-  _webTeacherCodeMatches(typed: number): number;
+  _webCheckPanelCodes(): void;
   _webClassOverviewPage(): number;
   // The start hooks.
   preRun?: (() => void)[];
@@ -25,6 +25,7 @@ declare var Module: {
 };
 declare const runtimeInitialized: boolean;
 declare const HEAPU8: Uint8Array;
+declare const HEAPU32: Uint32Array;
 declare const ENV: Record<string, string>;
 declare const FS: {
   mkdirTree(path: string): void;
@@ -39,3 +40,4 @@ declare function _free(pointer: number): void;
 declare function addRunDependency(name: string): void;
 declare function removeRunDependency(name: string): void;
 declare function callMain(args: string[]): void;
+declare function ccall(name: string, returns: null, types: [], args: [], options: { async: true }): Promise<void>;

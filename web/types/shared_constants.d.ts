@@ -11,10 +11,13 @@ declare const schroefmaatShared: Readonly<{
   masteryScoreSetting: string;
   masteryScorePattern: string;
   masteryScoreRule: string;
+  codeHashRounds: number;
+  mostCodeHashRounds: number;
   referenceFileName: string;
   settingsFileName: string;
   pageSettingsFileName: string;
   referenceFileMaxBytes: number;
+  resultsFileMaxBytes: number;
   endedNotes: Readonly<Record<number, Readonly<{ text: string; startAgain: boolean }>>>;
   endedOtherwise: number;
   resultsFileName: string;
