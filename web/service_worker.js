@@ -1,3 +1,4 @@
+// @ts-check
 // Keeps one version of the page whole, so that it starts without the network, and the
 // school's own files as they came last. The page and the school's files are asked of the
 // server past the browser's cache: a plain server sends no caching headers, and the browser
@@ -15,9 +16,10 @@ const serverPatienceMs = 3000;
 const silenceRememberedMs = 30000;
 let serverSilentAt = -Infinity;
 
-const here = (file) => new URL(file, self.location).href;
-const fileOf = (url) => new URL(url).pathname.slice(new URL(self.registration.scope).pathname.length);
+const here = (/** @type {string} */ file) => new URL(file, self.location.href).href;
+const fileOf = (/** @type {string} */ url) => new URL(url).pathname.slice(new URL(self.registration.scope).pathname.length);
 
+/** @param {string} url @param {RequestCache} cacheMode */
 async function fromServer(url, cacheMode) {
   if (Date.now() - serverSilentAt < silenceRememberedMs) throw new Error('server silent');
   const abort = new AbortController();
@@ -36,6 +38,7 @@ async function fromServer(url, cacheMode) {
 
 // The reference file is kept as the page reads it: only up to its bound, whether or not
 // the server gives its length (a compressing server does not).
+/** @param {Cache} cache @param {string} url @param {Response} response */
 async function keepReferenceFile(cache, url, response) {
   const limit = schroefmaatShared.referenceFileMaxBytes;
   const announced = response.headers.get('Content-Length');
@@ -61,6 +64,7 @@ async function keepReferenceFile(cache, url, response) {
   await cache.put(url, new Response(new Blob(parts), { headers: { 'Content-Length': String(size) } }));
 }
 
+/** @param {string} file @param {Response} response */
 async function keepSchoolFile(file, response) {
   const cache = await caches.open(schoolCache);
   const url = here(file);
@@ -72,6 +76,7 @@ async function keepSchoolFile(file, response) {
 }
 
 // The school's files: the server's as it is now, else the copy kept last.
+/** @param {FetchEvent} event @param {string} file */
 async function schoolFile(event, file) {
   try {
     const response = await fromServer(here(file), 'no-store');
@@ -85,6 +90,7 @@ async function schoolFile(event, file) {
 }
 
 // The page and its small files: the server's, else this version's.
+/** @param {string} url @param {RequestCache} cacheMode */
 async function pageFile(url, cacheMode) {
   try {
     return await fromServer(url, cacheMode);
@@ -95,6 +101,7 @@ async function pageFile(url, cacheMode) {
   }
 }
 
+/** @param {Request} request */
 async function programFile(request) {
   return (await caches.match(request.url, { cacheName: versionCache })) || fetch(request);
 }
@@ -119,7 +126,7 @@ async function keepVersion() {
   }
   // The school's files are optional: a server without a reference file is fine.
   await Promise.all(schoolFiles.map((file) => fetch(here(file), { cache: 'no-store' })
-    .then((response) => keepSchoolFile(file, response)).catch(() => null)));
+    .then((response) => keepSchoolFile(file, response)).catch(() => /** @type {void | null} */ (null))));
 }
 
 self.addEventListener('install', (event) => {
