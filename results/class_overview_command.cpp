@@ -1,17 +1,14 @@
 #include "results/class_overview_command.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 
 #include "files/harmless_text.h"
+#include "files/whole_file.h"
 #include "results/class_overview.h"
 #include "results/class_overview_page.h"
 #include "results/results_csv.h"
@@ -65,31 +62,6 @@ std::optional<std::vector<std::string>> configuredPlaces(const Environment& envi
     }
 }
 
-// Written whole or not at all: into a new file beside it, then renamed over it.
-std::optional<std::string> writeWhole(const std::string& name, const std::string& text) {
-    std::string temporary = name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::string(std::strerror(errno));
-    // Readable as any file the user makes: the teacher may open it from another account.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        done += static_cast<std::size_t>(written);
-    }
-    const int failure = done < text.size() ? (errno != 0 ? errno : ENOSPC) : 0;
-    if (::close(fd) != 0 || failure != 0 || ::rename(temporary.c_str(), name.c_str()) != 0) {
-        const int error = failure != 0 ? failure : errno;
-        ::unlink(temporary.c_str());
-        return std::string(std::strerror(error));
-    }
-    return std::nullopt;
-}
-
 std::string nowText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -137,7 +109,7 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
 
     for (const char* name : {kPageName, kCsvName}) {
         const auto failure =
-            writeWhole(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+            WriteWholeFile(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
         if (failure) {
             errors << "schroefmaat: " << name << " kan niet geschreven worden in "
                    << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";

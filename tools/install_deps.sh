@@ -16,9 +16,9 @@ case "${1:-}" in
     # conflicts with Debian's npm package.
     packages+=(emscripten chromium nodejs python3)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
-    # The learning platform's package: xmllint reads its manifest (Python above runs the
-    # school's package script).
-    packages+=(libxml2-utils)
+    # The learning platform's packages: xmllint reads their manifests, unzip tests the zips
+    # (as Python's zipfile does).
+    packages+=(libxml2-utils unzip)
     ;;
   *)
     echo "usage: install_deps.sh [--test]" >&2

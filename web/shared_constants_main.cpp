@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/scorm_package_kinds.h"
 #include "display/backend/backend.h"
 #include "display/backend/pointer_event.h"
 #include "display/backend/web/web_key_names.h"
@@ -11,9 +12,10 @@
 #include "lesson_measuring/reference_file.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
+#include "settings/page_settings_file.h"
 #include "settings/setting_keys.h"
 #include "web/ended_notes.h"
-#include "web/page_settings_file.h"
+#include "web/school_package_folder.h"
 
 namespace {
 
@@ -69,6 +71,13 @@ int main() {
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    std::printf("  scormPackages: Object.freeze([\n");
+    for (const ScormPackageKind& kind : kScormPackageKinds)
+        std::printf("    Object.freeze({ fileName: %s, label: %s }),\n", quoted(kind.fileName).c_str(),
+                    quoted(kind.label).c_str());
+    std::printf("  ]),\n");
+    std::printf("  schoolPackageFolder: %s,\n", quoted(kSchoolPackageFolder).c_str());
+    std::printf("  schoolPackageMade: %s,\n", quoted(kSchoolPackageMade).c_str());
     std::printf("  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         std::printf("    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status, quoted(note.text).c_str(),

@@ -11,6 +11,7 @@
 #include "display/backend/web/web_backend.h"
 #include "results/lesson_outcome.h"
 #include "results/mastery_score.h"
+#include "results/platform_pupil.h"
 #include "results/result_sheet.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
@@ -88,9 +89,7 @@ ProgramEntry entryOf(int argc, char** argv) {
     ProgramEntry entry;
     const std::string lesson = argc > 1 ? argv[1] : "";
     if (lesson == "1" || lesson == "2" || lesson == "3") entry.onlyLesson = lesson[0] - '0';
-    const std::string name = argc > 2 ? argv[2] : "";
-    const std::string number = argc > 3 ? argv[3] : "";
-    if (!name.empty()) entry.pupilName = number.empty() ? name : name + " (" + number + ")";
+    entry.pupilName = PlatformPupil(argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "");
     return entry;
 }
 

@@ -31,7 +31,8 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
   ${WEB_DIR}/teacher_code_check.js
-  ${WEB_DIR}/class_overview.js)
+  ${WEB_DIR}/class_overview.js
+  ${WEB_DIR}/school_package.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
 # the optimiser. The page for a web server adds its offline support and the early start of
 # its WebAssembly's compilation.
@@ -44,7 +45,7 @@ set(WEB_UI_SCRIPTS
   ${WEB_DIR}/touch_keys.js
   ${WEB_DIR}/scorm_runtime.js
   ${WEB_DIR}/screen_text.js)
-set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js ${WEB_DIR}/school_package.js)
+set(WEB_SERVED_UI_SCRIPTS ${WEB_UI_SCRIPTS} ${WEB_DIR}/offline.js ${WEB_DIR}/program_load.js)
 set(WEB_SERVED_FILES
   ${WEB_DIR}/manifest.webmanifest
   ${WEB_DIR}/icons/schroefmaat-192.png
@@ -82,7 +83,7 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
   add_executable(${target} web/web_main.cpp web/handed_reference_file.cpp web/reference_check.cpp web/settings_maker.cpp
-    web/teacher_code_check.cpp web/class_overview_check.cpp ${WEB_SOURCES})
+    web/teacher_code_check.cpp web/class_overview_check.cpp web/scorm_package_export.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)
@@ -112,35 +113,31 @@ foreach(folder page single)
   configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
 endforeach()
 
-# The package for a learning platform (SCORM 1.2): the single-file page as index.html, one
-# activity per lesson (index.html?les=N), the default code only as its hash, and the
-# example reference file, which the school's package replaces (the served page's teacher
-# panel, or tools/school_package.py).
+# The packages for a learning platform (SCORM 1.2 and 2004, the three lessons or one): the
+# single-file page as index.html, one activity per lesson (index.html?les=N), the default
+# code only as its hash, and the example reference file, which the school's packages replace
+# (the served page's teacher panel, or schroefmaat --schoolpakket), made by the same code.
 add_executable(schroefmaat-package-config web/package_config_main.cpp)
 target_link_libraries(schroefmaat-package-config PRIVATE schroefmaat_core)
 # One file that node runs as it is.
 target_link_options(schroefmaat-package-config PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h outcome_header)
-string(REGEX MATCH "kDefaultMasteryScore = ([0-9]+);" found "${outcome_header}")
-set(SCORM_MASTERY_SCORE ${CMAKE_MATCH_1})
-set(SCORM_FOLDER ${CMAKE_BINARY_DIR}/scorm12)
-set(SCORM_ZIP ${CMAKE_BINARY_DIR}/schroefmaat-scorm12.zip)
-set(SCORM_FILES index.html schroefmaat-config.js meetschr.ves)
-add_custom_command(OUTPUT ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SCORM_FOLDER}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${SCORM_FOLDER}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:schroefmaat-web-single> ${SCORM_FOLDER}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${SCORM_FOLDER}/meetschr.ves
+add_executable(schroefmaat-scorm-packages web/scorm_packages_main.cpp)
+target_link_libraries(schroefmaat-scorm-packages PRIVATE schroefmaat_core)
+# Run by node on the build's own files.
+target_link_options(schroefmaat-scorm-packages PRIVATE -sENVIRONMENT=node -sSINGLE_FILE -sNODERAWFS
+  -sALLOW_MEMORY_GROWTH)
+set(SCORM_CONFIG ${CMAKE_BINARY_DIR}/scorm-config.js)
+set(SCORM_STAMP ${CMAKE_BINARY_DIR}/scorm-packages.stamp)
+# Each kind by its file name (app/scorm_package_kinds.h) in the build folder.
+add_custom_command(OUTPUT ${SCORM_STAMP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
   # By itself: the toolchain's emulator line carries a flag that newer node refuses.
-  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:schroefmaat-package-config> > ${SCORM_FOLDER}/schroefmaat-config.js
-  COMMAND ${CMAKE_COMMAND} -DMETAINFO=${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
-    -DTEMPLATE=${WEB_DIR}/scorm_manifest.xml.in -DFOLDER=${SCORM_FOLDER} -DZIP=${SCORM_ZIP}
-    -DMASTERY=${SCORM_MASTERY_SCORE} -DVERSION=${PROJECT_VERSION} "-DFILES=${SCORM_FILES}"
-    -P ${WEB_DIR}/scorm_package.cmake
-  # The served page's panel makes the school's package from it.
-  COMMAND ${CMAKE_COMMAND} -E copy ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
-  DEPENDS schroefmaat-web-single schroefmaat-package-config ${WEB_DIR}/scorm_manifest.xml.in
-    ${WEB_DIR}/scorm_package.cmake ${CMAKE_CURRENT_SOURCE_DIR}/packaging/schroefmaat.metainfo.xml.in
-    ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:schroefmaat-package-config> > ${SCORM_CONFIG}
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:schroefmaat-scorm-packages> $<TARGET_FILE:schroefmaat-web-single>
+    ${SCORM_CONFIG} ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_BINARY_DIR}
+  # The served page's panel makes the school's packages from it.
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/schroefmaat-scorm12.zip ${CMAKE_BINARY_DIR}/page/schroefmaat-scorm12.zip
+  COMMAND ${CMAKE_COMMAND} -E touch ${SCORM_STAMP}
+  DEPENDS schroefmaat-web-single schroefmaat-package-config schroefmaat-scorm-packages
+    ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves
   VERBATIM)
-add_custom_target(schroefmaat-scorm12 ALL DEPENDS ${SCORM_ZIP})
+add_custom_target(schroefmaat-scorm ALL DEPENDS ${SCORM_STAMP})
