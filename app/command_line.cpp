@@ -8,7 +8,7 @@
 const char* const kUsage =
     "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"
     "         schroefmaat --overzicht [BESTAND|MAP ...]\n"
-    "         schroefmaat --schoolpakket PAKKET.zip MEETSCHR.VES SCHROEFMAAT-CONFIG.JS\n"
+    "         schroefmaat --schoolpakket PAKKET.zip MEETSCHR.VES CONFIG.JS\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
     "  --check        toont de geldende instellingen en leest het meetbestand\n"
     "                 zoals les 3 het leest\n"
@@ -20,7 +20,7 @@ const char* const kUsage =
     "                 leest de resultatenbestanden (zonder argument: de ingestelde\n"
     "                 plek) en schrijft het klasoverzicht klasoverzicht.html en\n"
     "                 alle regels samen in klasoverzicht.csv in de huidige map\n"
-    "  --schoolpakket PAKKET.zip MEETSCHR.VES SCHROEFMAAT-CONFIG.JS\n"
+    "  --schoolpakket PAKKET.zip MEETSCHR.VES CONFIG.JS\n"
     "                 maakt de pakketten voor de leeromgeving van de school (SCORM\n"
     "                 1.2 en 2004, de drie lessen samen en elke les apart) uit het\n"
     "                 pakket van de build, met het meetbestand en de instellingen\n"

@@ -62,10 +62,12 @@ std::string items(const ScormPackageKind& kind, const std::string& masteryScore)
         } else {
             out += "        <adlcp:dataFromLMS>les=" + std::to_string(lesson.number) + "</adlcp:dataFromLMS>\n";
             out += "        <imsss:sequencing>\n          <imsss:objectives>\n";
-            out += "            <imsss:primaryObjective objectiveID=\"" + les + "_voldoende\" satisfiedByMeasure=\"true\">\n";
+            out += "            <imsss:primaryObjective objectiveID=\"" + les +
+                   "_voldoende\" satisfiedByMeasure=\"true\">\n";
             out += "              <imsss:minNormalizedMeasure>" + normalized(masteryScore) +
                    "</imsss:minNormalizedMeasure>\n";
-            out += "            </imsss:primaryObjective>\n          </imsss:objectives>\n        </imsss:sequencing>\n";
+            out +=
+                "            </imsss:primaryObjective>\n          </imsss:objectives>\n        </imsss:sequencing>\n";
         }
         out += "      </item>\n";
     }
@@ -120,7 +122,8 @@ std::string ScormManifest(const ScormPackageKind& kind, const std::string& maste
     }
     out += "      </general>\n    </lom>\n  </metadata>\n";
     out += "  <organizations default=\"schroefmaat\">\n    <organization identifier=\"schroefmaat\">\n";
-    out += "      <title>" + title + "</title>\n" + items(kind, masteryScore) + "    </organization>\n  </organizations>\n";
+    out += "      <title>" + title + "</title>\n" + items(kind, masteryScore) +
+           "    </organization>\n  </organizations>\n";
     out += "  <resources>\n" + resources(kind, files) + "  </resources>\n</manifest>\n";
     return out;
 }

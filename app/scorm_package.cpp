@@ -34,8 +34,8 @@ ScormPackageMade MakeScormPackage(const ScormPackageKind& kind, const ScormPacka
         return {"", settingsName + " geeft de code leesbaar (" + kCodeVariable + "). Zet er de regel " +
                         kCodeHashVariable + " voor in die schroefmaat --code-hash geeft."};
     if (files.reference.size() > kReferenceFileMaxBytes)
-        return {"", std::string(kReferenceFileName) + " is te groot voor les 3: " +
-                        std::to_string(files.reference.size()) + " bytes, hoogstens " +
+        return {"", std::string(kReferenceFileName) +
+                        " is te groot voor les 3: " + std::to_string(files.reference.size()) + " bytes, hoogstens " +
                         std::to_string(kReferenceFileMaxBytes) + "."};
     const std::optional<std::string> mastery = settingText(files.settings, kMasteryScoreVariable);
     try {
@@ -44,8 +44,7 @@ ScormPackageMade MakeScormPackage(const ScormPackageKind& kind, const ScormPacka
         return {"", invalid.problem};
     }
     const std::vector<std::string> names = {kPageName, settingsName, kReferenceFileName};
-    const std::string manifest =
-        ScormManifest(kind, mastery ? *mastery : std::to_string(kDefaultMasteryScore), names);
+    const std::string manifest = ScormManifest(kind, mastery ? *mastery : std::to_string(kDefaultMasteryScore), names);
     return {StoredZip({{kManifestName, manifest},
                        {kPageName, files.page},
                        {settingsName, files.settings},

@@ -108,8 +108,8 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
 
     for (const char* name : {kPageName, kCsvName}) {
-        const auto failure =
-            WriteWholeFile(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+        const auto failure = WriteWholeFile(
+            name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
         if (failure) {
             errors << "schroefmaat: " << name << " kan niet geschreven worden in "
                    << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";
