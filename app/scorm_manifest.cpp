@@ -48,6 +48,13 @@ std::string identifier(const ScormPackageKind& kind) {
     return name.substr(0, name.size() - 4);  // without .zip
 }
 
+// A lesson alone is named with its lesson: a platform takes the title for the activity's.
+std::string titleOf(const ScormPackageKind& kind) {
+    for (const Lesson& lesson : kLessons)
+        if (lesson.number == kind.lesson) return std::string(kScormTitle) + ": " + lesson.title;
+    return kScormTitle;
+}
+
 std::string items(const ScormPackageKind& kind, const std::string& masteryScore) {
     const bool v12 = kind.version == ScormVersion::Scorm12;
     std::string out;
@@ -94,7 +101,7 @@ std::string resources(const ScormPackageKind& kind, const std::vector<std::strin
 std::string ScormManifest(const ScormPackageKind& kind, const std::string& masteryScore,
                           const std::vector<std::string>& files) {
     const bool v12 = kind.version == ScormVersion::Scorm12;
-    const std::string title = xmlText(kScormTitle);
+    const std::string title = xmlText(titleOf(kind));
     const std::string description = xmlText(kScormDescription);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<manifest identifier=\"" + identifier(kind) + "\" version=\"" + kScormVersion + "\"\n";

@@ -17,8 +17,9 @@ const schoolPackage = {
 
   // The zip of the kind at index, made by the program; throws its refusal.
   async make(index) {
-    const { scormPackages, schoolPackageFolder: folder, pageSettingsFileName, referenceFileName } = schroefmaatShared;
-    const names = [scormPackages[0].fileName, pageSettingsFileName, referenceFileName];
+    // Named in full: the optimiser of the program's scripts drops destructured names.
+    const folder = schroefmaatShared.schoolPackageFolder;
+    const names = [schroefmaatShared.scormPackages[0].fileName, schroefmaatShared.pageSettingsFileName, schroefmaatShared.referenceFileName];
     const files = await Promise.all(names.map((name) => this.fetchBytes(name)));
     FS.mkdirTree(folder);
     names.forEach((name, k) => FS.writeFile(`${folder}/${name}`, files[k]));
@@ -50,7 +51,7 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   // A page opened from a folder cannot read the files beside it.
   document.getElementById('school-package').hidden = location.protocol === 'file:';
   const kinds = document.getElementById('school-package-kind');
-  schroefmaatShared.scormPackages.forEach(({ label }, index) => kinds.add(new Option(label, String(index))));
+  schroefmaatShared.scormPackages.forEach((kind, index) => kinds.add(new Option(kind.label, String(index))));
   document.getElementById('school-package-download').addEventListener('click', (event) => {
     if (teacherPanel.unlocked) schoolPackage.download();
     event.currentTarget.blur();  // the space bar belongs to the program
