@@ -28,6 +28,9 @@ const scormDialects = [
 ];
 
 // A status is only ever raised: a lesson passed stays passed, whatever a later visit gives.
+// A number as typed (.5, 5.) in the form 2004's reals take: digits on both sides of a point.
+const scormReal = (typed) => typed.replace(/^(-?)\./, '$10.').replace(/\.$/, '');
+
 const scormStatusRank = { 'not attempted': 0, unknown: 0, browsed: 1, incomplete: 2, failed: 3, completed: 4, passed: 4 };
 
 const scormRuntime = {
@@ -215,7 +218,7 @@ const scormRuntime = {
       const n = `cmi.interactions.${this.interactions++}.`;
       this.set(n + 'id', part.id);
       this.set(n + 'type', 'numeric');
-      if (part.studentResponse) this.set(n + response, part.studentResponse);
+      if (part.studentResponse) this.set(n + response, this.is2004() ? scormReal(part.studentResponse) : part.studentResponse);
       // 2004 gives a numeric answer as a range, min[:]max.
       this.set(n + 'correct_responses.0.pattern', this.is2004() ? `${part.correctResponse}[:]${part.correctResponse}` : part.correctResponse);
       this.set(n + 'result', part.correct ? 'correct' : wrong);

@@ -14,12 +14,13 @@ const time = /^([01]\d|2[0-3]):([0-5]\d):([0-5]\d)(\.\d{1,2})?$/;
 const isScore12 = (value) => value === '' || (isDecimal(value) && Number(value) >= 0 && Number(value) <= 100 && !/\.\d{3}/.test(value));
 const interactionTypes12 = ['true-false', 'choice', 'fill-in', 'matching', 'performance', 'sequencing', 'likert', 'numeric'];
 
-// 2004: reals (10,7), durations as ISO 8601 with at most two decimals of seconds.
-const real = (value) => isDecimal(value) && !/\.\d{8}/.test(value);
+// 2004: reals (10,7) with digits on both sides of a point, durations as ISO 8601 with at
+// most two decimals of seconds.
+const real = (value) => /^-?\d{1,10}(\.\d{1,7})?$/.test(value);
 const duration = /^P(?=\d|T\d)(\d+Y)?(\d+M)?(\d+D)?(T(?=\d)(\d+H)?(\d+M)?(\d+(\.\d{1,2})?S)?)?$/;
 const longIdentifier = /^(?!urn:[^:]*:)[!-~]{1,4000}$/;
 const interactionTypes2004 = [...interactionTypes12, 'long-fill-in', 'other'];
-const numericRange = /^(-?(\d+(\.\d*)?|\.\d+))?\[:\](-?(\d+(\.\d*)?|\.\d+))?$/;
+const numericRange = /^(-?\d+(\.\d+)?)?\[:\](-?\d+(\.\d+)?)?$/;
 
 export const scormModels = {
   '1.2': {
