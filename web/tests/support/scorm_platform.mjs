@@ -59,15 +59,16 @@ function frameDriver(page, frame) {
 
 // The parent page with the lesson's SCO in its frame, started; files replace the package's.
 // With launch, the lesson is named only in the launch data, as a platform that drops the
-// address's query would have it. record is what the platform holds already (its JSON).
-export async function openLesson(browser, lesson, { version = '1.2', api = '', mastery = '', launch = false, record, store = false, files = {}, pageOptions } = {}) {
+// address's query would have it. record is what the platform holds already (its JSON);
+// store, async or sync, has the platform send each commit to the server's /commit.
+export async function openLesson(browser, lesson, { version = '1.2', api = '', mastery = '', launch = false, record, store = '', files = {}, pageOptions } = {}) {
   unpacked[version] ??= unpackPackage(versions[version].packageName).folder;
   const server = await serveFolder(unpacked[version], { ...platformFiles, ...files });
   const page = await browser.newPage(pageOptions);
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   const sco = launch ? { sco: 'index.html', launch: `les=${lesson}` } : { sco: `index.html?les=${lesson}` };
-  const query = new URLSearchParams({ ...sco, api, mastery, version, ...(record ? { record: JSON.stringify(record) } : {}), ...(store ? { store: '1' } : {}) });
+  const query = new URLSearchParams({ ...sco, api, mastery, version, ...(record ? { record: JSON.stringify(record) } : {}), ...(store ? { store } : {}) });
   await page.goto(`${server.url}platform.html?${query}`);
   const frame = await (await page.waitForSelector('#sco')).contentFrame();
   await frame.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0, null, { timeout: lessonTimeout });
