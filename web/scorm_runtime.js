@@ -27,11 +27,13 @@ const scormDialects = [
   },
 ];
 
-// A status is only ever raised: a lesson passed stays passed, whatever a later visit gives.
 // A number as typed (.5, 5.) in the form 2004's reals take: digits on both sides of a point.
 const scormReal = (typed) => typed.replace(/^(-?)\./, '$10.').replace(/\.$/, '');
 
-const scormStatusRank = { 'not attempted': 0, unknown: 0, browsed: 1, incomplete: 2, failed: 3, completed: 4, passed: 4 };
+// A status is only ever raised: a lesson passed stays passed, whatever a later visit gives.
+// From low to high; a status the platform gives outside these counts as the lowest.
+const scormStatusRanks = [['not attempted', 'unknown'], ['browsed'], ['incomplete'], ['failed'], ['completed', 'passed']];
+const scormStatusRank = (status) => Math.max(0, scormStatusRanks.findIndex((rank) => rank.includes(status)));
 
 const scormRuntime = {
   api: null,
@@ -185,7 +187,7 @@ const scormRuntime = {
 
   // Raised only: a status below the best one held is left unsaid.
   raiseStatus(status) {
-    if ((scormStatusRank[status] ?? 0) < (scormStatusRank[this.status] ?? 0)) return;
+    if (scormStatusRank(status) < scormStatusRank(this.status)) return;
     this.status = status;
     this.set(this.dialect.status, status);
   },
