@@ -42,8 +42,8 @@ int runLessons() {
         std::cerr << GraphicsErrorSentences() << "schroefmaat: er kan geen venster open (" << error.what() << ")\n";
         return 1;
     }
-    const ResultsPlace place = start.resultsPlace(DefaultResultsPlace(systemVariable));
-    ResultsFile results(place, LockWaitOn(*backend), std::cerr);
+    const ResultsPlace ownPlace = DefaultResultsPlace(systemVariable);
+    ResultsFile results(start.resultsPlace(ownPlace), LockWaitOn(*backend), std::cerr, ownPlace);
     const LessonReports reports =
         CsvResultsReports([account = AccountName(),
                            computer = ComputerName()] { return LocalStamp(std::time(nullptr), account, computer); },

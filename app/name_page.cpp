@@ -3,6 +3,7 @@
 #include "display/colours.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
+#include "results/pupil_name.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string AskPupilName(Display& display) {
     ShowField(display, name);
     for (;;) {
         const std::string key = display.pollKey();
-        if (key == kReturnKey && !trimmed(name).empty()) return trimmed(name);
+        if (key == kReturnKey && !trimmed(name).empty()) return PupilName(name, kPupilNameLength);
         if (key == kBackspaceKey && !name.empty()) {
             name.pop_back();
         } else if (isTypable(key) && name.size() < kPupilNameLength) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/clocks.h"
 #include "bench/code_check_cost.h"
 #include "bench/frame_costs.h"
 #include "bench/idle_cpu.h"
@@ -18,8 +17,9 @@
 #include "bench/overview_costs.h"
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
-#include "bench/under_load.h"
 #include "display/frame_conversion.h"
+#include "tests/support/clocks.h"
+#include "tests/support/under_load.h"
 
 namespace {
 
@@ -68,6 +68,15 @@ void overviewFigures() {
     compared("class overview, 10,000 lines", overview.overviewSeconds, overview.plainCsvSeconds, "ms", 1e3,
              "< 1 s and < 3x", overview.overviewSeconds < 1 && overview.overviewSeconds < 3 * overview.plainCsvSeconds);
     std::printf("%-36s (the yardstick here: a plain CSV parser reading the same file)\n", "");
+    const OverviewMemory memory = MeasureOverviewMemory();
+    compared("overview peak memory, 64 MiB valid", memory.validMegabytes, memory.readAloneMegabytes, "MB", 1);
+    compared("overview peak memory, 64 MiB bad", memory.floodMegabytes, memory.readAloneMegabytes, "MB", 1, "< 300 MB",
+             memory.floodMegabytes < 300);
+    std::printf("%-36s (the yardstick here: the file read into memory alone)\n", "");
+    row("  page made of the bad lines", static_cast<double>(memory.floodPageBytes), "kB", 1e-3, "< 1 MB",
+        memory.floodPageBytes < 1000000);
+    row("  standard error lines of them", static_cast<double>(memory.floodErrorLines), "", 1, "< 100",
+        memory.floodErrorLines < 100);
 }
 
 // What a guess at the teacher's code costs: the stretched hash against a salted one.

@@ -9,7 +9,8 @@
 // .csv file in it; nothing named: the results place the settings give), writes the class
 // overview klasoverzicht.html and every line together in klasoverzicht.csv into the current
 // folder, and says on out where they are. What could not be counted goes to errors too.
-// Returns 0 when both were written, 1 when they could not be, 2 for invalid settings or
-// no place to read.
+// Returns 0 when both were written, 1 when they could not be or when a file or folder could
+// not be read (the overview then leaves out what it holds), 2 for invalid settings or no
+// place to read.
 int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
                       std::ostream& errors);

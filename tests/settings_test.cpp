@@ -156,15 +156,19 @@ protected:
         return "accepted";
     }
 
+    // Unless a test names them, the system's settings folders are an empty one of the
+    // scratch folder's: no test reads the computer's own (/etc/xdg).
     Environment environment() const {
         return [this](const char* name) -> const char* {
             const auto found = variables_.find(name);
+            if (found == variables_.end() && std::string(name) == "XDG_CONFIG_DIRS") return noSystemFolder_.c_str();
             return found == variables_.end() ? nullptr : found->second.c_str();
         };
     }
 
     ScratchFolder scratch_{"schroefmaat-settings"};
     const std::filesystem::path folder_ = scratch_.path();
+    const std::string noSystemFolder_ = (folder_ / "geen-systeemmap").string();
     std::map<std::string, std::string> variables_;
 };
 
@@ -483,6 +487,13 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
          "Let op: Maat 10 (regel 11) is 75 mm: meer dan de schroefmaten van de les meten (tot 50 mm).\n"
          "Let op: Er staan meer dan tien maten in; les 3 leest alleen de eerste tien (tot en met regel 11).\n"
          "In orde: les 3 kan beginnen.\n"},
+        {"0\n11.97mm\n3\n4\n5\n6\n7\n8\n9\n1000 mm\n", 0,
+         "Let op: Maat 1 (regel 1) is 0 mm: 0 of minder, zo'n maat heeft geen as.\n"
+         "Let op: Maat 2 (regel 2) is \"11.97mm\": les 3 leest alleen het getal ervan, 11.97 mm.\n"
+         "Let op: Maat 10 (regel 10) is 1000 mm: meer dan de schroefmaten van de les meten (tot 50 mm).\n"
+         "Let op: Maat 10 (regel 10) is 1000 mm: te breed voor de tabel van les 3, die haar toont als %1000.00.\n"
+         "Let op: Na de tiende maat (regel 10) staat nog tekst; les 3 leest die niet.\n"
+         "In orde: les 3 kan beginnen.\n"},
         {"1\n2\n", 1,
          "Les 3 kan niet beginnen: Input past end of file (het meetbestand houdt op voor de tiende maat).\n"},
         {"11,97 mm\n", 1,
@@ -505,6 +516,9 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     fs::permissions(path("map"), fs::perms::owner_all);
     fs::create_directory(path("klas"));
     fs::permissions(path("klas"), fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directory(path("leraren"));
+    fs::permissions(path("leraren"), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_write |
+                                         fs::perms::others_exec | fs::perms::sticky_bit | fs::perms::set_gid);
     write("gedeeld.csv", "");
     fs::permissions(path("gedeeld.csv"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
@@ -527,7 +541,12 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
                                             ")\n  Daar kan geschreven worden.\n  Andere accounts kunnen in deze map "
                                             "niet schrijven.\n  Voor een klas: geef een map op"},
         {"resultaten = " + path("klas") + "/",
-         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\n"},
+         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\n  Let op: alle accounts "
+         "kunnen de map lezen, dus ook elke leerling de resultaten van de\n  anderen.\n  Voor een klas: geef een map "
+         "op (resultaten = MAP/) waarin iedereen mag schrijven maar\n  alleen de leraren lezen (chgrp leraren MAP; "
+         "chmod 3773 MAP)"},
+        {"resultaten = " + path("leraren") + "/",
+         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\nNaam van"},
         {"resultaten = " + path("weg") + "/", "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = " + path("weg/r.csv"), "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = uit", "Resultaten: worden niet bewaard (uit " + conf + ")\n"},

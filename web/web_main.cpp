@@ -11,7 +11,7 @@
 #include "display/backend/web/web_backend.h"
 #include "results/lesson_outcome.h"
 #include "results/mastery_score.h"
-#include "results/platform_pupil.h"
+#include "results/pupil_name.h"
 #include "results/result_sheet.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
@@ -89,7 +89,9 @@ ProgramEntry entryOf(int argc, char** argv) {
     ProgramEntry entry;
     const std::string lesson = argc > 1 ? argv[1] : "";
     if (lesson == "1" || lesson == "2" || lesson == "3") entry.onlyLesson = lesson[0] - '0';
-    entry.pupilName = PlatformPupil(argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "");
+    const std::string name = argc > 2 ? argv[2] : "";
+    const std::string number = argc > 3 ? argv[3] : "";
+    entry.pupilName = PlatformPupilName(name, number);
     return entry;
 }
 
@@ -115,10 +117,10 @@ int main(int argc, char** argv) {
         const std::string header = ResultsHeader();
         const LessonReports results =
             CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
-                              [&header](const std::string& line) -> std::optional<std::string> {
+                              [&header](const std::string& line) -> std::optional<LineNotKept> {
                                   offerResultSheet(line);
                                   if (webKeepResultsLine(header.c_str(), line.c_str()) != 0) return std::nullopt;
-                                  return "de opslag van de browser is vol of afgesloten";
+                                  return LineNotKept{"de opslag van de browser is vol of afgesloten"};
                               });
         Display display(backend);
         const int status =

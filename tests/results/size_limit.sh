@@ -23,7 +23,7 @@ check() {
 }
 what="the driver ends normally (status $status)" check test "$status" -eq 0
 what="the run reaches its end" check grep -qx "exit 0" out.txt
-what="standard error names the refusal" check grep -q "resultaten niet bewaard in resultaten.csv: het bestand is te groot." out.txt
+what="standard error names the refusal" check grep -q "Resultaat NIET bewaard in resultaten.csv: het bestand is te groot." out.txt
 what="the screen shows it where the code is asked" check grep -q "^ Resultaat NIET bewaard: het bestand is te groot\. *$" out.txt
 what="the file is as it was" check test "$(wc -c <resultaten.csv)" -eq 1024
 [ $failures -eq 0 ] || cat out.txt

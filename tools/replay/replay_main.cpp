@@ -17,7 +17,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n"
+    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE|FOLDER/]\n"
+                 "                          [--own-results FILE] [SCRIPT]\n"
                  "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
     const char* resultsPath = nullptr;
+    const char* ownResultsPath = nullptr;
     bool steps = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
             steps = true;
         } else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
             resultsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--own-results") == 0 && i + 1 < argc) {
+            ownResultsPath = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
@@ -88,11 +92,12 @@ int main(int argc, char** argv) {
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
     Display display(backend);
-    // Results only where asked for, by --results or the settings file: a test run must not
-    // write into the user's data folder.
-    const ResultsPlace place =
-        resultsPath != nullptr ? ResultsPlace{resultsPath, false, false} : start.resultsPlace({});
-    ResultsFile results(place, LockWaitOn(backend), std::cerr);
+    // Results only where --results says (a folder ending in / is a class folder), and a line
+    // the class folder refuses only where --own-results says: a run must never write into a
+    // real class's folder that a settings file names, nor into the user's data folder.
+    const ResultsPlace place = resultsPath != nullptr ? ResultsPlaceNamed(resultsPath) : ResultsPlace{};
+    const ResultsPlace ownPlace = ownResultsPath != nullptr ? ResultsPlace{ownResultsPath, true} : ResultsPlace{};
+    ResultsFile results(place, LockWaitOn(backend), std::cerr, ownPlace);
     LessonReports reports;
     if (!place.path.empty()) {
         reports = CsvResultsReports([&backend] { return replayStamp(backend.secondsSinceMidnight()); },
