@@ -13,7 +13,7 @@ const scormDialects = [
     api: 'API_1484_11',
     initialize: 'Initialize', getValue: 'GetValue', setValue: 'SetValue', commit: 'Commit', finish: 'Terminate',
     lastError: 'GetLastError', errorString: 'GetErrorString',
-    name: 'cmi.learner_name', id: 'cmi.learner_id', entry: 'cmi.entry', mode: 'cmi.mode', credit: 'cmi.credit',
+    name: 'cmi.learner_name', id: 'cmi.learner_id', mode: 'cmi.mode', credit: 'cmi.credit',
     status: 'cmi.success_status', score: 'cmi.score', sessionTime: 'cmi.session_time',
     wrong: 'incorrect', response: 'learner_response',
   },
@@ -21,7 +21,7 @@ const scormDialects = [
     api: 'API',
     initialize: 'LMSInitialize', getValue: 'LMSGetValue', setValue: 'LMSSetValue', commit: 'LMSCommit', finish: 'LMSFinish',
     lastError: 'LMSGetLastError', errorString: 'LMSGetErrorString',
-    name: 'cmi.core.student_name', id: 'cmi.core.student_id', entry: 'cmi.core.entry', mode: 'cmi.core.lesson_mode',
+    name: 'cmi.core.student_name', id: 'cmi.core.student_id', mode: 'cmi.core.lesson_mode',
     credit: 'cmi.core.credit', status: 'cmi.core.lesson_status', score: 'cmi.core.score', sessionTime: 'cmi.core.session_time',
     wrong: 'wrong', response: 'student_response',
   },
@@ -144,11 +144,11 @@ const scormRuntime = {
     const get = (element) => (this.slow ? '' : this.call('getValue', element));
     const dialect = this.dialect;
     const mastery = Number.parseFloat(get(this.is2004() ? 'cmi.scaled_passing_score' : 'cmi.student_data.mastery_score'));
-    this.masteryScore = Number.isFinite(mastery) ? (this.is2004() ? mastery * 100 : mastery) : null;
+    // 2004's is out of 1: 0.55 is 55, in hundredths so that it stays exactly 55.
+    this.masteryScore = Number.isFinite(mastery) ? (this.is2004() ? Math.round(mastery * 10000) / 100 : mastery) : null;
     this.pupilName = get(dialect.name);
     this.pupilId = get(dialect.id);
     this.launchData = get('cmi.launch_data');
-    get(dialect.entry);
     const mode = get(dialect.mode);
     this.reportsResults = mode !== 'review' && mode !== 'browse' && get(dialect.credit) !== 'no-credit';
     this.status = get(dialect.status);

@@ -91,3 +91,16 @@ for (const { lesson, touch, play, fixture, expected } of lessons) {
     }
   });
 }
+
+// One error of seven is 85.71: the platform's pass mark out of 1 decides, to the hundredth.
+test('SCORM 2004: the platform\'s scaled passing score decides the status', { timeout: lessonTimeout }, async () => {
+  for (const [mastery, status] of [['0.8571', 'passed'], ['0.8572', 'failed']]) {
+    const page = await openLesson(shared.browser, 1, { version, mastery });
+    try {
+      await playUntilEnded(page, 'names_one_error.replay', false);
+      await assertReported(page, { score: '85.71', status, interactions: [] });
+    } finally {
+      await page.close();
+    }
+  }
+});
