@@ -36,12 +36,12 @@ int MakeSchoolPackages(const std::vector<std::string>& files, std::ostream& out,
             return 2;
         }
     }
-    const ScormPackageMade page = PageOfScormPackage(read[0].bytes, HarmlessText(files[0]));
+    const ScormPackagePage page = PageOfScormPackage(read[0].bytes, HarmlessText(files[0]));
     if (!page.refusal.empty()) {
         errors << "schroefmaat: " << page.refusal << '\n';
         return 2;
     }
-    const ScormPackageFiles school{page.zip, read[2].bytes, read[1].bytes};
+    const ScormPackageFiles school{page.page, read[2].bytes, read[1].bytes};
     for (const ScormPackageKind& kind : kScormPackageKinds) {
         const ScormPackageMade made = MakeScormPackage(kind, school);
         if (!made.refusal.empty()) {

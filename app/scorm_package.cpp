@@ -52,7 +52,7 @@ ScormPackageMade MakeScormPackage(const ScormPackageKind& kind, const ScormPacka
             ""};
 }
 
-ScormPackageMade PageOfScormPackage(const std::string& zip, const std::string& name) {
+ScormPackagePage PageOfScormPackage(const std::string& zip, const std::string& name) {
     if (const auto entries = ReadStoredZip(zip))
         for (const ZipEntry& entry : *entries)
             if (entry.name == kPageName) return {entry.data, ""};

@@ -23,5 +23,9 @@ struct ScormPackageMade {
 // refuses and a reference file lesson 3 would not read.
 ScormPackageMade MakeScormPackage(const ScormPackageKind& kind, const ScormPackageFiles& files);
 
-// The page of a package made by MakeScormPackage (zip named name, for the refusal).
-ScormPackageMade PageOfScormPackage(const std::string& zip, const std::string& name);
+// The page of a package made by MakeScormPackage, or why there is none (the zip named name).
+struct ScormPackagePage {
+    std::string page;
+    std::string refusal;
+};
+ScormPackagePage PageOfScormPackage(const std::string& zip, const std::string& name);

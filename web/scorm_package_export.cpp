@@ -25,12 +25,14 @@ std::string readWhole(const std::string& name) {
 // The package of kind (its index in kScormPackageKinds) into kSchoolPackageMade; why not,
 // in Dutch, or an empty text when it was made.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webSchoolPackage(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(std::size(kScormPackageKinds))) return "";
-    const ScormPackageMade page = PageOfScormPackage(readWhole(kBaseScormPackage.fileName), kBaseScormPackage.fileName);
-    ScormPackageMade made = page;
-    if (page.refusal.empty())
-        made = MakeScormPackage(kScormPackageKinds[kind],
-                                {page.zip, readWhole(kPageSettingsFileName), readWhole(kReferenceFileName)});
+    if (kind < 0 || kind >= static_cast<int>(std::size(kScormPackageKinds))) return "Die soort pakket is er niet.";
+    const ScormPackagePage page = PageOfScormPackage(readWhole(kBaseScormPackage.fileName), kBaseScormPackage.fileName);
+    if (!page.refusal.empty()) {
+        refusal = page.refusal;
+        return refusal.c_str();
+    }
+    const ScormPackageMade made = MakeScormPackage(
+        kScormPackageKinds[kind], {page.page, readWhole(kPageSettingsFileName), readWhole(kReferenceFileName)});
     if (made.refusal.empty()) std::ofstream(kSchoolPackageMade, std::ios::binary) << made.zip;
     refusal = made.refusal;
     return refusal.c_str();
