@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -79,6 +80,16 @@ TEST(ScormPackage, OneLessonAloneAndEachPassMark) {
     EXPECT_EQ(allMatches(manifest, "<imsss:minNormalizedMeasure>([^<]*)<"), (std::vector<std::string>{"0.55"}));
     const std::pair<const char*, const char*> marks[] = {{"0", "0"},         {"100", "1"},      {"\"100.00\"", "1"},
                                                          {"7.05", "0.0705"}, {"\"50\"", "0.5"}, {"99.99", "0.9999"}};
+    // SCORM 1.2 takes the value as written.
+    for (const char* written : {"72.5", "\"72.50\"", "0", "100"}) {
+        const std::string settings = settingsWith(std::string("  SCHROEFMAAT_BEHEERSINGSSCORE: ") + written + ",\n");
+        const ScormPackageMade made = MakeScormPackage(kindOf(ScormVersion::Scorm12, 3), {"p", settings, "1\n"});
+        std::string unquoted = written;
+        unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
+        EXPECT_EQ(allMatches(entry(made.zip, "imsmanifest.xml"), "<adlcp:masteryscore>([^<]*)<"),
+                  (std::vector<std::string>{unquoted}))
+            << written;
+    }
     for (const auto& [written, measure] : marks) {
         const std::string settings = settingsWith(std::string("  SCHROEFMAAT_BEHEERSINGSSCORE: ") + written + ",\n");
         const ScormPackageMade made = MakeScormPackage(kindOf(ScormVersion::Scorm2004, 1), {"p", settings, "1\n"});
@@ -97,6 +108,10 @@ TEST(ScormPackage, RefusesTheCodeInTheClearAPassMarkThatIsNoneAndALargeReference
         {{"p", settingsWith("  SCHROEFMAAT_BEHEERSINGSSCORE: \"72,5\",\n"), "1\n"},
          "moet een getal van 0 tot en met 100"},
         {{"p", settingsWith("  SCHROEFMAAT_BEHEERSINGSSCORE: \"\",\n"), "1\n"}, "moet een getal van 0 tot en met 100"},
+        {{"p", settingsWith("  SCHROEFMAAT_BEHEERSINGSSCORE: 101,\n"), "1\n"}, "moet een getal van 0 tot en met 100"},
+        {{"p", settingsWith("  SCHROEFMAAT_BEHEERSINGSSCORE: -1,\n"), "1\n"}, "moet een getal van 0 tot en met 100"},
+        {{"p", settingsWith("  SCHROEFMAAT_BEHEERSINGSSCORE: \"abc\",\n"), "1\n"},
+         "moet een getal van 0 tot en met 100"},
         {{"p", settingsWith(""), std::string(64 * 1024 + 1, '1')}, "meetschr.ves is te groot voor les 3"},
     };
     for (const auto& [files, refusal] : cases) {
