@@ -84,8 +84,9 @@ OverviewCosts MeasureOverviewCosts(int lines) {
     for (int round = 0; round < 3; ++round) {
         std::ostringstream out, errors;
         double start = wallSeconds();
+        // With a file named, no settings are read.
         MakeClassOverview(
-            {file}, [](const char*) -> const char* { return nullptr; }, out, errors);
+            {file}, [](const char*) -> const char* { return nullptr; }, "", out, errors);
         overview.push_back(wallSeconds() - start);
         start = wallSeconds();
         volatile std::size_t rows = plainCsvRead(file);
@@ -116,8 +117,9 @@ double peakMegabytesOf(Work work) {
 void overviewOf(const std::string& file, const std::string& errorsFile) {
     std::ostringstream out;
     std::ofstream errors(errorsFile);
+    // With a file named, no settings are read.
     MakeClassOverview(
-        {file}, [](const char*) -> const char* { return nullptr; }, out, errors);
+        {file}, [](const char*) -> const char* { return nullptr; }, "", out, errors);
 }
 
 }  // namespace

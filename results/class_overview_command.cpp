@@ -51,9 +51,10 @@ std::vector<std::string> csvFilesIn(const std::string& folder, std::vector<std::
 }
 
 // The configured place: a class folder, or the file with the one its lines may have gone to.
-std::optional<std::vector<std::string>> configuredPlaces(const Environment& environment, std::ostream& errors) {
+std::optional<std::vector<std::string>> configuredPlaces(const Environment& environment,
+                                                         const std::string& systemFolder, std::ostream& errors) {
     try {
-        const Settings settings = ReadSettings(environment);
+        const Settings settings = ReadSettings(environment, systemFolder);
         const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, DefaultResultsPlace(environment));
         if (place.path.empty()) {
             errors << "schroefmaat: er worden geen resultaten bewaard (resultaten = uit); geef de bestanden of "
@@ -80,11 +81,11 @@ std::string nowText() {
 
 }  // namespace
 
-int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
-                      std::ostream& errors) {
+int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment,
+                      const std::string& systemFolder, std::ostream& out, std::ostream& errors) {
     std::vector<std::string> named = places;
     if (named.empty()) {
-        const auto configured = configuredPlaces(environment, errors);
+        const auto configured = configuredPlaces(environment, systemFolder, errors);
         if (!configured) return 2;
         named = *configured;
     }

@@ -12,5 +12,5 @@
 // Returns 0 when both were written, 1 when they could not be or when a file or folder could
 // not be read (the overview then leaves out what it holds), 2 for invalid settings or no
 // place to read.
-int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
-                      std::ostream& errors);
+int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment,
+                      const std::string& systemFolder, std::ostream& out, std::ostream& errors);

@@ -248,7 +248,7 @@ protected:
         out_.str("");
         errors_.str("");
         return MakeClassOverview(
-            places, [this](const char* name) { return variable(name); }, out_, errors_);
+            places, [this](const char* name) { return variable(name); }, config_, out_, errors_);
     }
     const char* variable(const char* name) {
         const std::string key = name;

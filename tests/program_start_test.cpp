@@ -24,7 +24,7 @@ struct StartOver {
                 const auto found = variables.find(name);
                 return found == variables.end() ? nullptr : found->second.c_str();
             },
-            CodeInEnvironment(), "schroefmaat-test", errors);
+            scratch.path().string(), CodeInEnvironment(), "schroefmaat-test", errors);
     }
     ScratchFolder scratch{"schroefmaat-start"};
     std::map<std::string, std::string> variables;

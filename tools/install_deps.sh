@@ -3,7 +3,7 @@
 # program needs; with --test also everything the tests need (tools/run_tests.sh).
 # Usage: install_deps.sh [--test]
 set -euo pipefail
-packages=(cmake g++ make libsdl2-dev)
+packages=(cmake g++ make libsdl2-dev libssl-dev)
 case "${1:-}" in
   "") ;;
   --test)

@@ -7,22 +7,39 @@
 
 #include "files/secret_wipe.h"
 #include "settings/settings_maker.h"
+#include "web/settings_maker.h"
 
 namespace {
 
 MadeSettings made;
 
-}  // namespace
+// The formatter would split the JavaScript === and !== into two.
+// clang-format off
+// The oldest request waiting in settings_maker.js: the code typed twice and the paths
+// (empty: left out) into texts; whether to fix the settings, or -1 when none waits.
+EM_JS(int, webNextAskedSettings, (char** texts), {
+    if (askedSettings.length === 0) return -1;
+    HEAPU32.set(askedSettings[0].texts, texts >> 2);
+    return askedSettings[0].final ? 1 : 0;
+});
+EM_JS(void, webSettingsMade, (int madeThem), { askedSettings.shift().resolve(madeThem !== 0); });
+// clang-format on
 
-// From the code typed twice and the paths (empty: left out). The code's buffers are wiped.
-// True when made; else webMadeSettingsRefusal says why.
-extern "C" EMSCRIPTEN_KEEPALIVE bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile,
-                                                     const char* resultsFile, bool final) {
+// The code's buffers are wiped. True when made; else webMadeSettingsRefusal says why.
+bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final) {
     SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
     WipeSecret(code, strlen(code));
     WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);
     return !made.refusal;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void webMakeAskedSettings() {
+    char* texts[4];
+    for (int final; (final = webNextAskedSettings(texts)) >= 0;)
+        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], final == 1) ? 1 : 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webMadeSettingsRefusal() {

@@ -18,7 +18,9 @@
 #include "results/results_reports.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "web/handed_reference_file.h"
+#include "web/settings_maker.h"
 #include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
@@ -95,9 +97,26 @@ ProgramEntry entryOf(int argc, char** argv) {
     return entry;
 }
 
+// The panel's calls into the program that may wait for the browser are done here, on the
+// program's own stack, before and after each of its waits (program_calls.js).
+class PageBackend : public WebBackend {
+public:
+    void idle(double maxSeconds) override {
+        pageCalls();
+        WebBackend::idle(maxSeconds);
+        pageCalls();
+    }
+
+private:
+    static void pageCalls() {
+        webCheckPanelCodes();
+        webMakeAskedSettings();
+    }
+};
+
 int main(int argc, char** argv) {
-    const ProgramStart start([](const char* name) { return std::getenv(name); }, kCodeInPageSettings, "schroefmaat",
-                             std::cerr);
+    const ProgramStart start([](const char* name) { return std::getenv(name); }, kSystemConfigFolder,
+                             kCodeInPageSettings, "schroefmaat", std::cerr);
     // The page has no invalid-setting page: its note over the canvas says what is wrong.
     if (const SettingsError* invalid = start.invalid()) {
         announceProgramEnd(2, invalid->what());
@@ -112,7 +131,7 @@ int main(int argc, char** argv) {
     }
     webShowTeacherCode(start.settings().ownTeacherCode());
     KeepPanelCodeHash(start.settings().teacherCodeHash.value);
-    WebBackend backend;
+    PageBackend backend;
     try {
         const std::string header = ResultsHeader();
         const LessonReports results =

@@ -53,7 +53,7 @@ for n in 0 1 2; do
     # second; the three accounts at once. (The driver waits for a lock on its virtual clock,
     # so runs of one account at once could give up on each other's lock at once.)
     for run in \$(seq 10 $((runs + 9))); do
-      ./schroefmaat-replay --time 10:00:\$run --results klas/ lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account'
+      ./schroefmaat-replay --system-config '$work/config' --time 10:00:\$run --results klas/ lesson_three_empty.replay >/dev/null 2>>'$work/log/$account' || echo \"status \$?\" >>'$work/log/$account'
     done" &
   pids+=($!)
 done
@@ -96,7 +96,7 @@ as() {
     XDG_CONFIG_DIRS="$work/config" "$@"
 }
 lesson() {  # ACCOUNT FOLDER: one lesson 3 into the class folder, the account's own file beside
-  (cd "$work" && as "$1" ./schroefmaat-replay --results "$2/" \
+  (cd "$work" && as "$1" ./schroefmaat-replay --system-config "$work/config" --results "$2/" \
     --own-results "$work/home/$1/.local/share/schroefmaat/resultaten.csv" lesson_three_empty.replay)
 }
 # A line as B's program would write it, forged by A: B's account, full marks.

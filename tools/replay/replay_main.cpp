@@ -11,6 +11,7 @@
 #include "results/results_place.h"
 #include "results/results_reports.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/replay_steps.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE|FOLDER/]\n"
-                 "                          [--own-results FILE] [SCRIPT]\n"
+                 "                          [--own-results FILE] [--system-config FOLDER] [SCRIPT]\n"
                  "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     const char* scriptPath = nullptr;
     const char* resultsPath = nullptr;
     const char* ownResultsPath = nullptr;
+    // A test names a folder of its own, so the machine's school file never counts.
+    const char* systemFolder = kSystemConfigFolder;
     bool steps = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
@@ -69,15 +72,14 @@ int main(int argc, char** argv) {
             resultsPath = argv[++i];
         } else if (std::strcmp(argv[i], "--own-results") == 0 && i + 1 < argc) {
             ownResultsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--system-config") == 0 && i + 1 < argc) {
+            systemFolder = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
             return usage();
         }
     }
-    // The program's own settings; an invalid one is shown on its page, as the program does.
-    const Environment environment = [](const char* name) { return std::getenv(name); };
-    const ProgramStart start(environment, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
     std::ifstream script;
     if (scriptPath != nullptr) {
         script.open(scriptPath);
@@ -88,6 +90,10 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(script) : std::cin;
     if (steps) return printSteps(in, std::cout, std::cerr);
+
+    // The program's own settings; an invalid one is shown on its page, as the program does.
+    const Environment environment = [](const char* name) { return std::getenv(name); };
+    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
 
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);

@@ -1,9 +1,7 @@
-// The learning platform's packages: their zips as a platform reads them, and each lesson's
-// SCO done to its end by keys and by taps in the frame of a parent page that offers the SCORM
-// 1.2 API (scorm-again, a test dependency only). Every call the page makes is checked
-// against the data model itself, and an API that throws, refuses or is slow must leave the
-// lesson running with its results kept in the browser. The school's packages come from the
-// page's panel and from the desktop program alike.
+// The learning platform's packages: their zips as a platform reads them, the data model check
+// itself, and the school's packages, from the page's panel and from the desktop program
+// alike. Each lesson's SCO is played through in the scorm_lesson*.test.mjs files (SCORM 1.2)
+// and scorm2004.test.mjs, which run beside this one.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -12,10 +10,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { pageFolder, replayDriver, webBuild } from './support/paths.mjs';
 import { dataModelProblems } from './support/scorm_data_model.mjs';
-import {
-  answerUntilReported, assertReported, desktopScenarios, keptLine, lessonTimeout, measures, measuringFixture, openLesson, parts,
-  platformCalls, playUntilEnded, touchScreen, unpackPackage,
-} from './support/scorm_platform.mjs';
+import { lessonTimeout, packageCodeLine, schoolConfig, unpackPackage } from './support/scorm_platform.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 import { readZip } from './support/zip_reader.mjs';
@@ -105,105 +100,10 @@ test('the data model check finds what a strict platform refuses', () => {
   for (const calls of faults) assert.notDeepEqual(dataModelProblems(calls), [], JSON.stringify(calls));
 });
 
-test('lesson 1 by keys: seven right answers, 100 and passed, reported at its end page', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(shared.browser, 1);
-  try {
-    await playUntilEnded(lesson, 'names_all_right.replay', false);
-    await assertReported(lesson, { score: '100', status: 'passed', interactions: [] });
-    assert.equal(await lesson.frame.evaluate(() => document.documentElement.dataset.exitStatus), '0');
-    assert.match(await lesson.frame.locator('#ended-text').textContent(), /Je score staat in de leeromgeving\.$/);
-    assert.equal(await lesson.frame.locator('#start-again').isVisible(), false);
-    assert.deepEqual(lesson.page.problems, []);
-  } finally {
-    await lesson.close();
-  }
-});
-
-test('lesson 1 by taps on a touch screen, named by the launch data alone', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(shared.browser, 1, { pageOptions: touchScreen, launch: true });
-  try {
-    await playUntilEnded(lesson, 'names_by_pointer.replay', true);
-    await assertReported(lesson, { interactions: [] });
-  } finally {
-    await lesson.close();
-  }
-});
-
-// The platform's mastery score decides the status.
-test('lesson 3 by keys: one interaction per measure, as typed against the reference', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(shared.browser, 3, { mastery: '80', files: measuringFixture('measuring_lesson') });
-  try {
-    await playUntilEnded(lesson, 'measuring_lesson.replay', false);
-    const values = await assertReported(lesson, { interactions: measures });
-    const [header, line] = readFileSync(join(desktopScenarios, 'measuring_lesson', 'expected_results.csv'), 'utf8').replace(/^\uFEFF/, '').split('\r\n');
-    const names = header.split(';');
-    const fields = line.split(';');
-    // A field with a decimal comma is quoted.
-    const column = (name) => fields[names.indexOf(name)].replace(/^"(.*)"$/, '$1').replace(',', '.');
-    for (let k = 0; k < 10; ++k) {
-      const n = `cmi.interactions.${k}.`;
-      assert.equal(Number(values[n + 'correct_responses.0.pattern']), Number(column(`Referentie ${k + 1}`)));
-      assert.equal(values[n + 'student_response'] ?? '', column(`Invoer ${k + 1}`));
-      assert.equal(values[n + 'result'], column(`Oordeel ${k + 1}`) === 'goed' ? 'correct' : 'wrong');
-    }
-    assert.equal(values['cmi.core.score.raw'], String(Number(column('Cijfer')) * 10));
-    assert.equal(values['cmi.core.lesson_status'], Number(values['cmi.core.score.raw']) >= 80 ? 'passed' : 'failed');
-    // The platform's name and number go into the results line and the hand-in sheet.
-    assert.equal((await keptLine(lesson.frame)).Leerling, '"Jansen, Piet (4711)"');
-    assert.match(await lesson.frame.evaluate(() => resultSheet.sheet), /Jansen, Piet \(4711\)/);
-  } finally {
-    await lesson.close();
-  }
-});
-
-test('lesson 3 by taps', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(shared.browser, 3, { pageOptions: touchScreen, files: measuringFixture('measuring_by_pointer') });
-  try {
-    await playUntilEnded(lesson, 'measuring_by_pointer.replay', true);
-    await assertReported(lesson, { interactions: measures });
-  } finally {
-    await lesson.close();
-  }
-});
-
-// A tab closed on the results page, before the teacher's code: reported and finished.
-for (const touch of [false, true]) {
-  test(`lesson 2 by ${touch ? 'taps' : 'keys'}, its frame closed on the results page`, { timeout: lessonTimeout }, async () => {
-    const lesson = await openLesson(shared.browser, 2, touch ? { pageOptions: touchScreen } : {});
-    try {
-      await answerUntilReported(lesson, touch);
-      await lesson.page.evaluate(() => document.getElementById('sco').remove());
-      await assertReported(lesson, { interactions: parts });
-    } finally {
-      await lesson.close();
-    }
-  });
-}
-
-// Whatever the API does, lesson 3 runs to its end and its line is kept in the browser.
-for (const [api, what] of [['throws', 'throws'], ['refuses', 'refuses'], ['slow', 'is slow']]) {
-  test(`an API that ${what} leaves the lesson running`, { timeout: lessonTimeout }, async () => {
-    const lesson = await openLesson(shared.browser, 3, { api, files: measuringFixture('measuring_lesson') });
-    try {
-      await playUntilEnded(lesson, 'measuring_lesson.replay', false);
-      assert.equal(await lesson.frame.evaluate(() => document.documentElement.dataset.exitStatus), '0');
-      assert.match(await lesson.frame.evaluate(() => resultsStore.text()), /\r\n[^\r\n]*;3;/);
-      const calls = await platformCalls(lesson.page);
-      assert.equal(calls[0].name, 'LMSInitialize');
-      assert.ok(calls.filter((call) => call.name === 'LMSFinish').length <= 1);
-      assert.deepEqual(lesson.page.problems, []);
-    } finally {
-      await lesson.close();
-    }
-  });
-}
-
 // The school's packages: the built page with the school's reference file and settings
 // inside, made by the served page's teacher panel and by schroefmaat --schoolpakket alike,
 // by the same code, so byte for byte the same.
 const schoolReference = '24.85\n9.85\n12.5\n1\n2\n3\n4\n5\n6\n7\n';
-const packageCodeLine = () => /SCHROEFMAAT_CODE_SHA256: "[^"]+"/.exec(readFileSync(join(base.folder, 'schroefmaat-config.js'), 'utf8'))[0];
-const schoolConfig = (codeLine, mastery = '70') => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: ${mastery},\n};\n`;
 
 // The panel opens with the code the settings give; each kind downloaded in turn.
 async function packagesFromPanel(config, code) {
@@ -273,15 +173,3 @@ test('the school\'s packages from the teacher panel and from the program are the
     }
   }
 });
-
-// One error of seven is 85.71: passed by the default, failed by the page's own 90.
-test('without the platform\'s mastery score the one the program read in the page\'s settings decides', { timeout: lessonTimeout }, async () => {
-  const lesson = await openLesson(shared.browser, 1, { files: { 'schroefmaat-config.js': schoolConfig(packageCodeLine(), '90') } });
-  try {
-    await playUntilEnded(lesson, 'names_one_error.replay', false);
-    await assertReported(lesson, { score: '85.71', status: 'failed', interactions: [] });
-  } finally {
-    await lesson.close();
-  }
-});
-

@@ -1,6 +1,7 @@
 // A lesson's SCO in the frame of a stand-in platform page (scorm_parent.html, on scorm-again's
 // API of either version), driven by a desktop scenario's keys and taps, and what it reported
-// checked against the data model of its version.
+// checked against the data model of its version. Shared by the package's test files, which
+// the test runner spreads over the cores.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -44,6 +45,10 @@ export function unpackPackage(name) {
   return { entries, folder };
 }
 const unpacked = {};
+
+// The page's settings of a school: the built package's own code line and a mastery score.
+export const packageCodeLine = () => /SCHROEFMAAT_CODE_SHA256: "[^"]+"/.exec(readFileSync(join(unpackPackage(versions['1.2'].packageName).folder, 'schroefmaat-config.js'), 'utf8'))[0];
+export const schoolConfig = (codeLine, mastery = '70') => `schroefmaatSettings = {\n  ${codeLine},\n  SCHROEFMAAT_BEHEERSINGSSCORE: ${mastery},\n};\n`;
 
 // The page of the frame, driven as a page: its own evaluations, the parent's input devices.
 function frameDriver(page, frame) {
