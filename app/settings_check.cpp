@@ -108,7 +108,7 @@ int CheckSettings(const Environment& environment, const std::string& systemFolde
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
         const std::string meaning = RefusalMeaning(*reading.refusal);
-        out << "Les 3 kan niet beginnen: " << RefusalReason(*reading.refusal)
+        out << "Les 3 kan niet beginnen: " << HarmlessText(RefusalReason(*reading.refusal))
             << (meaning.empty() ? "" : " (" + meaning + ")") << ".\n";
         const std::string advice = RefusalAdvice(*reading.refusal);
         if (!advice.empty()) out << advice << '\n';
@@ -118,7 +118,7 @@ int CheckSettings(const Environment& environment, const std::string& systemFolde
     for (int k = 0; k < kMeasureCount; ++k)
         out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << bareNumberForm(reading.sizes[k]) << '\n';
     // Worth a look, but the lesson reads the file as it is.
-    for (const ReferenceNote& note : reading.notes) out << "Let op: " << NoteText(note) << '\n';
+    for (const ReferenceNote& note : reading.notes) out << "Let op: " << HarmlessText(NoteText(note)) << '\n';
     out << "In orde: les 3 kan beginnen.\n";
     return 0;
 }

@@ -592,6 +592,8 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
         {"11,97 mm\n", 1,
          "Les 3 kan niet beginnen: Regel 1: \"11,97 mm\" heeft iets achter de maat.\n"
          "Schrijf alleen het getal, zonder eenheid of teken: 11,97 of 11.97.\n"},
+        // The file's own text reaches the terminal with its control characters shown as '?'.
+        {"11,97 \x1b[2J\n", 1, "Les 3 kan niet beginnen: Regel 1: \"11,97 ?[2J\" heeft"},
     };
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + write("maten.ves", c.file) + "\n");
