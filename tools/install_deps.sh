@@ -3,11 +3,11 @@
 # program needs; with --test also everything the tests need (tools/run_tests.sh).
 # Usage: install_deps.sh [--test]
 set -euo pipefail
-packages=(cmake g++ make libsdl2-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libxlsxwriter-dev)
 case "${1:-}" in
   "") ;;
   --test)
-    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
+    packages+=(libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
     # The spreadsheet the results file is opened with in the tests, never shipped.
     packages+=(libreoffice-calc-nogui)
