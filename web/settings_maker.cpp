@@ -14,11 +14,11 @@ MadeSettings made;
 
 }  // namespace
 
-// From the code typed twice and the paths (empty: left out). The code's buffers are wiped.
-// True when made; else webMadeSettingsRefusal says why.
+// From the code typed twice, the paths (empty: left out) and the two choices. The code's
+// buffers are wiped. True when made; else webMadeSettingsRefusal says why.
 extern "C" EMSCRIPTEN_KEEPALIVE bool webMakeSettings(char* code, char* codeAgain, const char* referenceFile,
-                                                     const char* resultsFile, bool final) {
-    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
+                                                     const char* resultsFile, bool final, bool asksPupilName) {
+    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final, asksPupilName};
     WipeSecret(code, strlen(code));
     WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);

@@ -26,7 +26,8 @@ function makeSettings() {
   again.value = '';
   const paths = [settingsMakerField('maker-reference').value, settingsMakerField('maker-results').value]
     .map((text) => allocateUTF8(text));
-  const made = Boolean(_webMakeSettings(typed[0], typed[1], paths[0], paths[1], settingsMakerField('maker-final').checked));
+  const made = Boolean(_webMakeSettings(typed[0], typed[1], paths[0], paths[1], settingsMakerField('maker-final').checked,
+    settingsMakerField('maker-pupil-name').checked));
   typed.concat(paths).forEach((pointer) => _free(pointer));
   const fault = settingsMakerField('maker-fault');
   fault.hidden = made;
