@@ -419,7 +419,7 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     EXPECT_TRUE(contains(report, "  10: .5\n")) << report;
 
     // A file written with decimal commas is shown with them: as the teacher wrote it.
-    const std::string commas = write("komma.ves", "Maten (mm)\n24,85\n25,1\n3\n4\n5\n6\n7\n8\n9\n,5\n");
+    const std::string commas = write("komma.ves", "Maten (mm)\n24,85\n25,1\n3\n4\n5\n6\n7\n8\n9\n0,5\n");
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + commas + "\n");
     out.str("");
     EXPECT_EQ(CheckSettings(environment(), out), 0);
