@@ -1,7 +1,7 @@
 #include "bench/bare_sdl_window.h"
 
 #include "bench/bare_desktop_window.h"
-#include "bench/clocks.h"
+#include "tests/support/clocks.h"
 
 BareSdlWindow::BareSdlWindow() {
     window_ = OpenBareDesktopWindow();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/clocks.h"
 #include "bench/code_check_cost.h"
 #include "bench/frame_costs.h"
 #include "bench/idle_cpu.h"
@@ -18,8 +17,9 @@
 #include "bench/overview_costs.h"
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
-#include "bench/under_load.h"
 #include "display/frame_conversion.h"
+#include "tests/support/clocks.h"
+#include "tests/support/under_load.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/clocks.h"
 #include "settings/teacher_code.h"
+#include "tests/support/clocks.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "bench/bare_sdl_window.h"
-#include "bench/clocks.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "display/frame_conversion.h"
+#include "tests/support/clocks.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "app/program.h"
 #include "bench/bare_sdl_window.h"
 #include "bench/bare_surface_window.h"
-#include "bench/clocks.h"
-#include "bench/watched_backend.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "display/idle_rule.h"
+#include "tests/support/clocks.h"
+#include "tests/support/watched_backend.h"
 
 namespace {
 // Long enough for the start and the keys' screen to be drawn and shown.

@@ -8,9 +8,9 @@
 
 #include "app/program.h"
 #include "bench/bare_surface_window.h"
-#include "bench/clocks.h"
-#include "bench/watched_backend.h"
 #include "display/backend/sdl/sdl_backend.h"
+#include "tests/support/clocks.h"
+#include "tests/support/watched_backend.h"
 
 namespace {
 

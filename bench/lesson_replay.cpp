@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/program.h"
-#include "bench/clocks.h"
+#include "tests/support/clocks.h"
 #include "tools/replay/replay_session.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "bench/clocks.h"
 #include "results/class_overview_command.h"
 #include "results/results_csv.h"
+#include "tests/support/clocks.h"
 
 namespace {
 

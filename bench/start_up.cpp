@@ -11,9 +11,9 @@
 
 #include "app/program.h"
 #include "bench/bare_sdl_window.h"
-#include "bench/clocks.h"
-#include "bench/watched_backend.h"
 #include "display/backend/sdl/sdl_backend.h"
+#include "tests/support/clocks.h"
+#include "tests/support/watched_backend.h"
 
 extern char** environ;
 

@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "lesson_measuring/reference_text.h"
+#include "lesson_measuring/results_table.h"
 
 // Any file contents give ten sizes the results table can show, or a refusal with a reason;
 // nothing may escape.
@@ -12,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(!RefusalReason(*reading.refusal).empty(), "a refusal has a reason");
         return 0;
     }
-    for (float value : reading.sizes) fuzzCheck(value > 0 && value < 1000, "a size is above 0 and below 1000 mm");
+    for (float value : reading.sizes) fuzzCheck(FitsReferenceColumn(value), "a size fits the table's column");
     return 0;
 }

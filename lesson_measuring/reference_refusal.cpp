@@ -46,7 +46,7 @@ constexpr RefusalTexts kTexts[] = {
      "Haal de tekst weg; alleen een eerste regel zonder cijfers mag blijven staan."},
     {ReferenceRefusalKind::TextAfterSize, "Regel {regel}: \"{tekst}\" heeft iets achter de maat", "", kOnlyTheSize},
     {ReferenceRefusalKind::SignBeforeSize, "Regel {regel}: \"{tekst}\" heeft een teken voor de maat", "", kOnlyTheSize},
-    {ReferenceRefusalKind::SizeOutOfRange, "Regel {regel}: {tekst} is geen maat boven 0 en onder 1000 mm", "",
+    {ReferenceRefusalKind::SizeBeyondTable, "Regel {regel}: {tekst} past niet in de tabel van les 3", "",
      "Meet die maat opnieuw en schrijf haar in millimeters."},
 };
 

@@ -16,12 +16,12 @@ enum class ReferenceRefusalKind {
     CommaAfterPoint,
     CommaAndPoint,
     NumberingColumn,
-    EmptyLine,       // line
-    EmptyItem,       // line: two separators in a row
-    NotANumber,      // line, written
-    TextAfterSize,   // line, written: a unit ("11,97 mm", "11.97mm")
-    SignBeforeSize,  // line, written: "Ø11,97"
-    SizeOutOfRange,  // line, written: 0, negative, 1000 or more
+    EmptyLine,        // line
+    EmptyItem,        // line: two separators in a row
+    NotANumber,       // line, written
+    TextAfterSize,    // line, written: a unit standing apart ("11,97 mm"), read as a size
+    SignBeforeSize,   // line, written: "Ø11,97"
+    SizeBeyondTable,  // line, written: too wide for the results table's column
 };
 
 struct ReferenceRefusal {

@@ -1,6 +1,8 @@
 #include "lesson_measuring/reference_text.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -8,14 +10,12 @@
 #include "files/file_text_encoding.h"
 #include "lesson_measuring/reference_layout.h"
 #include "lesson_measuring/reference_numbering.h"
+#include "lesson_measuring/results_table.h"
 
 namespace {
 
 // No number needs more characters; the rest of a longer item is read and dropped.
 constexpr std::size_t kMaxItemLength = 255;
-
-// The results table prints a size in the field "###.##".
-constexpr float kSizeLimit = 1000;
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isLineEnd(int ch) { return ch == '\r' || ch == '\n'; }
@@ -36,7 +36,8 @@ struct ItemRefusal {
 
 struct Item {
     std::string written;
-    std::size_t start = 0;  // offset in the text
+    std::size_t start = 0;     // offset in the text
+    bool afterBlanks = false;  // only blanks stand between it and the item before
 };
 
 class ItemReader {
@@ -47,7 +48,8 @@ public:
         int ch = get();
         while (ch == ' ') ch = get();
         if (ch == kEnd) throw ItemRefusal{refusalOf(ReferenceRefusalKind::InputPastEnd)};
-        Item item{"", next_ - 1};
+        Item item{"", next_ - 1, afterBlanks_};
+        afterBlanks_ = false;
         while (ch != kEnd && !isSeparator(ch) && ch != ' ' && !isLineEnd(ch)) {
             if (ch == '\0') throw ItemRefusal{refusalOf(ReferenceRefusalKind::NulCharacter, LineAt(text_, next_ - 1))};
             if (item.written.size() < kMaxItemLength) item.written.push_back(static_cast<char>(ch));
@@ -58,6 +60,7 @@ public:
             while (ch == ' ') ch = get();
             if (!isSeparator(ch) && !isLineEnd(ch)) {
                 unget();
+                afterBlanks_ = true;
                 return item;
             }
         }
@@ -89,6 +92,7 @@ private:
     std::string_view text_;
     DecimalSign sign_;
     std::size_t next_;
+    bool afterBlanks_ = false;
 };
 
 // The length of the number at the start of token: a sign, digits with one decimal sign;
@@ -108,42 +112,29 @@ std::size_t numberLength(std::string_view token, char decimal) {
     return digits == 0 ? 0 : i;
 }
 
-// A number and nothing else, with an exponent if need be (2.485E1).
-bool isBareNumber(std::string_view token, char decimal) {
+// The number at the start of token as numericValue takes it, with an exponent that has
+// digits (2.485E1; the "e" of "1e" adds nothing); empty when it holds no number.
+std::string_view numberIn(std::string_view token, char decimal) {
     std::size_t i = numberLength(token, decimal);
-    if (i == 0) return false;
+    if (i == 0) return {};
     if (i < token.size() && std::string_view("EeDd").find(token[i]) != std::string_view::npos) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-        const std::size_t start = i;
-        while (i < token.size() && isDigit(token[i])) ++i;
-        if (i == start) return false;
+        std::size_t j = i + 1;
+        if (j < token.size() && (token[j] == '+' || token[j] == '-')) ++j;
+        const std::size_t digits = j;
+        while (j < token.size() && isDigit(token[j])) ++j;
+        if (j > digits) i = j;
     }
-    return i == token.size();
+    return token.substr(0, i);
 }
 
-// What is wrong with the stretch of a line between two separators other than blanks: every
-// word in it must be a bare number.
-std::optional<ReferenceRefusalKind> stretchFault(std::string_view stretch, char decimal) {
-    bool numberBefore = false;
-    for (std::size_t start = 0; start < stretch.size();) {
-        std::size_t end = stretch.find(' ', start);
-        if (end == std::string_view::npos) end = stretch.size();
-        const std::string_view word = stretch.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) continue;
-        if (isBareNumber(word, decimal)) {
-            numberBefore = true;
-            continue;
-        }
-        if (numberLength(word, decimal) > 0 || (numberBefore && !hasDigit(word)))
-            return ReferenceRefusalKind::TextAfterSize;
-        const std::size_t number = word.find_first_of("0123456789+-.,");
-        if (number != 0 && number != std::string_view::npos && numberLength(word.substr(number), decimal) > 0)
-            return ReferenceRefusalKind::SignBeforeSize;
-        return ReferenceRefusalKind::NotANumber;
-    }
-    return std::nullopt;
+// Why an item without a number is refused: lesson 3 would read it as a size of 0.
+ReferenceRefusalKind noNumberFault(const std::string& written, bool afterBlanks, char decimal) {
+    if (afterBlanks && !hasDigit(written)) return ReferenceRefusalKind::TextAfterSize;
+    const std::size_t number = written.find_first_of("0123456789+-.,");
+    if (number != 0 && number != std::string::npos &&
+        numberLength(std::string_view(written).substr(number), decimal) > 0)
+        return ReferenceRefusalKind::SignBeforeSize;
+    return ReferenceRefusalKind::NotANumber;
 }
 
 // What stands there, shortened to fit on a report line.
@@ -152,31 +143,38 @@ std::string shown(std::string_view written) {
     return written.size() <= kShown ? std::string(written) : std::string(written.substr(0, kShown)) + "...";
 }
 
-// Checks each item as lesson 3 takes it, against its line.
+// An item as lesson 3 takes it.
+struct ReadItem {
+    float size = 0;
+    std::string number;  // as written
+    bool glued = false;  // something stands against the number: "11.97mm"
+};
+
+// Checks each item as lesson 3 takes it, against its line: refused where the lesson would
+// make up a size or shift the ones after it.
 class ItemCheck {
 public:
     ItemCheck(std::string_view text, const ItemReader& reader, DecimalSign sign)
         : text_(text), reader_(reader), decimal_(sign == DecimalSign::Comma ? ',' : '.') {}
 
-    float size(const Item& item) {
-        const int line = LineAt(text_, item.start);
+    ReadItem read(const Item& item, int line) const {
         if (item.written.empty()) {
             const std::string_view content = SplitLines(text_)[static_cast<std::size_t>(line - 1)];
             const bool blank = content.find_first_not_of(' ') == std::string_view::npos;
             throw ItemRefusal{
                 refusalOf(blank ? ReferenceRefusalKind::EmptyLine : ReferenceRefusalKind::EmptyItem, line)};
         }
-        const std::string_view stretch = stretchAround(item.start);
-        if (stretch.find('\0') != std::string_view::npos)
-            throw ItemRefusal{refusalOf(ReferenceRefusalKind::NulCharacter, line)};
-        if (const auto fault = stretchFault(stretch, decimal_))
-            throw ItemRefusal{refusalOf(*fault, line, shown(stretch))};
-        std::string number = item.written;
-        std::replace(number.begin(), number.end(), decimal_, '.');
-        const float size = static_cast<float>(numericValue(number));
-        if (!(size > 0 && size < kSizeLimit))
-            throw ItemRefusal{refusalOf(ReferenceRefusalKind::SizeOutOfRange, line, item.written)};
-        return size;
+        const std::string_view number = numberIn(item.written, decimal_);
+        if (number.empty())
+            throw ItemRefusal{refusalOf(noNumberFault(item.written, item.afterBlanks, decimal_), line,
+                                        shown(stretchAround(item.start)))};
+        std::string converted = item.written;
+        std::replace(converted.begin(), converted.end(), decimal_, '.');
+        const double value = numericValue(converted);
+        // Beyond single precision, or too wide for its column, the table cannot show it.
+        if (!(std::fabs(value) <= FLT_MAX) || !FitsReferenceColumn(static_cast<float>(value)))
+            throw ItemRefusal{refusalOf(ReferenceRefusalKind::SizeBeyondTable, line, item.written)};
+        return {static_cast<float>(value), std::string(number), number.size() < item.written.size()};
     }
 
 private:
@@ -197,6 +195,23 @@ private:
     const ItemReader& reader_;
     char decimal_;
 };
+
+// What the teacher may want to look at in a size that is read.
+void noteSize(std::vector<ReferenceNote>& notes, const Item& item, const ReadItem& read, int line, int measure) {
+    const auto note = [&](ReferenceNoteKind kind) {
+        notes.push_back({kind, line, item.written, measure, read.number, read.size});
+    };
+    if (read.glued) note(ReferenceNoteKind::GluedToSize);
+    if (read.size <= 0) note(ReferenceNoteKind::ZeroOrBelow);
+    if (read.size > kLargestMicrometerSize) note(ReferenceNoteKind::BeyondMicrometers);
+    if (ResultsTableForm(read.size).front() == '%') note(ReferenceNoteKind::WiderThanTable);
+}
+
+// Something other than blanks, separators and control characters.
+bool hasText(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) > ' ' && ch != ',' && ch != ';'; });
+}
 
 ReferenceRefusalKind conflictKind(LayoutConflict conflict) {
     switch (conflict) {
@@ -223,7 +238,7 @@ ReferenceReading ReadReferenceText(std::string_view bytes) {
         headerLines = 1;
         std::string_view written = firstLine;
         while (!written.empty() && (written.back() == ' ' || written.back() == '\t')) written.remove_suffix(1);
-        reading.notes.push_back({ReferenceNoteKind::HeaderSkipped, 1, std::string(written), 0});
+        reading.notes.push_back({ReferenceNoteKind::HeaderSkipped, 1, std::string(written), 0, "", 0});
     }
     const std::string_view body = text.substr(bodyStart);
 
@@ -234,19 +249,27 @@ ReferenceReading ReadReferenceText(std::string_view bytes) {
 
     reading.sign = layout.sign;
     ItemReader reader(text, bodyStart, layout.sign);
-    ItemCheck check(text, reader, layout.sign);
+    const ItemCheck check(text, reader, layout.sign);
     int lastLine = 0;
     try {
         for (int k = 0; k < kMeasureCount; ++k) {
             const Item item = reader.next();
-            reading.sizes[k] = check.size(item);
             lastLine = LineAt(text, item.start);
-            if (reading.sizes[k] > kLargestMicrometerSize)
-                reading.notes.push_back({ReferenceNoteKind::BeyondMicrometers, lastLine, item.written, k + 1});
+            const ReadItem read = check.read(item, lastLine);
+            reading.sizes[k] = read.size;
+            noteSize(reading.notes, item, read, lastLine, k + 1);
         }
     } catch (const ItemRefusal& refusal) {
         return RefusedReading(refusal.refusal);
     }
-    if (hasDigit(reader.rest())) reading.notes.push_back({ReferenceNoteKind::MoreThanTen, lastLine, "", 0});
+    ReferenceNote after;
+    after.line = lastLine;
+    if (hasDigit(reader.rest())) {
+        after.kind = ReferenceNoteKind::MoreThanTen;
+        reading.notes.push_back(after);
+    } else if (hasText(reader.rest())) {
+        after.kind = ReferenceNoteKind::TextAfterTen;
+        reading.notes.push_back(after);
+    }
     return reading;
 }

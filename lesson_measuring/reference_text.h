@@ -8,7 +8,10 @@
 // (HasNumberingColumn) is refused; the decimal sign is decided (DecideReferenceLayout). Then
 // items are separated by commas (not in a decimal-comma file), semicolons, tabs, blanks and
 // line ends (CR LF, CR or LF), blanks next to a separator counting with it. Each of the ten
-// must be a size above 0 and below 1000 mm written as a bare number: an empty item, text,
-// a unit after or a sign before the number is refused, naming its line and what stands
-// there. Anything after the tenth item is not read.
+// is read as numericValue reads it. Refused, naming its line and what stands there, is what
+// lesson 3 would turn into a size the teacher did not write: an empty item, text, a unit
+// standing apart ("11,97 mm") or a sign before the number; so is a size the results table
+// cannot show in its column. Noted is a unit against the number ("11.97mm", read as 11.97),
+// a size of 0 or below, beyond the micrometers or in the table's "%" form, and anything after
+// the tenth item, which is not read.
 ReferenceReading ReadReferenceText(std::string_view bytes);

@@ -2,18 +2,30 @@
 
 #include "display/colours.h"
 #include "display/keys.h"
+#include "display/number_forms.h"
 #include "display/placed_text.h"
 
 namespace {
 
+constexpr int kReferenceColumn = 8;
+constexpr int kMeasuredColumn = 23;
+constexpr const char* kUnit = " mm.";
+
 void printSize(Display& display, int row, int column, int colour, float size) {
     display.setTextColour(colour);
     display.moveCursor(row, column);
-    display.printFormatted("###.##", size);
-    display.printText(" mm.");
+    display.printText(ResultsTableForm(size));
+    display.printText(kUnit);
 }
 
 }  // namespace
+
+std::string ResultsTableForm(float size) { return maskedNumberForm("###.##", size); }
+
+bool FitsReferenceColumn(float size) {
+    const std::size_t room = kMeasuredColumn - kReferenceColumn;
+    return ResultsTableForm(size).size() + std::string(kUnit).size() <= room;
+}
 
 void ShowResultsTable(Display& display, const MeasuringResults& results) {
     display.enterTextMode();
@@ -25,8 +37,8 @@ void ShowResultsTable(Display& display, const MeasuringResults& results) {
         const float reference = results.ReferenceSizes[k - 1];
         const float measured = results.MeasuredSizes[k - 1];
         const int row = 6 + k;
-        printSize(display, row, 8, kLightCyan, reference);
-        printSize(display, row, 23, kYellow, measured);
+        printSize(display, row, kReferenceColumn, kLightCyan, reference);
+        printSize(display, row, kMeasuredColumn, kYellow, measured);
         switch (results.Verdicts[k - 1]) {
         case Verdict::TooLarge: printPlaced(display, {row, 40, "Te groot.", kLightRed}, true); break;
         case Verdict::TooSmall: printPlaced(display, {row, 40, "Te klein.", kLightRed}, true); break;

@@ -5,6 +5,6 @@ if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
     "-DSCHROEFMAAT_MAINTAINER=\"Name <address>\" (see packaging/README.md).")
 endif()
 if(NOT CPACK_SCHROEFMAAT_WEB_PAGE)
-  message(FATAL_ERROR "A package needs the single-file web page: build it (see the README's "
-    "\"In a browser\") and configure again with -DSCHROEFMAAT_WEB_PAGE=build-web/single/schroefmaat.html.")
+  message(FATAL_ERROR "A package needs the single-file web page: build it (see "
+    "docs/schools/web_page.md) and configure again with -DSCHROEFMAAT_WEB_PAGE=build-web/single/schroefmaat.html.")
 endif()

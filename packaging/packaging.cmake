@@ -10,8 +10,8 @@ set(SCHROEFMAAT_HOMEPAGE "" CACHE STRING
 set(SCHROEFMAAT_WEB_PAGE "" CACHE FILEPATH
   "The single-file web page of a web build (build-web/single/schroefmaat.html): a package needs it")
 if(SCHROEFMAAT_PACKAGE AND NOT EXISTS "${SCHROEFMAAT_WEB_PAGE}")
-  message(FATAL_ERROR "A package holds the single-file web page: build it (see the README's "
-    "\"In a browser\") and add -DSCHROEFMAAT_WEB_PAGE=$PWD/build-web/single/schroefmaat.html.")
+  message(FATAL_ERROR "A package holds the single-file web page: build it (see "
+    "docs/schools/web_page.md) and add -DSCHROEFMAAT_WEB_PAGE=$PWD/build-web/single/schroefmaat.html.")
 endif()
 set(SCHROEFMAAT_APPSTREAM_ID "nl.schroefmaat.schroefmaat")
 

@@ -69,8 +69,9 @@ std::size_t ResultsColumn(const std::string& name) {
 }
 
 std::string ResultsHeader() {
-    std::string header = "\xEF\xBB\xBF";
-    for (const std::string& name : ResultsColumns()) header += (header.size() > 3 ? ";" : "") + name;
+    std::string header(kCsvByteOrderMark);
+    for (const std::string& name : ResultsColumns())
+        header += (header.size() > kCsvByteOrderMark.size() ? ";" : "") + name;
     return header + kCsvLineEnd;
 }
 

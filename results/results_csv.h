@@ -1,6 +1,7 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson_measuring/measuring_results.h"
@@ -22,6 +23,9 @@ struct ResultsStamp {
 
 // Every line ends so; the page's results store splits on it too.
 inline constexpr const char* kCsvLineEnd = "\r\n";
+// The file starts so (UTF-8's byte-order mark), for a spreadsheet to read it as UTF-8; the
+// page's results store puts it in front of its text too.
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 
 // The names of the columns, in order.
 const std::vector<std::string>& ResultsColumns();

@@ -28,7 +28,7 @@ class RowReader {
 public:
     // expected: how many fields a row has (the header's), room for them taken at once.
     RowReader(const std::string& text, std::size_t expected) : text_(text), expected_(expected) {
-        if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) at_ = 3;
+        if (text_.compare(0, kCsvByteOrderMark.size(), kCsvByteOrderMark) == 0) at_ = kCsvByteOrderMark.size();
     }
 
     bool next(Row& row) {

@@ -50,13 +50,6 @@ void takeHomeFolder(Setting& path, const Environment& environment) {
 
 }  // namespace
 
-SettingsError::SettingsError(const std::string& problemText, const std::string& placeText, const std::string& mendText)
-    : std::runtime_error("ongeldige instelling in " + placeText + ":\n" + problemText +
-                         "\nZo lost u het op: " + mendText),
-      problem(problemText),
-      place(placeText),
-      mend(mendText) {}
-
 CodeVariablePlace CodeInEnvironment() {
     const std::string orElse =
         ", of verwijder de variabele: dan geldt de code uit het instellingenbestand of de standaardcode.";

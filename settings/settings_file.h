@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "settings/settings.h"
+#include "settings/settings_error.h"
+#include "settings/settings_values.h"
 
 // Settings files are a few lines; anything larger is refused unread.
 inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;

@@ -1,7 +1,7 @@
 # Fails when an include points against the layers: files <- display <- lessons <- settings <-
 # results <- app, with tools/, web/, bench/, tests/ and fuzz/ on top. The display's backends
 # include only display/backend/, a lesson no other lesson, and SDL only the window backend,
-# app/main.cpp, bench/ and the window tests. The linker keeps the same order between the
+# app/main.cpp, bench/ and the window tests with their driver. The linker keeps the same order between the
 # layers' libraries; this also covers headers, which the linker never sees.
 cmake_policy(SET CMP0057 NEW)
 set(layers files display lesson settings results app)
@@ -28,7 +28,7 @@ foreach(source ${sources})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" target "${line}")
     if(target MATCHES "^SDL")
-      if(NOT source MATCHES "^(display/backend/sdl/|app/main\\.cpp$|bench/|tests/window/)")
+      if(NOT source MATCHES "^(display/backend/sdl/|app/main\\.cpp$|bench/|tests/window/|tests/support/)")
         string(APPEND wrong "${source}: SDL (${target})\n")
       endif()
     endif()

@@ -111,8 +111,8 @@ TEST(MeasureJudgement, TableGraphAndErrorCountAgreeAtTheToleranceEdges) {
 // a size too wide for "###.##" grows by its "%" and digits, yet no row runs into the next
 // column, and the graph's bars stay clipped in their own lanes.
 TEST(ResultsTable, AcceptedSizesAndKeypadEntriesKeepTheirColumns) {
-    const float references[] = {999.99f, 0.01f, 999.999f, 0.01f, 999.99f, 24.85f, 24.85f, 24.85f, 24.85f, 24.85f};
-    const double entries[] = {99999, 12345, 0, 0.001, 999.99, 24.85, 24.85, 24.85, 24.85, 24.85};
+    const float references[] = {999.99f, 0.01f, 999.999f, 0.01f, 999.99f, 0, -2.5f, 1000, 12345.678f, -999999};
+    const double entries[] = {99999, 12345, 0, 0.001, 999.99, 0.01, 24.85, 1000, 12345.68, 0};
     MeasuringResults results;
     for (int k = 1; k <= kMeasureCount; ++k) {
         results.ReferenceSizes[k - 1] = references[k - 1];
@@ -130,14 +130,25 @@ TEST(ResultsTable, AcceptedSizesAndKeypadEntriesKeepTheirColumns) {
     EXPECT_EQ(text(9, 1, 48), "       %1000.00 mm.     0.00 mm.       Te klein.");
     EXPECT_EQ(text(10, 1, 48), "         0.01 mm.       0.00 mm.                ");
     EXPECT_EQ(text(11, 1, 48), "       999.99 mm.     999.99 mm.                ");
+    EXPECT_EQ(text(12, 1, 48), "         0.00 mm.       0.01 mm.                ");
+    EXPECT_EQ(text(13, 1, 48), "        -2.50 mm.      24.85 mm.       Te groot.");
+    EXPECT_EQ(text(14, 1, 48), "       %1000.00 mm.   %1000.00 mm.              ");
+    EXPECT_EQ(text(15, 1, 48), "       %12345.68 mm.  %12345.68 mm.             ");
+    EXPECT_EQ(text(16, 1, 80), "       %-999999.00 mm.  0.00 mm.       Te groot." + std::string(32, ' '));
 
     TestDisplay graph;
     graph.backend.queueKey(kSpaceKey);
     ShowDeviationGraph(graph.display, results);
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kMeasureCount; ++k) {
         const int lane = 80 + 20 * k;
-        EXPECT_EQ(graph.at(lane, k == 3 ? 112 : 8), white) << k;
-        EXPECT_NE(graph.at(lane, k == 3 ? 113 : 7), white) << k;
+        const bool clipped = k <= 3 || k == 7 || k == 10;
+        const bool down = k == 3;
+        if (clipped) {
+            EXPECT_EQ(graph.at(lane, down ? 112 : 8), white) << k;
+            EXPECT_NE(graph.at(lane, down ? 113 : 7), white) << k;
+        }
+        // Between two lanes, away from the grid's lines, no bar is drawn.
+        for (const int y : {9, 33, 57, 63, 87, 111}) EXPECT_EQ(graph.at(lane + 9, y), 0) << k << " at " << y;
     }
 }
 

@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Regel 1: \"Maten van as 3\" is geen maat"},
         RefusalCase{"unit_after_a_blank", "11,97 mm\r\n9,98 mm\r\n" + kPointedTail,
                     "Regel 1: \"11,97 mm\" heeft iets achter de maat"},
-        RefusalCase{"unit_against_the_size", "1\n11.97mm\n" + kPointedTail,
-                    "Regel 2: \"11.97mm\" heeft iets achter de maat"},
-        RefusalCase{"unit_on_the_tenth_size", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10 mm\n",
-                    "Regel 10: \"10 mm\" heeft iets achter de maat"},
+        RefusalCase{"unit_apart_on_the_ninth_size", "1\n2\n3\n4\n5\n6\n7\n8\n9 mm\n10\n",
+                    "Regel 9: \"9 mm\" heeft iets achter de maat"},
+        RefusalCase{"word_after_a_size_on_a_line_of_sizes", "1 2 3,4 (gemeten) 5,6,7,8,9,10",
+                    "Regel 1: \"4 (gemeten) 5\" heeft iets achter de maat"},
         RefusalCase{"diameter_sign_before",
                     "\xC3\x98"
                     "11,97\r\n\xC3\x98"
@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Regel 1: \"\xC3\x98"
                     "11,97\" heeft een teken voor de maat"},
         RefusalCase{"letter_before", "1,x2,3,4,5,6,7,8,9,10", "Regel 1: \"x2\" heeft een teken voor de maat"},
-        RefusalCase{"zero", "1\n2\n3\n0\n5\n6\n7\n8\n9\n10\n", "Regel 4: 0 is geen maat boven 0 en onder 1000 mm"},
-        RefusalCase{"negative", "1\n-2,5\n3\n4\n5\n6\n7\n8\n9\n10\n",
-                    "Regel 2: -2,5 is geen maat boven 0 en onder 1000 mm"},
-        RefusalCase{"a_thousand", "1000,2,3,4,5,6,7,8,9,10", "Regel 1: 1000 is geen maat boven 0 en onder 1000 mm"},
-        RefusalCase{"huge_exponent", "1e99,2,3,4,5,6,7,8,9,10", "Regel 1: 1e99 is geen maat boven 0 en onder 1000 mm"},
+        RefusalCase{"lone_sign_before", "1\n- 2\n" + kPointedTail, "Regel 2: \"- 2\" is geen maat"},
+        RefusalCase{"huge_exponent", "1e99,2,3,4,5,6,7,8,9,10", "Regel 1: 1e99 past niet in de tabel van les 3"},
+        RefusalCase{"ten_million", "1\n10000000\n" + kPointedTail, "Regel 2: 10000000 past niet in de tabel van les 3"},
+        RefusalCase{"minus_a_million_with_its_unit", "-1000000mm,2,3,4,5,6,7,8,9,10",
+                    "Regel 1: -1000000mm past niet in de tabel van les 3"},
         RefusalCase{"numbered_lines",
                     "1 24,85\r\n2 25,10\r\n3 26,5\r\n4 27\r\n5 28\r\n6 29\r\n7 30\r\n8 31\r\n9 32\r\n10 33\r\n",
                     "De eerste kolom telt 1, 2, 3, ...: dat zijn volgnummers, geen maten"},
@@ -205,24 +205,75 @@ TEST(ReferenceFileRefusal, TellsHowToWriteTheFileWhereTheReasonIsNew) {
     EXPECT_EQ(adviceOn("1\n"), "");
 }
 
+// Files lesson 3 reads as they are, each with the sizes it reads and the words the check
+// shows: what would shift no size is read, not refused.
 TEST(ReferenceFileNotes, SayWhatTheTeacherMayWantToLookAt) {
     struct Case {
         std::string bytes;
+        MeasureSeries sizes;
         std::vector<std::string> notes;
     };
     const Case cases[] = {
         {"Diameter (mm)\r\n1\r\n2\r\n" + kPointedTail,
+         kOneToTen,
          {"Regel 1 heeft geen cijfer en is als kopregel overgeslagen: \"Diameter (mm)\"."}},
-        {"\r\n1\r\n2\r\n" + kPointedTail, {"Regel 1 is leeg en overgeslagen."}},
+        {"\r\n1\r\n2\r\n" + kPointedTail, kOneToTen, {"Regel 1 is leeg en overgeslagen."}},
         {"1\n2\n3\n60,5\n5\n6\n7\n8\n9\n50\n",
+         {1, 2, 3, 60.5f, 5, 6, 7, 8, 9, 50},
          {"Maat 4 (regel 4) is 60,5 mm: meer dan de schroefmaten van de les meten (tot 50 mm)."}},
         {"1,2,3,4,5,6,7,8,9\n10,11,12\n",
+         kOneToTen,
          {"Er staan meer dan tien maten in; les 3 leest alleen de eerste tien (tot en met regel 2)."}},
-        {"1\n2\n" + kPointedTail + "\r\n\r\ngemeten door jan\r\n", {}},
+        {"1\n2\n" + kPointedTail + "\r\n\r\ngemeten door jan\r\n",
+         kOneToTen,
+         {"Na de tiende maat (regel 10) staat nog tekst; les 3 leest die niet."}},
+        {"1\n2\n" + kPointedTail + " \t\r\n;\r\n\x1a", kOneToTen, {}},
+        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10 mm\n",
+         kOneToTen,
+         {"Na de tiende maat (regel 10) staat nog tekst; les 3 leest die niet."}},
+        {"Diameter\r\n11,97\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n28,95 mm\r\n",
+         {11.97f, 2, 3, 4, 5, 6, 7, 8, 9, 28.95f},
+         {"Regel 1 heeft geen cijfer en is als kopregel overgeslagen: \"Diameter\".",
+          "Na de tiende maat (regel 11) staat nog tekst; les 3 leest die niet."}},
+        {"1\n11.97mm\n" + kPointedTail,
+         {1, 11.97f, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"Maat 2 (regel 2) is \"11.97mm\": les 3 leest alleen het getal ervan, 11.97 mm."}},
+        {"24,85mm\n60,5mm\n" + kPointedTail,
+         {24.85f, 60.5f, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"Maat 1 (regel 1) is \"24,85mm\": les 3 leest alleen het getal ervan, 24,85 mm.",
+          "Maat 2 (regel 2) is \"60,5mm\": les 3 leest alleen het getal ervan, 60,5 mm.",
+          "Maat 2 (regel 2) is 60,5 mm: meer dan de schroefmaten van de les meten (tot 50 mm)."}},
+        {"2.485E1mm,7e,3,4,5,6,7,8,9,1.2.3",
+         {24.85f, 7, 3, 4, 5, 6, 7, 8, 9, 1.2f},
+         {"Maat 1 (regel 1) is \"2.485E1mm\": les 3 leest alleen het getal ervan, 2.485E1 mm.",
+          "Maat 2 (regel 1) is \"7e\": les 3 leest alleen het getal ervan, 7 mm.",
+          "Maat 10 (regel 1) is \"1.2.3\": les 3 leest alleen het getal ervan, 1.2 mm."}},
+        {"1\n2\n3\n0\n5\n6\n7\n8\n9\n10\n",
+         {1, 2, 3, 0, 5, 6, 7, 8, 9, 10},
+         {"Maat 4 (regel 4) is 0 mm: 0 of minder, zo'n maat heeft geen as."}},
+        {"1\n-2,5\n3\n4\n5\n6\n7\n8\n9\n10\n",
+         {1, -2.5f, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"Maat 2 (regel 2) is -2,5 mm: 0 of minder, zo'n maat heeft geen as."}},
+        {"1000,999.99,999.999,12345.678,9999999,-999999,-999.99,8,9,10",
+         {1000, 999.99f, 999.999f, 12345.678f, 9999999, -999999, -999.99f, 8, 9, 10},
+         {"Maat 1 (regel 1) is 1000 mm: meer dan de schroefmaten van de les meten (tot 50 mm).",
+          "Maat 1 (regel 1) is 1000 mm: te breed voor de tabel van les 3, die haar toont als %1000.00.",
+          "Maat 2 (regel 1) is 999.99 mm: meer dan de schroefmaten van de les meten (tot 50 mm).",
+          "Maat 3 (regel 1) is 999.999 mm: meer dan de schroefmaten van de les meten (tot 50 mm).",
+          "Maat 3 (regel 1) is 999.999 mm: te breed voor de tabel van les 3, die haar toont als %1000.00.",
+          "Maat 4 (regel 1) is 12345.678 mm: meer dan de schroefmaten van de les meten (tot 50 mm).",
+          "Maat 4 (regel 1) is 12345.678 mm: te breed voor de tabel van les 3, die haar toont als %12345.68.",
+          "Maat 5 (regel 1) is 9999999 mm: meer dan de schroefmaten van de les meten (tot 50 mm).",
+          "Maat 5 (regel 1) is 9999999 mm: te breed voor de tabel van les 3, die haar toont als %9999999.00.",
+          "Maat 6 (regel 1) is -999999 mm: 0 of minder, zo'n maat heeft geen as.",
+          "Maat 6 (regel 1) is -999999 mm: te breed voor de tabel van les 3, die haar toont als %-999999.00.",
+          "Maat 7 (regel 1) is -999.99 mm: 0 of minder, zo'n maat heeft geen as.",
+          "Maat 7 (regel 1) is -999.99 mm: te breed voor de tabel van les 3, die haar toont als %-999.99."}},
     };
     for (const Case& c : cases) {
         const ReferenceReading reading = readBytes(c.bytes);
-        ASSERT_FALSE(reading.refused()) << c.bytes;
+        ASSERT_FALSE(reading.refused()) << c.bytes << ": " << RefusalReason(*reading.refusal);
+        EXPECT_EQ(reading.sizes, c.sizes) << c.bytes;
         std::vector<std::string> notes;
         for (const ReferenceNote& note : reading.notes) notes.push_back(NoteText(note));
         EXPECT_EQ(notes, c.notes) << c.bytes;

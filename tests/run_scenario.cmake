@@ -15,3 +15,7 @@ if(EXISTS ${FIXTURE}/expected_results.csv)
     message(FATAL_ERROR "the results file differs from ${FIXTURE}/expected_results.csv; see ${WORKDIR}/resultaten.csv")
   endif()
 endif()
+# A short work folder lies outside the build: it goes once the run has passed.
+if(short_work_folder)
+  file(REMOVE_RECURSE ${WORKDIR})
+endif()

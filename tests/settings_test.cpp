@@ -491,6 +491,13 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
          "Let op: Maat 10 (regel 11) is 75 mm: meer dan de schroefmaten van de les meten (tot 50 mm).\n"
          "Let op: Er staan meer dan tien maten in; les 3 leest alleen de eerste tien (tot en met regel 11).\n"
          "In orde: les 3 kan beginnen.\n"},
+        {"0\n11.97mm\n3\n4\n5\n6\n7\n8\n9\n1000 mm\n", 0,
+         "Let op: Maat 1 (regel 1) is 0 mm: 0 of minder, zo'n maat heeft geen as.\n"
+         "Let op: Maat 2 (regel 2) is \"11.97mm\": les 3 leest alleen het getal ervan, 11.97 mm.\n"
+         "Let op: Maat 10 (regel 10) is 1000 mm: meer dan de schroefmaten van de les meten (tot 50 mm).\n"
+         "Let op: Maat 10 (regel 10) is 1000 mm: te breed voor de tabel van les 3, die haar toont als %1000.00.\n"
+         "Let op: Na de tiende maat (regel 10) staat nog tekst; les 3 leest die niet.\n"
+         "In orde: les 3 kan beginnen.\n"},
         {"1\n2\n", 1,
          "Les 3 kan niet beginnen: Input past end of file (het meetbestand houdt op voor de tiende maat).\n"},
         {"11,97 mm\n", 1,

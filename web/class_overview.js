@@ -3,7 +3,7 @@
 // out by the desktop program's own overview, compiled in; it opens as a page of its own, to
 // print, and needs no network.
 const classOverview = {
-  folder: '/klasoverzicht',  // class_overview_check.cpp reads it
+  folder: schroefmaatShared.classOverviewFolder,  // class_overview_check.cpp reads it
   files: [],  // { name, bytes }, in the order given
 
   async add(fileList) {

@@ -13,11 +13,9 @@
 #include "results/class_overview_page.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
+#include "web/class_overview_folder.h"
 
 namespace {
-
-// Where class_overview.js puts the files.
-constexpr const char* kOverviewFolder = "/klasoverzicht";
 
 std::string page;
 
@@ -27,7 +25,7 @@ std::string page;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(kOverviewFolder, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(kClassOverviewFolder, error), end; !error && entry != end;
          entry.increment(error))
         files.push_back(entry->path());
     std::sort(files.begin(), files.end());

@@ -5,7 +5,7 @@
 // so, as the desktop program shows such a line where the teacher types the code.
 const resultsStore = {
   key: 'schroefmaat-resultaten',
-  byteOrderMark: '\uFEFF',
+  byteOrderMark: schroefmaatShared.csvByteOrderMark,
   header: '',
   unkept: [],  // lines the storage refused, in their order
 
@@ -13,7 +13,7 @@ const resultsStore = {
   // it back. Lines kept under an older header are set aside under their own key first, so
   // no line lands under a header of other columns. True when the storage took the line.
   append(header, line) {
-    this.header = header.replace(/^\uFEFF/, '');
+    this.header = header.startsWith(this.byteOrderMark) ? header.slice(this.byteOrderMark.length) : header;
     let stored = true;
     try {
       if (this.unkept.length > 0) throw new Error('earlier lines not kept');  // keeps the order

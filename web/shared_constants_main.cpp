@@ -1,7 +1,9 @@
 // Writes shared_constants.js: what the page's scripts and its service worker share with the
 // program, taken from the program's own tables, so that no script states them by hand. Run at
 // build time; the page loads the script before its own, the service worker imports it.
+#include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "display/backend/backend.h"
@@ -12,73 +14,77 @@
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
 #include "settings/setting_keys.h"
+#include "web/class_overview_folder.h"
 #include "web/ended_notes.h"
+#include "web/js_string_literal.h"
 #include "web/page_settings_file.h"
 
 namespace {
 
-// A JavaScript string literal in plain ASCII: UTF-8 sequences become \u escapes.
-std::string quoted(const std::string& text) {
-    std::string literal = "\"";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        unsigned code = byte;
-        if (byte >= 0xC0 && byte < 0xE0 && i + 1 < text.size()) {
-            code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
-        } else if (byte >= 0xE0 && byte < 0xF0 && i + 2 < text.size()) {
-            code = ((byte & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            i += 2;
-        }
-        if (code == '"' || code == '\\') {
-            literal += '\\';
-            literal += static_cast<char>(code);
-        } else if (code >= 0x20 && code < 0x7F) {
-            literal += static_cast<char>(code);
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", code);
-            literal += escape;
-        }
-    }
-    return literal + "\"";
+// Appends the text printf makes of format and the values.
+__attribute__((format(printf, 2, 3))) void line(std::string& out, const char* format, ...) {
+    std::va_list values;
+    va_start(values, format);
+    std::va_list again;
+    va_copy(again, values);
+    const int length = std::vsnprintf(nullptr, 0, format, values);
+    va_end(values);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
+    out.append(text, 0, static_cast<std::size_t>(length));
+}
+
+// The whole script, made before any of it is written, so that a fault writes none of it.
+std::string constants() {
+    std::string out;
+    line(out, "// Made at build time from the program's own tables; do not edit.\n");
+    line(out, "const schroefmaatShared = Object.freeze({\n");
+    line(out, "  typeAheadKeys: %zu,\n", kTypeAheadKeys);
+    line(out, "  pointerEventsKept: %zu,\n", kPointerEventsKept);
+    line(out, "  pointerKinds: Object.freeze({ press: %d, wheel: %d }),\n", static_cast<int>(PointerEvent::Kind::Press),
+         static_cast<int>(PointerEvent::Kind::Wheel));
+    line(out, "  keyTexts: Object.freeze({\n");
+    for (const WebKeyName& key : WebKeyNames()) line(out, "    %s: %s,\n", key.name, JsStringLiteral(key.text).c_str());
+    line(out, "  }),\n");
+    line(out, "  settingNames: Object.freeze([");
+    for (const char* name : kPageVariables)
+        line(out, "%s%s", name == kPageVariables[0] ? "" : ", ", JsStringLiteral(name).c_str());
+    line(out, "]),\n");
+    line(out, "  codeSetting: %s,\n", JsStringLiteral(kCodeVariable).c_str());
+    line(out, "  codeHashSetting: %s,\n", JsStringLiteral(kCodeHashVariable).c_str());
+    line(out, "  masteryScoreSetting: %s,\n", JsStringLiteral(kMasteryScoreVariable).c_str());
+    line(out, "  masteryScorePattern: %s,\n", JsStringLiteral(kMasteryScorePattern).c_str());
+    line(out, "  masteryScoreRule: %s,\n", JsStringLiteral(kMasteryScoreRule).c_str());
+    line(out, "  referenceFileName: %s,\n", JsStringLiteral(kReferenceFileName).c_str());
+    line(out, "  settingsFileName: %s,\n", JsStringLiteral(kSettingsFileName).c_str());
+    line(out, "  pageSettingsFileName: %s,\n", JsStringLiteral(kPageSettingsFileName).c_str());
+    line(out, "  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    line(out, "  endedNotes: Object.freeze({\n");
+    for (const EndedNote& note : kEndedNotes)
+        line(out, "    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status,
+             JsStringLiteral(note.text).c_str(), note.startAgain ? "true" : "false");
+    line(out, "  }),\n");
+    line(out, "  endedOtherwise: %d,\n", kEndedOtherwise);
+    line(out, "  csvLineEnd: %s,\n", JsStringLiteral(kCsvLineEnd).c_str());
+    line(out, "  csvByteOrderMark: %s,\n", JsStringLiteral(std::string(kCsvByteOrderMark)).c_str());
+    line(out, "  classOverviewFolder: %s,\n", JsStringLiteral(kClassOverviewFolder).c_str());
+    line(out, "  pollsBeforeQuiet: %d,\n", kPollsBeforeQuiet);
+    line(out, "  quietPollSeconds: %.17g,\n", kQuietPollIdle);
+    line(out, "  blinkHalfPeriodSeconds: %.17g,\n", kBlinkHalfPeriod);
+    line(out, "});\n");
+    return out;
 }
 
 }  // namespace
 
 int main() {
-    std::printf("// Made at build time from the program's own tables; do not edit.\n");
-    std::printf("const schroefmaatShared = Object.freeze({\n");
-    std::printf("  typeAheadKeys: %zu,\n", kTypeAheadKeys);
-    std::printf("  pointerEventsKept: %zu,\n", kPointerEventsKept);
-    std::printf("  pointerKinds: Object.freeze({ press: %d, wheel: %d }),\n",
-                static_cast<int>(PointerEvent::Kind::Press), static_cast<int>(PointerEvent::Kind::Wheel));
-    std::printf("  keyTexts: Object.freeze({\n");
-    for (const WebKeyName& key : WebKeyNames()) std::printf("    %s: %s,\n", key.name, quoted(key.text).c_str());
-    std::printf("  }),\n");
-    std::printf("  settingNames: Object.freeze([");
-    for (const char* name : kPageVariables)
-        std::printf("%s%s", name == kPageVariables[0] ? "" : ", ", quoted(name).c_str());
-    std::printf("]),\n");
-    std::printf("  codeSetting: %s,\n", quoted(kCodeVariable).c_str());
-    std::printf("  codeHashSetting: %s,\n", quoted(kCodeHashVariable).c_str());
-    std::printf("  masteryScoreSetting: %s,\n", quoted(kMasteryScoreVariable).c_str());
-    std::printf("  masteryScorePattern: %s,\n", quoted(kMasteryScorePattern).c_str());
-    std::printf("  masteryScoreRule: %s,\n", quoted(kMasteryScoreRule).c_str());
-    std::printf("  referenceFileName: %s,\n", quoted(kReferenceFileName).c_str());
-    std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
-    std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());
-    std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
-    std::printf("  endedNotes: Object.freeze({\n");
-    for (const EndedNote& note : kEndedNotes)
-        std::printf("    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status, quoted(note.text).c_str(),
-                    note.startAgain ? "true" : "false");
-    std::printf("  }),\n");
-    std::printf("  endedOtherwise: %d,\n", kEndedOtherwise);
-    std::printf("  csvLineEnd: %s,\n", quoted(kCsvLineEnd).c_str());
-    std::printf("  pollsBeforeQuiet: %d,\n", kPollsBeforeQuiet);
-    std::printf("  quietPollSeconds: %.17g,\n", kQuietPollIdle);
-    std::printf("  blinkHalfPeriodSeconds: %.17g,\n", kBlinkHalfPeriod);
-    std::printf("});\n");
+    try {
+        std::fputs(constants().c_str(), stdout);
+    } catch (const std::invalid_argument& error) {
+        // A garbled text must stop the build, not reach the page.
+        std::fprintf(stderr, "schroefmaat-shared-constants: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }

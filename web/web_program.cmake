@@ -11,7 +11,7 @@ set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
 # toolchain's emulator line carries a flag that newer node refuses).
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 set(WEB_SHARED_CONSTANTS ${CMAKE_BINARY_DIR}/shared_constants.js)
-add_executable(schroefmaat-shared-constants web/shared_constants_main.cpp)
+add_executable(schroefmaat-shared-constants web/shared_constants_main.cpp web/js_string_literal.cpp)
 target_include_directories(schroefmaat-shared-constants PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # One file that node runs as it is (its fetch cannot read a path).
 target_link_options(schroefmaat-shared-constants PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)

@@ -3,7 +3,7 @@
 // took, so a loaded machine cannot make them fail; the benchmark measures the times.
 #include <gtest/gtest.h>
 
-#include "bench/under_load.h"
+#include "tests/support/under_load.h"
 
 namespace {
 constexpr double kSeconds = 2;
@@ -37,17 +37,21 @@ TEST(WindowUnderLoad, SigtermDuringTheSweepEndsTheProgramAtItsNextWait) {
 }
 
 // 200 presses used to be carried out one after another, freezing the window for seconds.
+// An even number is carried out as none: the window never leaves the full screen; an odd
+// one as one toggle: it takes its windowed size, at most once more as it settles.
 TEST(WindowUnderLoad, PiledUpTogglesAreCarriedOutAsOne) {
     struct Case {
         int presses;
         bool fullScreen;
+        int leastWindowedSizes;
         int mostWindowedSizes;
     };
-    for (const Case& c : {Case{200, true, 0}, Case{201, false, 2}}) {
+    for (const Case& c : {Case{200, true, 0, 0}, Case{201, false, 1, 2}}) {
         SCOPED_TRACE(c.presses);
         const ToggleBurst burst = f11Burst(c.presses);
+        ASSERT_GE(burst.windowedSizes, 0) << "the presses were never made";
         EXPECT_EQ(burst.fullScreen, c.fullScreen);
-        EXPECT_GE(burst.windowedSizes, 0);
+        EXPECT_GE(burst.windowedSizes, c.leastWindowedSizes);
         EXPECT_LE(burst.windowedSizes, c.mostWindowedSizes);
     }
 }

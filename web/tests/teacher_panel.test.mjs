@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder, projectRoot, replayDriver } from './support/paths.mjs';
-import { playScenario, readScenario, replayScenario } from './support/scenario.mjs';
+import { driverEnvironment, playScenario, readScenario, replayScenario } from './support/scenario.mjs';
 import { sharedBrowser } from './support/shared_browser.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
@@ -107,6 +107,14 @@ test('a file lesson 3 reads but the teacher may want to look at is shown with it
       'Let op: Regel 1 heeft geen cijfer en is als kopregel overgeslagen: "Diameter (mm)".\n' +
       'Let op: Maat 10 (regel 11) is 60 mm: meer dan de schroefmaten van de les meten (tot 50 mm).');
     assert.equal(await page.evaluate(() => teacherPanel.needs.has('reference')), false);
+    // A unit against a size and a size of 0 shift nothing: read, with a note each.
+    await page.setInputFiles('#reference-file', { name: 'nul.txt', mimeType: 'text/plain', buffer: Buffer.from('0\r\n11.97mm\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n') });
+    await page.waitForFunction(() => /nul\.txt/.test(document.getElementById('reference-status').textContent));
+    assert.equal((await shownSizes(page)).length, 10);
+    assert.equal(await shownFault(page),
+      'Let op: Maat 1 (regel 1) is 0 mm: 0 of minder, zo\'n maat heeft geen as.\n' +
+      'Let op: Maat 2 (regel 2) is "11.97mm": les 3 leest alleen het getal ervan, 11.97 mm.');
+    assert.equal(await page.evaluate(() => teacherPanel.needs.has('reference')), false);
     // A size the lesson would have taken as 0 is named as written.
     await page.setInputFiles('#reference-file', { name: 'eenheid.txt', mimeType: 'text/plain', buffer: Buffer.from('11,97 mm\r\n') });
     await page.waitForFunction(() => /eenheid\.txt/.test(document.getElementById('reference-status').textContent));
@@ -123,7 +131,7 @@ test('a reference file over 64 KiB is refused by its size, unread, in the words 
   writeFileSync(script, 'keys "3"\n');
   writeFileSync(join(folder, 'meetschr.ves'), tooLarge);
   const scenario = { ...readScenario(script), folder };
-  const report = execFileSync(replayDriver, [], { cwd: folder, input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
+  const report = execFileSync(replayDriver, [], { cwd: folder, env: driverEnvironment(folder), input: 'keys "3"\nscreen\n', encoding: 'utf8' }).split('\n')[4];
   assert.match(report, /^Bestand te groot: 70000 bytes, hoogstens 65536/);
   scenario.steps[1].expects.push({ row: 2, column: 1, text: report.trimEnd(), line: 'the report of the file' });
   const replayed = replayScenario(scenario);

@@ -37,6 +37,14 @@ export function readScenario(path) {
   return scenario;
 }
 
+// The replay driver's environment in a work folder, as ctest gives it: settings files only
+// from the folder's config/ and config-dirs/ (a fixture brings them), none of the program's
+// own variables from the caller's shell, and then the scenario's own.
+export function driverEnvironment(work, variables = {}) {
+  const inherited = Object.entries(process.env).filter(([name]) => !name.startsWith('SCHROEFMAAT_'));
+  return { ...Object.fromEntries(inherited), XDG_CONFIG_HOME: join(work, 'config'), XDG_CONFIG_DIRS: join(work, 'config-dirs'), ...variables };
+}
+
 // Runs the scenario on the replay driver; returns the pictures of the steps and the exit
 // status the program ended with (null if it did not end).
 export function replayScenario(scenario) {
@@ -61,7 +69,7 @@ function replayIn(work, scenario) {
   // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
   const output = execFileSync(replayDriver, ['steps.replay'], {
     cwd: work,
-    env: { ...process.env, ...scenario.env },
+    env: driverEnvironment(work, scenario.env),
     encoding: 'utf8',
     stdio: ['ignore', 'pipe', 'pipe'],
   });
@@ -207,7 +215,7 @@ export function replayedText(scenario) {
   try {
     if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
     writeFileSync(join(work, 'steps.replay'), [...scenario.commands.map((command) => command.line), 'text'].join('\n') + '\n');
-    const output = execFileSync(replayDriver, ['steps.replay'], { cwd: work, env: { ...process.env, ...scenario.env }, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    const output = execFileSync(replayDriver, ['steps.replay'], { cwd: work, env: driverEnvironment(work, scenario.env), encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
     const lines = output.split('\n');
     const start = Math.max(lines.lastIndexOf('picture'), lines.lastIndexOf('text'));
     return { picture: lines[start] === 'picture', rows: lines.slice(start + 1, start + 26) };

@@ -1,4 +1,4 @@
-#include "bench/window_size_watch.h"
+#include "tests/support/window_size_watch.h"
 
 WindowSizeWatch::WindowSizeWatch(SDL_Point ignoredSize) : ignored_(ignoredSize) {
     SDL_AddEventWatch(&WindowSizeWatch::onEvent, this);

@@ -1,4 +1,4 @@
-#include "bench/watched_backend.h"
+#include "tests/support/watched_backend.h"
 
 #include <algorithm>
 

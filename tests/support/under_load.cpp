@@ -1,4 +1,4 @@
-#include "bench/under_load.h"
+#include "tests/support/under_load.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "app/program.h"
-#include "bench/clocks.h"
-#include "bench/watched_backend.h"
-#include "bench/window_size_watch.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "display/screen_text.h"
+#include "tests/support/clocks.h"
+#include "tests/support/watched_backend.h"
+#include "tests/support/window_size_watch.h"
 
 namespace {
 
