@@ -878,9 +878,11 @@ struct Letter {
     Glyph rows;
 };
 
-// Letters for names, in code order. A capital's mark takes row 0 over the capital drawn in
-// rows 1-6; a small letter's mark takes row 0 above a free row 1, so its x-height stays rows
-// 2-6. Cedillas hang in row 7, as descenders do.
+// Letters for names, in code order: each the base letter with its mark, drawn anew in the
+// same strokes. A mark takes row 0 and row 1 stays free, so that at this pixel shape the mark
+// reads as its own: a small letter keeps its x-height in rows 2-6, and a capital under a mark
+// is drawn five rows tall in rows 2-6 (its I and O a little wider than i and o). Cedillas
+// hang in row 7, as descenders do.
 constexpr Letter kLetters[] = {
     // U+00C0 'À'
     {0x00C0, {{0b01100000,
