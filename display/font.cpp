@@ -881,7 +881,8 @@ struct Letter {
 // Letters for names, in code order: each the base letter with its mark, drawn anew in the
 // same strokes. A mark takes row 0 and row 1 stays free, so that at this pixel shape the mark
 // reads as its own: a small letter keeps its x-height in rows 2-6, and a capital under a mark
-// is drawn five rows tall in rows 2-6 (its I and O a little wider than i and o). Cedillas
+// is drawn five rows tall in rows 2-6 (its I with wider serifs than i, its O square, so they
+// differ from the small letters). Cedillas
 // hang in row 7, as descenders do.
 constexpr Letter kLetters[] = {
     // U+00C0 'À'
