@@ -23,7 +23,6 @@ thead { display: table-header-group; }
 tr, svg { break-inside: avoid; }
 /* Never one row alone on a page: the first two and the last two rows stay together. */
 tbody tr:nth-child(2), tbody tr:last-child { break-before: avoid; page-break-before: avoid; }
-table { orphans: 2; widows: 2; }
 .account { color: #555; font-size: 8pt; }
 .when { white-space: nowrap; }
 .problems li { color: #a00; }
