@@ -3,9 +3,12 @@
 #include <map>
 
 #include "files/harmless_text.h"
+#include "settings/setting_keys.h"
 #include "settings/teacher_code.h"
 
-const char* const kUsage =
+namespace {
+
+const char* const kOptions =
     "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"
     "         schroefmaat --overzicht [BESTAND|MAP ...]\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
@@ -21,13 +24,36 @@ const char* const kUsage =
     "                 alle regels samen in klasoverzicht.csv en beide als werkmap\n"
     "                 klasoverzicht.xlsx in de huidige map\n"
     "  -h, --help     toont deze uitleg\n"
-    "  -V, --version  toont de versie\n"
-    "De instellingen (leraarscode, meetbestand, resultaten, leerlingnaam) staan in\n"
-    "~/.config/schroefmaat/schroefmaat.conf of /etc/xdg/schroefmaat/schroefmaat.conf;\n"
-    "de omgevingsvariabele SCHROEFMAAT_CODE gaat voor de leraarscode daar.\n"
-    "Meer uitleg staat in man schroefmaat en in de handleiding.\n";
+    "  -V, --version  toont de versie\n";
 
-namespace {
+// The words as lines of at most 80 characters.
+std::string wrapped(const std::string& text) {
+    constexpr std::size_t kWidth = 80;
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + (end - start) > kWidth) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines.append(text, start, end - start);
+        start = end + 1;
+    }
+    return lines + '\n';
+}
+
+// The settings part: every key of the settings file, where the file is, and the variable.
+std::string settingsPart() {
+    return wrapped("De instellingen (" + SettingKeyNames() + ") staan in ~/.config/schroefmaat/" + kSettingsFileName +
+                   " of /etc/xdg/schroefmaat/" + kSettingsFileName + "; de omgevingsvariabele " + kCodeVariable +
+                   " gaat voor de leraarscode daar.") +
+           "Meer uitleg staat in man schroefmaat en in de handleiding.\n";
+}
 
 // An argument as typed, between quotes, that cannot steer the terminal; a long one is cut
 // short at a whole character.
@@ -70,3 +96,5 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         return {Asked::Unknown, complaint(arguments[1], "is te veel; " + arguments[0] + " staat altijd alleen."), {}};
     return {option->second, "", {}};
 }
+
+std::string Usage() { return kOptions + settingsPart(); }

@@ -14,5 +14,6 @@ struct CommandLine {
 // The arguments after the program's name.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
-// The --help text, also shown after a complaint.
-extern const char* const kUsage;
+// The --help text, also shown after a complaint; its settings part names every key of the
+// settings file.
+std::string Usage();

@@ -26,13 +26,14 @@
 #include "settings/code_hash_lines.h"
 #include "settings/code_line_reader.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 
 namespace {
 
 const char* systemVariable(const char* name) { return std::getenv(name); }
 
 int runLessons() {
-    const ProgramStart start(systemVariable, CodeInEnvironment(), "schroefmaat", std::cerr);
+    const ProgramStart start(systemVariable, kSystemConfigFolder, CodeInEnvironment(), "schroefmaat", std::cerr);
     std::unique_ptr<SdlBackend> backend;
     try {
         backend = std::make_unique<SdlBackend>();
@@ -41,8 +42,8 @@ int runLessons() {
         std::cerr << GraphicsErrorSentences() << "schroefmaat: er kan geen venster open (" << error.what() << ")\n";
         return 1;
     }
-    const ResultsPlace place = start.resultsPlace(DefaultResultsPlace(systemVariable));
-    ResultsFile results(place, LockWaitOn(*backend), std::cerr);
+    const ResultsPlace ownPlace = DefaultResultsPlace(systemVariable);
+    ResultsFile results(start.resultsPlace(ownPlace), LockWaitOn(*backend), std::cerr, ownPlace);
     const LessonReports reports =
         CsvResultsReports([account = AccountName(),
                            computer = ComputerName()] { return LocalStamp(std::time(nullptr), account, computer); },
@@ -98,13 +99,14 @@ int main(int argc, char* argv[]) {
     const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.asked) {
     case Asked::Lessons: return runLessons();
-    case Asked::Check: return printed(CheckSettings(systemVariable, std::cout));
+    case Asked::Check: return printed(CheckSettings(systemVariable, kSystemConfigFolder, std::cout));
     case Asked::CodeHash: return printed(printCodeHash());
-    case Asked::Overview: return printed(MakeClassOverview(line.places, systemVariable, std::cout, std::cerr));
-    case Asked::Help: std::cout << kUsage; return printed(0);
+    case Asked::Overview:
+        return printed(MakeClassOverview(line.places, systemVariable, kSystemConfigFolder, std::cout, std::cerr));
+    case Asked::Help: std::cout << Usage(); return printed(0);
     case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return printed(0);
     case Asked::Unknown: break;
     }
-    std::cerr << line.complaint << '\n' << kUsage;
+    std::cerr << line.complaint << '\n' << Usage();
     return 2;
 }

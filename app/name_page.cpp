@@ -8,6 +8,7 @@
 #include "display/font.h"
 #include "display/keys.h"
 #include "display/placed_text.h"
+#include "results/pupil_name.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::string AskPupilName(Display& display) {
     ShowField(display, name);
     for (;;) {
         const std::string key = display.pollKey();
-        if (key == kReturnKey && !trimmed(name).empty()) return trimmed(name);
+        if (key == kReturnKey && !trimmed(name).empty()) return PupilName(name, kPupilNameLength);
         const std::optional<char32_t> ch = typedCharacter(key);
         if (ch && !font::hasGlyph(*ch)) {
             // Never dropped without a word: the pupil types it otherwise.

@@ -3,10 +3,10 @@
 #include "app/program.h"
 #include "app/settings_error_page.h"
 
-ProgramStart::ProgramStart(const Environment& environment, const CodeVariablePlace& codePlace,
-                           const std::string& programName, std::ostream& errors) {
+ProgramStart::ProgramStart(const Environment& environment, const std::string& systemFolder,
+                           const CodeVariablePlace& codePlace, const std::string& programName, std::ostream& errors) {
     try {
-        settings_ = ReadSettings(environment, codePlace);
+        settings_ = ReadSettings(environment, systemFolder, codePlace);
     } catch (const SettingsError& error) {
         errors << programName << ": " << error.what() << '\n';
         invalid_ = error;

@@ -15,10 +15,10 @@
 // first, then the invalid-setting page or the program.
 class ProgramStart {
 public:
-    // Reads the settings. An invalid one is said on errors at once, after programName:
-    // a window may never open to show its page.
-    ProgramStart(const Environment& environment, const CodeVariablePlace& codePlace, const std::string& programName,
-                 std::ostream& errors);
+    // Reads the settings (ReadSettings, with the school's file in systemFolder). An invalid
+    // one is said on errors at once, after programName: a window may never open to show its page.
+    ProgramStart(const Environment& environment, const std::string& systemFolder, const CodeVariablePlace& codePlace,
+                 const std::string& programName, std::ostream& errors);
 
     const Settings& settings() const { return settings_; }
 

@@ -46,7 +46,8 @@ void printResultsPlace(const Environment& environment, const Settings& settings,
     if (!place.makeFolders) out << OtherAccountsAtPlace(place);
 }
 
-void printSettingsFile(const Environment& environment, const Settings& settings, std::ostream& out) {
+void printSettingsFile(const Environment& environment, const std::string& systemFolder, const Settings& settings,
+                       std::ostream& out) {
     if (!settings.schoolFile.empty()) {
         out << "Instellingenbestand van de school: " << HarmlessText(settings.schoolFile) << '\n'
             << "  Het zet zijn instellingen vast: een eigen instellingenbestand of een omgevingsvariabele\n"
@@ -60,7 +61,7 @@ void printSettingsFile(const Environment& environment, const Settings& settings,
         return;
     }
     out << "Instellingenbestand: geen; gezocht:\n";
-    for (const std::string& candidate : SettingsFileCandidates(environment))
+    for (const std::string& candidate : SettingsFileCandidates(environment, systemFolder))
         out << "  " << HarmlessText(candidate) << '\n';
 }
 
@@ -77,16 +78,16 @@ void printIgnored(const Settings& settings, std::ostream& out) {
 
 }  // namespace
 
-int CheckSettings(const Environment& environment, std::ostream& out) {
+int CheckSettings(const Environment& environment, const std::string& systemFolder, std::ostream& out) {
     Settings settings;
     try {
-        settings = ReadSettings(environment);
+        settings = ReadSettings(environment, systemFolder);
     } catch (const SettingsError& error) {
         out << "Ongeldige instelling.\nWat is er mis: " << error.problem << "\nWaar: " << HarmlessText(error.place)
             << "\nZo lost u het op: " << error.mend << '\n';
         return 2;
     }
-    printSettingsFile(environment, settings, out);
+    printSettingsFile(environment, systemFolder, settings, out);
     printIgnored(settings, out);
     // The published default is no secret; any other code is never shown.
     const bool ownCode = settings.ownTeacherCode();
@@ -95,6 +96,11 @@ int CheckSettings(const Environment& environment, std::ostream& out) {
     if (ownCode && FormOf(settings.teacherCodeHash.value) == CodeHashForm::Salted)
         out << "  Er bestaat een sterkere vorm: zet in plaats hiervan de regel die schroefmaat --code-hash\n"
                "  geeft; die kost wie alle codes probeert dagen in plaats van seconden.\n";
+    const std::uint32_t rounds = RoundsOf(settings.teacherCodeHash.value);
+    if (ownCode && rounds > 0 && rounds < kCodeHashIterations)
+        out << "  Let op: de hash van deze code heeft " << rounds << " rondes, minder dan de aanbevolen "
+            << kCodeHashIterations << ".\n"
+            << "  Zo is de code sneller te raden: maak de regel opnieuw met schroefmaat --code-hash.\n";
     printResultsPlace(environment, settings, out);
     out << "Naam van de leerling vragen: " << settings.pupilName.value << from(settings.pupilName) << '\n';
 

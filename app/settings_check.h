@@ -7,4 +7,4 @@
 // come from (the code only as "eigen code" or "standaardcode"), where the reference file is
 // looked for, and its ten sizes as lesson 3 reads them, or why it cannot. Returns the exit
 // status: 0 when lesson 3 would run, 1 when its file cannot be read, 2 for an invalid setting.
-int CheckSettings(const Environment& environment, std::ostream& out);
+int CheckSettings(const Environment& environment, const std::string& systemFolder, std::ostream& out);

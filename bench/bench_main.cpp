@@ -18,6 +18,7 @@
 #include "bench/sample_screens.h"
 #include "bench/start_up.h"
 #include "display/frame_conversion.h"
+#include "settings/teacher_code.h"
 #include "tests/support/clocks.h"
 #include "tests/support/under_load.h"
 
@@ -68,16 +69,37 @@ void overviewFigures() {
     compared("class overview, 10,000 lines", overview.overviewSeconds, overview.plainCsvSeconds, "ms", 1e3,
              "< 1 s and < 3x", overview.overviewSeconds < 1 && overview.overviewSeconds < 3 * overview.plainCsvSeconds);
     std::printf("%-36s (the yardstick here: a plain CSV parser reading the same file)\n", "");
+    const OverviewMemory memory = MeasureOverviewMemory();
+    compared("overview peak memory, 64 MiB valid", memory.validMegabytes, memory.readAloneMegabytes, "MB", 1);
+    compared("overview peak memory, 64 MiB bad", memory.floodMegabytes, memory.readAloneMegabytes, "MB", 1, "< 300 MB",
+             memory.floodMegabytes < 300);
+    std::printf("%-36s (the yardstick here: the file read into memory alone)\n", "");
+    row("  page made of the bad lines", static_cast<double>(memory.floodPageBytes), "kB", 1e-3, "< 1 MB",
+        memory.floodPageBytes < 1000000);
+    row("  standard error lines of them", static_cast<double>(memory.floodErrorLines), "", 1, "< 100",
+        memory.floodErrorLines < 100);
 }
 
-// What a guess at the teacher's code costs: the stretched hash against a salted one.
+// What a guess at the teacher's code costs: the program's check beside OpenSSL's own PBKDF2
+// for the same rounds, and what trying every code costs one core at that speed.
 void codeCheckFigures() {
     const CodeCheckCost code = codeCheckSeconds();
-    row("code check at the code prompt", code.stretched, "ms", 1e3, "< 0.2 s", code.stretched < 0.2);
-    const double allCodes = code.stretched * kFiveLetterCodes;
+    std::printf("%-36s (the yardstick here: OpenSSL's PKCS5_PBKDF2_HMAC, %u rounds)\n", "", kCodeHashIterations);
+    compared("code check at the code prompt", code.stretched, code.bareCall, "ms", 1e3, "< 0.2 s and < 1.2x",
+             code.stretched < 0.2 && code.stretched < 1.2 * code.bareCall);
+    if (code.command >= 0)
+        compared("  the same by openssl kdf", code.stretched, code.command, "ms", 1e3);
+    else
+        std::printf("%-36s no openssl command to compare with\n", "  the same by openssl kdf");
+    const double roundsPerSecond = kCodeHashIterations / code.bareCall;
+    row("  PBKDF2 rounds a second, one core", roundsPerSecond, "M", 1e-6);
+    row("  rounds that fit 0.2 s here", 0.2 * roundsPerSecond, "M", 1e-6);
+    row("  most rounds a setting may ask", kMostCodeHashIterations * code.bareCall / kCodeHashIterations, "s", 1,
+        "< 1 s", kMostCodeHashIterations * code.bareCall / kCodeHashIterations < 1);
+    const double allCodes = code.bareCall * kFiveLetterCodes;
     compared("  all 26^5 codes (bare: salted)", allCodes, code.salted * kFiveLetterCodes, "s", 1, ">= 1 day",
              allCodes >= 86400);
-    row("  the same in days", allCodes, "d", 1.0 / 86400);
+    row("  the same in days, one core", allCodes, "d", 1.0 / 86400);
 }
 
 void presentFigures(const SampleScreens& screens) {

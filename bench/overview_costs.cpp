@@ -1,6 +1,9 @@
 #include "bench/overview_costs.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 
 #include "results/class_overview_command.h"
 #include "results/results_csv.h"
+#include "results/results_reading.h"
 #include "tests/support/clocks.h"
 
 namespace {
@@ -80,8 +84,9 @@ OverviewCosts MeasureOverviewCosts(int lines) {
     for (int round = 0; round < 3; ++round) {
         std::ostringstream out, errors;
         double start = wallSeconds();
+        // With a file named, no settings are read.
         MakeClassOverview(
-            {file}, [](const char*) -> const char* { return nullptr; }, out, errors);
+            {file}, [](const char*) -> const char* { return nullptr; }, "", out, errors);
         overview.push_back(wallSeconds() - start);
         start = wallSeconds();
         volatile std::size_t rows = plainCsvRead(file);
@@ -91,4 +96,61 @@ OverviewCosts MeasureOverviewCosts(int lines) {
     fs::current_path(previous);
     fs::remove_all(folder);
     return {median(overview), median(plain)};
+}
+
+namespace {
+
+// The peak resident size of work done in a child process, in MB.
+template <typename Work>
+double peakMegabytesOf(Work work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // kB
+}
+
+void overviewOf(const std::string& file, const std::string& errorsFile) {
+    std::ostringstream out;
+    std::ofstream errors(errorsFile);
+    // With a file named, no settings are read.
+    MakeClassOverview(
+        {file}, [](const char*) -> const char* { return nullptr; }, "", out, errors);
+}
+
+}  // namespace
+
+OverviewMemory MeasureOverviewMemory() {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "schroefmaat-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return {};
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const std::size_t bytesPerLine = schoolYear(1000).size() / 1000 + 1;
+    const std::string valid = folder + "/geldig.csv", flood = folder + "/vloed.csv";
+    std::ofstream(valid, std::ios::binary)
+        << schoolYear(static_cast<int>((kMaxResultsFileSize - ResultsHeader().size()) / bytesPerLine));
+    {
+        std::string text = ResultsHeader();
+        while (text.size() + 3 <= kMaxResultsFileSize) text += ";\r\n";
+        std::ofstream(flood, std::ios::binary) << text;
+    }
+    OverviewMemory memory{};
+    memory.readAloneMegabytes = peakMegabytesOf([&] {
+        std::ifstream in(valid, std::ios::binary);
+        volatile std::size_t size = std::string((std::istreambuf_iterator<char>(in)), {}).size();
+        (void)size;
+    });
+    memory.validMegabytes = peakMegabytesOf([&] { overviewOf(valid, folder + "/geldig.err"); });
+    memory.floodMegabytes = peakMegabytesOf([&] { overviewOf(flood, folder + "/vloed.err"); });
+    memory.floodPageBytes = fs::file_size(folder + "/klasoverzicht.html");
+    std::ifstream errors(folder + "/vloed.err");
+    for (std::string line; std::getline(errors, line);) ++memory.floodErrorLines;
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    return memory;
 }

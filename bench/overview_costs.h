@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The class overview against its yardstick, on a school year of results: a file of `lines`
@@ -9,3 +10,16 @@ struct OverviewCosts {
 };
 
 OverviewCosts MeasureOverviewCosts(int lines);
+
+// The overview's peak memory on the largest file it reads (64 MiB), each run in a process of
+// its own: a file of lines as the program writes them, and a file of nothing but bad lines,
+// against the file read into memory and nothing else done.
+struct OverviewMemory {
+    double validMegabytes;  // peak resident size, MB
+    double floodMegabytes;
+    double readAloneMegabytes;
+    std::uintmax_t floodPageBytes;  // what the flood made: the page, and lines on standard error
+    long floodErrorLines;
+};
+
+OverviewMemory MeasureOverviewMemory();

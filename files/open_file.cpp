@@ -22,5 +22,8 @@ OpenedFile OpenRegularFile(const std::string& path, int flags, mode_t mode) {
         return opened;
     }
     opened.size = static_cast<std::uintmax_t>(status.st_size);
+    opened.owner = status.st_uid;
+    opened.links = status.st_nlink;
+    opened.mode = status.st_mode;
     return opened;
 }

@@ -20,6 +20,9 @@ struct OpenedFile {
     FileFault fault = FileFault::None;
     int error = 0;
     std::uintmax_t size = 0;  // of the regular file, at the open
+    uid_t owner = 0;          // of the regular file, and its names in the file system
+    nlink_t links = 0;
+    mode_t mode = 0;
 
     bool opened() const { return fault == FileFault::None; }
 };

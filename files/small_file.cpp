@@ -30,6 +30,8 @@ SmallFile ReadSmallFile(const std::string& path, std::uintmax_t maxBytes) {
     // Room for the size found at the open, grown while the file grows: a large bound (a
     // school year of results) must not cost its whole room for a small file.
     SmallFile file;
+    file.owner = opened.owner;
+    file.links = opened.links;
     const std::size_t most = static_cast<std::size_t>(maxBytes) + 1;
     file.bytes.resize(std::min(most, static_cast<std::size_t>(opened.size) + 1));
     std::size_t filled = 0;

@@ -10,6 +10,8 @@ struct SmallFile {
     FileFault fault = FileFault::None;
     int error = 0;            // FileFault::System: the errno
     std::uintmax_t size = 0;  // FileFault::TooLarge: the size found
+    uid_t owner = 0;          // as the open descriptor found the file
+    nlink_t links = 0;
 
     bool read() const { return fault == FileFault::None; }
 };

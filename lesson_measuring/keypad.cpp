@@ -12,8 +12,6 @@ namespace {
 // One key per step over the 4 x 4 grid of reachable tips: x 430 ... 580, y 114 ... 174.
 constexpr ArrowSteps kKeySteps{50, 20, 125, 155, 567, 450};
 
-constexpr std::size_t kMaxEntryLength = 5;
-
 // A key of the panel; the tip counts for it only strictly inside its frame, a press on the
 // frame too.
 struct PanelKey {

@@ -1,7 +1,12 @@
 #pragma once
+#include <cstddef>
+
 #include "display/arrow_loop.h"
 #include "display/display.h"
 #include "lesson_measuring/measuring_state.h"
+
+// The longest entry the panel takes: digits and a comma.
+inline constexpr std::size_t kMaxEntryLength = 5;
 
 // The calculator-like panel in the lower half: the pupil puts the arrow on a key and presses
 // the space bar; the tall VERDER key ends the entry.

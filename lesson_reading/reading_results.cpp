@@ -5,6 +5,7 @@
 #include "display/letter_case.h"
 #include "display/placed_text.h"
 #include "files/secret_wipe.h"
+#include "lesson_reading/reading_score.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void DrawResultsPage(Display& display, const ReadingState& state, const std::str
 }  // namespace
 
 float ReadingMark(const ReadingState& state) {
-    const float mark = 10 - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
-    return mark < 1 ? 1 : mark;
+    const float mark = kHighestReadingMark - (2 * state.DrumWrong + state.RulerWrong + 3 * state.SettingWrong) / 3.5f;
+    return mark < kLowestReadingMark ? kLowestReadingMark : mark;
 }
 
 void ShowReadingResults(Display& display, const ReadingState& state,

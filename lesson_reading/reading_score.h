@@ -5,6 +5,10 @@
 // Questions in each of the three exercises.
 inline constexpr int kExerciseQuestions = 10;
 
+// The mark of the results page: a ten for no errors, never below 1.
+inline constexpr float kHighestReadingMark = 10;
+inline constexpr float kLowestReadingMark = 1;
+
 // What the results page shows: the good answers of the three exercises and the mark.
 struct ReadingScore {
     float RulerGood = 0;

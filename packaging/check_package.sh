@@ -46,6 +46,7 @@ dpkg-deb -x "$deb" "$root"
 
 echo "package $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "no dependency on SDL2"
+dpkg-deb -f "$deb" Depends | grep -q libssl || fail "no dependency on OpenSSL's libcrypto"
 test -x "$root/usr/bin/schroefmaat" || fail "no /usr/bin/schroefmaat"
 entry="$root/usr/share/applications/schroefmaat.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"

@@ -108,11 +108,6 @@ ClassOverview BuildClassOverview(std::vector<ResultsReading> readings) {
     for (ResultsReading& reading : readings) {
         overview.problems.insert(overview.problems.end(), reading.problems.begin(), reading.problems.end());
         for (ResultsRecord& record : reading.records) {
-            const std::string& lesson = record.fields[columns().lesson];
-            if (lesson != "2" && lesson != "3") {
-                overview.problems.push_back(record.source + ": geen les 2 of 3; de regel telt niet mee.");
-                continue;
-            }
             const std::size_t hash = hashOf(record.fields);
             const auto [first, last] = seen.equal_range(hash);
             bool twice = false;

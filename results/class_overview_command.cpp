@@ -15,6 +15,7 @@
 #include "results/class_overview.h"
 #include "results/class_overview_page.h"
 #include "results/class_overview_sheet.h"
+#include "results/read_permission.h"
 #include "results/results_csv.h"
 #include "results/results_place.h"
 #include "settings/teacher_code.h"
@@ -32,8 +33,9 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The results files in a folder, in name order; a listing that fails is a problem.
-std::vector<std::string> csvFilesIn(const std::string& folder, std::vector<std::string>& problems) {
+// The results files in a folder, in name order; a listing that fails is a problem, and
+// leaves the class unread.
+std::vector<std::string> csvFilesIn(const std::string& folder, std::vector<std::string>& problems, bool& unreadable) {
     std::vector<std::string> files;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -41,15 +43,23 @@ std::vector<std::string> csvFilesIn(const std::string& folder, std::vector<std::
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0 && name != kCsvName)
             files.push_back(entry->path().string());
     }
-    if (error) problems.push_back(folder + ": de map kan niet gelezen worden (" + error.message() + ").");
+    if (error) {
+        unreadable = true;
+        const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+        const std::string cause = denied ? ReadPermissionCause(folder) : "";
+        problems.push_back(folder + ": de map kan niet gelezen worden (" +
+                           (denied ? "geen toestemming om haar te lezen" : error.message()) +
+                           (cause.empty() ? "" : "; " + cause) + "); niets erin telt mee.");
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
 
 // The configured place: a class folder, or the file with the one its lines may have gone to.
-std::optional<std::vector<std::string>> configuredPlaces(const Environment& environment, std::ostream& errors) {
+std::optional<std::vector<std::string>> configuredPlaces(const Environment& environment,
+                                                         const std::string& systemFolder, std::ostream& errors) {
     try {
-        const Settings settings = ReadSettings(environment);
+        const Settings settings = ReadSettings(environment, systemFolder);
         const ResultsPlace place = ResultsPlaceOf(settings.resultsFile, DefaultResultsPlace(environment));
         if (place.path.empty()) {
             errors << "schroefmaat: er worden geen resultaten bewaard (resultaten = uit); geef de bestanden of "
@@ -114,16 +124,18 @@ std::string nowText() {
 
 }  // namespace
 
-int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment, std::ostream& out,
-                      std::ostream& errors) {
+int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment,
+                      const std::string& systemFolder, std::ostream& out, std::ostream& errors) {
     std::vector<std::string> named = places;
     if (named.empty()) {
-        const auto configured = configuredPlaces(environment, errors);
+        const auto configured = configuredPlaces(environment, systemFolder, errors);
         if (!configured) return 2;
         named = *configured;
     }
     std::vector<std::string> listingProblems;
-    std::vector<std::string> files;
+    bool unreadable = false;
+    // Each file, and whether it was found in a class folder.
+    std::vector<std::pair<std::string, ResultsFileFound>> files;
     for (const std::string& place : named) {
         std::string maybeCode = place;
         std::error_code error;
@@ -135,16 +147,19 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
             continue;
         }
         if (isFolder(place)) {
-            const auto inFolder = csvFilesIn(place, listingProblems);
+            const auto inFolder = csvFilesIn(place, listingProblems, unreadable);
             if (inFolder.empty() && listingProblems.empty())
                 listingProblems.push_back(place + ": in deze map staat geen .csv-bestand.");
-            files.insert(files.end(), inFolder.begin(), inFolder.end());
+            for (const std::string& file : inFolder) files.emplace_back(file, ResultsFileFound::InClassFolder);
         } else {
-            files.push_back(place);
+            files.emplace_back(place, ResultsFileFound::Named);
         }
     }
     std::vector<ResultsReading> readings;
-    for (const std::string& file : files) readings.push_back(ReadResultsFileAt(file));
+    for (const auto& [file, found] : files) {
+        readings.push_back(ReadResultsFileAt(file, "", found));
+        unreadable = unreadable || readings.back().unreadable;
+    }
     ClassOverview overview = BuildClassOverview(std::move(readings));
     overview.problems.insert(overview.problems.begin(), listingProblems.begin(), listingProblems.end());
     // File names come from pupils' machines: none may steer the terminal.
@@ -167,5 +182,10 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
         << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
         << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n'
         << "Voor het rekenblad: " << HarmlessText((fs::current_path() / kSheetName).string()) << '\n';
+    // What could not be read may hold the class: the overview is then not the whole class.
+    if (unreadable) {
+        errors << "schroefmaat: niet alles kon gelezen worden (zie hierboven); het overzicht is niet volledig.\n";
+        return 1;
+    }
     return 0;
 }

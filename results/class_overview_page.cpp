@@ -49,11 +49,13 @@ void appendHtmlEscaped(std::string& html, const std::string& text, std::size_t f
     }
 }
 
-// A number as a Dutch reader writes it, with digits after the comma.
+// A number as a Dutch reader writes it, with digits after the comma; one that rounds to
+// zero is 0 whatever its sign.
 std::string dutch(double value, int digits) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return WithDecimalComma(text);
+    const char* shown = text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1) ? text + 1 : text;
+    return WithDecimalComma(shown);
 }
 
 // A text field as the pupil wrote it: without the apostrophe that keeps a spreadsheet from

@@ -46,6 +46,15 @@ void makeFolders(const std::string& folder) {
     }
 }
 
+// A pupil's own file in a class folder, judged on the open file: another account may have
+// made it, linked it there or opened it to all before this account's first line.
+std::optional<std::string> notOwnRefusal(const struct stat& info) {
+    if (info.st_uid != ::geteuid()) return std::string("het bestand is van een ander");
+    if (info.st_nlink != 1) return std::string("het bestand heeft meer namen");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return std::string("anderen kunnen erin schrijven");
+    return std::nullopt;
+}
+
 // Only a regular file, and never through a symlink, is written.
 std::optional<std::string> refusalOf(const struct stat& info) {
     if (S_ISLNK(info.st_mode)) return reasonOf(ELOOP);
@@ -135,16 +144,24 @@ OpenedFile openOrMake(const std::string& path, NewFileAccess access) {
 
 std::optional<std::string> append(const std::string& path, const std::string& header, const std::string& text,
                                   const LockWait& wait, NewFileAccess access, bool intoSibling) {
-    // Looked at before opening, so a device or FIFO is never even opened.
+    // Looked at before opening, so a device, a FIFO or another's file is never even opened
+    // (and looked at again on the open file, which cannot change in between).
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;
+        if (access == NewFileAccess::AsItsFolder) {
+            if (const auto refusal = notOwnRefusal(info)) return refusal;
+        }
     }
     // Never waiting, so that a FIFO put there in between cannot hold the lesson up.
     const OpenedFile opened = openOrMake(path, access);
     if (const auto refusal = refusalOf(opened)) return refusal;
     const int fd = opened.file.get();
 
+    if (::fstat(fd, &info) != 0) return reasonOf(errno);
+    if (access == NewFileAccess::AsItsFolder) {
+        if (const auto refusal = notOwnRefusal(info)) return refusal;
+    }
     std::string failure;
     if (!lockWholeFile(fd, wait, failure)) return failure;
     // The size under the lock: only one writer finds the file empty and writes the header.
@@ -178,10 +195,11 @@ LockWait LockWaitOn(Backend& backend) {
             [&backend](double seconds) { backend.idle(seconds); }};
 }
 
-ResultsFile::ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream& errors)
+ResultsFile::ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream& errors, const ResultsPlace& ownPlace)
     : path_(place.classFolder && !place.path.empty() ? (place.path.back() == '/' ? place.path : place.path + '/') +
                                                            ClassFileName(AccountName(), ComputerName())
                                                      : place.path),
+      own_(place.classFolder && !ownPlace.classFolder ? ownPlace : ResultsPlace{}),
       makeFolders_(place.makeFolders),
       access_(place.classFolder ? NewFileAccess::AsItsFolder : NewFileAccess::AsUmaskSays),
       wait_(std::move(wait)),
@@ -191,15 +209,23 @@ ResultsFile::ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream&
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-std::optional<std::string> ResultsFile::append(const std::string& line) {
+std::optional<LineNotKept> ResultsFile::append(const std::string& line) {
     if (path_.empty()) return std::nullopt;
     if (makeFolders_) makeFolders(folderOf(path_));
     const auto failure = AppendToResultsFile(path_, ResultsHeader(), line, wait_, access_);
-    if (failure && !reported_) {
-        reported_ = true;
-        errors_ << "schroefmaat: resultaten niet bewaard in " << path_ << ": " << *failure << '.' << std::endl;
+    if (!failure) return std::nullopt;
+    // Refused by the class folder, the line is not lost: the account's own file keeps it.
+    LineNotKept notKept{*failure, false};
+    if (!own_.path.empty()) {
+        if (own_.makeFolders) makeFolders(folderOf(own_.path));
+        notKept.keptInOwnFile = !AppendToResultsFile(own_.path, ResultsHeader(), line, wait_);
     }
-    return failure;
+    if (!reported_) {
+        reported_ = true;
+        errors_ << "schroefmaat: Resultaat NIET bewaard in " << path_ << ": " << *failure
+                << (notKept.keptInOwnFile ? "; wel in " + own_.path : std::string()) << '.' << std::endl;
+    }
+    return notKept;
 }
 
 std::optional<std::string> ResultsFileProblem(const ResultsPlace& place) {
@@ -210,7 +236,11 @@ std::optional<std::string> ResultsFileProblem(const ResultsPlace& place) {
         if (::stat(path.c_str(), &info) != 0) return reasonOf(errno);
         if (!S_ISDIR(info.st_mode)) return reasonOf(ENOTDIR);
         if (::access(path.c_str(), W_OK | X_OK) != 0) return reasonOf(errno);
-        return std::nullopt;
+        // What already stands at this account's name must be its own.
+        const std::string own = (path.back() == '/' ? path : path + '/') + ClassFileName(AccountName(), ComputerName());
+        if (::lstat(own.c_str(), &info) != 0) return std::nullopt;
+        if (const auto refusal = refusalOf(info)) return refusal;
+        return notOwnRefusal(info);
     }
     if (::lstat(path.c_str(), &info) == 0) {
         if (const auto refusal = refusalOf(info)) return refusal;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/backend/backend.h"
+#include "results/line_not_kept.h"
 #include "results/results_place.h"
 
 // The results file that many programs append to at once, on a local disk or a network
@@ -26,24 +27,28 @@ LockWait LockWaitOn(Backend& backend);
 
 // Who may read a file the writer makes: as the umask says (one file the user chose), or
 // everyone who may read its folder (a pupil's own file in a class folder, which the teacher
-// must read whatever the pupil's umask).
+// must read whatever the pupil's umask). A pupil's own file is also written only while it is
+// this account's alone: its own regular file, of one name, that nobody else may write; any
+// other pupil may have put the file there first.
 enum class NewFileAccess { AsUmaskSays, AsItsFolder };
 
 class ResultsFile {
 public:
     // Nowhere when the place's path is empty. In a class folder the file is this account's
-    // and computer's own (ClassFileName).
-    ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream& errors);
+    // and computer's own (ClassFileName); a line the class folder refuses goes to ownPlace
+    // (the account's data folder; nowhere when its path is empty).
+    ResultsFile(const ResultsPlace& place, LockWait wait, std::ostream& errors, const ResultsPlace& ownPlace = {});
 
     // Appends one line, with the header first when the file is new or empty. Returns why it
     // failed, in Dutch; that is also told on errors in one line, the first time only. The
     // lesson goes on regardless.
-    std::optional<std::string> append(const std::string& line);
+    std::optional<LineNotKept> append(const std::string& line);
 
     const std::string& path() const { return path_; }
 
 private:
     std::string path_;
+    ResultsPlace own_;
     bool makeFolders_;
     NewFileAccess access_;
     LockWait wait_;

@@ -34,12 +34,33 @@ ResultsPlace DefaultResultsPlace(const Environment& environment) {
 ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const ResultsPlace& unlessNamed) {
     if (resultsFile.origin.kind == SettingOrigin::Kind::Default) return unlessNamed;
     if (resultsFile.value == kResultsOff) return {};
-    const std::string& path = resultsFile.value;
-    return {path, false, path.back() == '/' || isFolder(path)};
+    return ResultsPlaceNamed(resultsFile.value);
 }
 
+ResultsPlace ResultsPlaceNamed(const std::string& path) {
+    return {path, false, !path.empty() && (path.back() == '/' || isFolder(path))};
+}
+
+constexpr const char* kClassFileStart = "resultaten-";
+constexpr const char* kClassFileEnd = ".csv";
+
 std::string ClassFileName(const std::string& account, const std::string& computer) {
-    return "resultaten-" + safeName(account) + "@" + safeName(computer) + ".csv";
+    return kClassFileStart + safeName(account) + "@" + safeName(computer) + kClassFileEnd;
+}
+
+std::string AccountAsInFileName(const std::string& account) { return safeName(account); }
+
+std::optional<std::string> AccountInClassFileName(const std::string& fileName) {
+    const std::string start = kClassFileStart, end = kClassFileEnd;
+    if (fileName.size() <= start.size() + end.size() || fileName.compare(0, start.size(), start) != 0 ||
+        fileName.compare(fileName.size() - end.size(), end.size(), end) != 0)
+        return std::nullopt;
+    const std::string middle = fileName.substr(start.size(), fileName.size() - start.size() - end.size());
+    const auto at = middle.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 == middle.size()) return std::nullopt;
+    const std::string account = middle.substr(0, at);
+    if (safeName(account) != account) return std::nullopt;
+    return account;
 }
 
 std::string AccountName() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "settings/environment.h"
@@ -26,10 +27,21 @@ ResultsPlace DefaultResultsPlace(const Environment& environment);
 // kResultsOff, and unlessNamed when the settings name none.
 ResultsPlace ResultsPlaceOf(const Setting& resultsFile, const ResultsPlace& unlessNamed);
 
+// The place a path names: a class folder when it ends in / or is a folder, else one file;
+// its folders must exist.
+ResultsPlace ResultsPlaceNamed(const std::string& path);
+
 // The file of one account on one computer in a class folder: resultaten-ACCOUNT@COMPUTER.csv,
 // with every character but letters, digits, '.', '_' and '-' as '_', so two writers never
 // share a name and a name is never a path.
 std::string ClassFileName(const std::string& account, const std::string& computer);
+
+// An account as ClassFileName writes it in a file name.
+std::string AccountAsInFileName(const std::string& account);
+
+// The account part of a file name that ClassFileName made (also of its NAME-2.csv), as
+// written there; nothing for any other name.
+std::optional<std::string> AccountInClassFileName(const std::string& fileName);
 
 // The login of the user the program runs as, or "onbekend".
 std::string AccountName();

@@ -1,5 +1,7 @@
 #include "results/results_reading.h"
 
+#include <pwd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,7 +9,10 @@
 #include <unordered_map>
 
 #include "files/small_file.h"
+#include "results/line_check.h"
+#include "results/read_permission.h"
 #include "results/results_csv.h"
+#include "results/results_place.h"
 
 namespace {
 
@@ -101,9 +106,41 @@ std::string reasonOf(int error) {
     }
 }
 
+// The first kShownProblemsPerFile problems of a file, then only their number.
+class FileProblems {
+public:
+    FileProblems(std::vector<std::string>& problems, const std::string& name) : problems_(problems), name_(name) {}
+
+    // Once the file is read: how many more there were.
+    void end() {
+        if (more_ > 0) problems_.push_back(name_ + ": en nog " + std::to_string(more_) + " regels die niet meetellen.");
+    }
+
+    void add(std::string problem) {
+        if (shown_ < kShownProblemsPerFile) {
+            problems_.push_back(std::move(problem));
+            ++shown_;
+        } else {
+            ++more_;
+        }
+    }
+
+private:
+    std::vector<std::string>& problems_;
+    const std::string& name_;
+    int shown_ = 0;
+    long long more_ = 0;
+};
+
+std::string ownerName(uid_t owner) {
+    const passwd* user = ::getpwuid(owner);
+    return user != nullptr && user->pw_name != nullptr ? user->pw_name : std::to_string(owner);
+}
+
 }  // namespace
 
-ResultsReading ReadResultsText(const std::string& text, const std::string& name) {
+ResultsReading ReadResultsText(const std::string& text, const std::string& name,
+                               const std::optional<std::string>& account) {
     ResultsReading reading;
     if (text.find('\0') != std::string::npos) {
         reading.problems.push_back(name + ": geen tekst, dus geen resultatenbestand van schroefmaat.");
@@ -138,20 +175,19 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
     // This layout's own file: each row's fields are the record's as they are.
     bool sameLayout = header.fields.size() == ours.size();
     for (std::size_t i = 0; i < into.size() && sameLayout; ++i) sameLayout = into[i] == static_cast<int>(i);
+    FileProblems problems(reading.problems, name);
     Row row;
     while (rows.next(row)) {
         if (isBlank(row)) continue;
-        const std::string source = lineOf(name, row.line);
         if (row.fields.size() != header.fields.size()) {
             const char* why = !row.ended && row.fields.size() < header.fields.size() ? "afgebroken" : "verkeerd";
-            reading.problems.push_back(source + ": " + why + " (" + std::to_string(row.fields.size()) +
-                                       " velden, de kop heeft er " + std::to_string(header.fields.size()) +
-                                       "); de regel telt niet mee.");
+            problems.add(lineOf(name, row.line) + ": " + why + " (" + std::to_string(row.fields.size()) +
+                         " velden, de kop heeft er " + std::to_string(header.fields.size()) +
+                         "); de regel telt niet mee.");
             continue;
         }
-        ResultsRecord record{{}, source, {}};
+        ResultsRecord record;
         if (sameLayout) {
-            record.line = text.substr(row.begin, row.end - row.begin);
             record.fields.swap(row.fields);
         } else {
             record.fields.resize(ours.size());
@@ -159,24 +195,53 @@ ResultsReading ReadResultsText(const std::string& text, const std::string& name)
                 if (into[i] >= 0) record.fields[static_cast<std::size_t>(into[i])] = std::move(row.fields[i]);
             }
         }
+        // Judged before it is kept: a file of bad lines must not take room line by line.
+        if (const auto why = WhyLineNotCounted(record.fields, account)) {
+            problems.add(lineOf(name, row.line) + ": " + *why + "; de regel telt niet mee.");
+            if (sameLayout) row.fields.swap(record.fields);
+            continue;
+        }
+        record.source = lineOf(name, row.line);
+        if (sameLayout) record.line = text.substr(row.begin, row.end - row.begin);
         reading.records.push_back(std::move(record));
     }
+    problems.end();
     return reading;
 }
 
-ResultsReading ReadResultsFileAt(const std::string& path, const std::string& name) {
+ResultsReading ReadResultsFileAt(const std::string& path, const std::string& name, ResultsFileFound found) {
     const std::string& shown = name.empty() ? path : name;
     // Without blocking, so a FIFO named here cannot hold the overview up.
     const SmallFile file = ReadSmallFile(path, kMaxResultsFileSize);
     std::string why;
+    ResultsReading reading;
     switch (file.fault) {
-    case FileFault::None: return ReadResultsText(file.bytes, shown);
-    case FileFault::System: why = reasonOf(file.error); break;
+    case FileFault::None: {
+        const auto slash = path.find_last_of('/');
+        const auto named = AccountInClassFileName(slash == std::string::npos ? path : path.substr(slash + 1));
+        if (!named && found == ResultsFileFound::Named) return ReadResultsText(file.bytes, shown);
+        // Judged on what was opened: another pupil may have made it, or linked it here.
+        const std::string owner = AccountAsInFileName(ownerName(file.owner));
+        if (named && *named != owner)
+            why = "het bestand is van de account " + owner + ", niet van " + *named;
+        else if (file.links != 1)
+            why = "het bestand heeft " + std::to_string(file.links) + " namen (een harde koppeling)";
+        else
+            return ReadResultsText(file.bytes, shown, owner);
+        break;
+    }
+    case FileFault::System:
+        why = reasonOf(file.error);
+        if (file.error == EACCES || file.error == EPERM) {
+            const std::string cause = ReadPermissionCause(path);
+            if (!cause.empty()) why += " (" + cause + ")";
+        }
+        reading.unreadable = true;
+        break;
     case FileFault::Folder: why = reasonOf(EISDIR); break;
     case FileFault::NotRegular: why = "het is geen gewoon bestand"; break;
     case FileFault::TooLarge: why = "het is groter dan 64 MiB (" + std::to_string(file.size) + " bytes)"; break;
     }
-    ResultsReading reading;
     reading.problems.push_back(shown + ": " + why + "; het bestand telt niet mee.");
     return reading;
 }

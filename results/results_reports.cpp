@@ -2,14 +2,17 @@
 
 namespace {
 
-// The teacher's note for a line that was not kept: one screen row, plain ASCII.
-std::string notKeptNote(const std::string& reason) {
+// The teacher's note for a line that was not kept: one screen row, plain ASCII; the reason
+// is cut short before where the line went instead.
+std::string notKeptNote(const LineNotKept& notKept) {
     // Row 22 from column 2 holds 79 characters; the screen has only single-byte characters.
-    std::string note = "Resultaat NIET bewaard: " + reason + ".";
+    const std::string start = "Resultaat NIET bewaard: ";
+    const std::string end = notKept.keptInOwnFile ? ". Wel in eigen map." : ".";
+    std::string note = start + notKept.reason.substr(0, 78 - start.size() - end.size()) + end;
     for (char& ch : note) {
         if (static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126) ch = '?';
     }
-    return note.substr(0, 78);
+    return note;
 }
 
 }  // namespace

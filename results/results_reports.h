@@ -5,10 +5,11 @@
 #include <string>
 
 #include "results/lesson_reports.h"
+#include "results/line_not_kept.h"
 #include "results/results_csv.h"
 
 // Keeps one line, or says why it could not, in Dutch.
-using KeepLine = std::function<std::optional<std::string>(const std::string& line)>;
+using KeepLine = std::function<std::optional<LineNotKept>(const std::string& line)>;
 
 // Reports that turn each lesson's results into a CSV line, stamped by stamp (date, time and
 // the UTC offset, account and computer; the pupil is filled in per lesson), and hand it to

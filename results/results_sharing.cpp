@@ -31,7 +31,14 @@ std::string OtherAccountsAtPlace(const ResultsPlace& place) {
         if (::stat(place.path.c_str(), &info) != 0) return "";
         const std::string others = othersWhoMayWrite(info, S_IWOTH | S_IXOTH, S_IWGRP | S_IXGRP);
         if (others.empty()) return "  Andere accounts kunnen in deze map niet schrijven.\n" + std::string(kUseAFolder);
-        return "  Ook " + others + " kunnen in deze map schrijven, elk in een eigen bestand.\n";
+        std::string said = "  Ook " + others + " kunnen in deze map schrijven, elk in een eigen bestand.\n";
+        // Each pupil's file may be read by whoever may read the folder.
+        if ((info.st_mode & S_IROTH) != 0)
+            said +=
+                "  Let op: alle accounts kunnen de map lezen, dus ook elke leerling de resultaten van de\n"
+                "  anderen.\n" +
+                std::string(kUseAFolder);
+        return said;
     }
     if (::stat(place.path.c_str(), &info) != 0)
         return "  Het bestand komt er bij de eerste les; de account die het maakt, is dan meestal\n"

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "settings/settings_values.h"
 
 // The names a teacher writes: the settings file's name and keys, and the variables that give
 // the code (the desktop program's environment, the page's schroefmaat-config.js).
@@ -21,3 +25,23 @@ inline constexpr const char* kMasteryScoreVariable = "SCHROEFMAAT_BEHEERSINGSSCO
 // The page's schroefmaat-config.js sets these and no others.
 inline constexpr const char* kPageVariables[] = {kCodeVariable, kCodeHashVariable, kPupilNameVariable,
                                                  kMasteryScoreVariable};
+
+// A key of the settings file: its name, in Dutch what it means (the guide's table of the keys
+// says it word for word), the setting it gives, and its rule: the value as kept, from the
+// value as written, or a SettingsError naming place with the problem and how to mend it.
+struct SettingKey {
+    const char* name;
+    const char* explanation;
+    Setting Settings::*setting;
+    std::string (*rule)(const std::string& value, const std::string& place);
+};
+
+// Every key of the settings file, in the order --help and the messages name them. A new key
+// is one line in this table (setting_keys.cpp); the man page and the guide list them all.
+const std::vector<SettingKey>& SettingKeys();
+// Their names in that order, with ", " between them.
+std::string SettingKeyNames();
+
+// The rule of the leerlingnaam setting and of SCHROEFMAAT_LEERLINGNAAM (ja or nee): returns
+// the value, or throws SettingsError naming place.
+std::string PupilNameValue(const std::string& value, const std::string& place);

@@ -22,6 +22,7 @@ bool present(const std::string& path) {
 
 std::string teacherCodeHashSetting(const char* value, const CodeVariablePlace& where) {
     std::string hash(value);
+    if (AsksTooManyRounds(hash)) throw TooManyRoundsError(where.hashPlace);
     if (!TakeTeacherCodeHash(hash))
         throw SettingsError(std::string(kCodeHashVariable) +
                                 " is geen hash zoals schroefmaat --code-hash die geeft (pbkdf2-sha256:... of "
@@ -70,50 +71,85 @@ std::string TeacherCodeSetting(const char* value, const CodeVariablePlace& where
     return TeacherCodeHash(code);
 }
 
-std::vector<std::string> SettingsFileCandidates(const Environment& environment) {
+std::vector<std::string> SettingsFileCandidates(const Environment& environment, const std::string& systemFolder) {
     std::vector<std::string> candidates;
     const std::string own = ownCandidate(environment);
     if (!own.empty()) candidates.push_back(own);
-    for (const std::string& folder : ConfigFolders(environment)) candidates.push_back(folder + "/" + kFileInFolder);
+    for (const std::string& folder : ConfigFolders(environment, systemFolder))
+        candidates.push_back(folder + "/" + kFileInFolder);
     return candidates;
 }
 
-SettingsFiles FindSettingsFiles(const Environment& environment) {
+SettingsFiles FindSettingsFiles(const Environment& environment, const std::string& systemFolder) {
     SettingsFiles files;
     const std::string own = ownCandidate(environment);
     if (!own.empty() && present(own)) files.own = own;
-    for (const std::string& folder : ConfigFolders(environment)) {
+    for (const std::string& folder : ConfigFolders(environment, systemFolder)) {
         const std::string candidate = folder + "/" + kFileInFolder;
         if (present(candidate)) {
             files.school = candidate;
             break;
         }
     }
+    const std::string builtIn = systemFolder + "/" + kFileInFolder;
+    if (present(builtIn)) files.builtIn = builtIn;
     return files;
 }
 
-Settings ReadSettings(const Environment& environment, const CodeVariablePlace& codePlace) {
-    const SettingsFiles files = FindSettingsFiles(environment);
+namespace {
+
+// What a final school file gives holds against every other file and variable.
+void fixSchoolSettings(Settings& settings, const std::string& schoolFile) {
+    settings.schoolFile = schoolFile;
+    for (Setting* setting :
+         {&settings.teacherCodeHash, &settings.referenceFile, &settings.resultsFile, &settings.pupilName})
+        setting->fixed = setting->origin.kind == SettingOrigin::Kind::File;
+}
+
+// The files as the school's rules read them: a final file in the built-in folder first, as
+// $XDG_CONFIG_DIRS cannot be trusted to name it; then the first file of the variable's
+// folders, unless the user has one of their own.
+Settings readSettingsFiles(const SettingsFiles& files) {
     Settings settings;
+    if (!files.builtIn.empty() && files.builtIn != files.school) {
+        ApplySettingsFile(files.builtIn, SettingsFileKind::School, settings);
+        if (settings.isFinal()) {
+            fixSchoolSettings(settings, files.builtIn);
+            // The file the variable names may not undo the lock either.
+            settings.schoolFinal.fixed = files.own.empty();
+            const std::string& other = files.own.empty() ? files.school : files.own;
+            if (!other.empty()) {
+                ApplySettingsFile(other, files.own.empty() ? SettingsFileKind::School : SettingsFileKind::Own,
+                                  settings);
+                settings.file = other;
+            }
+            return settings;
+        }
+        settings = Settings{};
+    }
     // Read even when the user has a file of their own: only the school's file can say that
     // the user's may not change it, and one that cannot be read must not give way to it.
     if (!files.school.empty()) {
         ApplySettingsFile(files.school, SettingsFileKind::School, settings);
-        if (settings.isFinal()) {
-            settings.schoolFile = files.school;
-            for (Setting* setting :
-                 {&settings.teacherCodeHash, &settings.referenceFile, &settings.resultsFile, &settings.pupilName})
-                setting->fixed = setting->origin.kind == SettingOrigin::Kind::File;
-        } else if (!files.own.empty()) {
+        if (settings.isFinal())
+            fixSchoolSettings(settings, files.school);
+        else if (!files.own.empty())
             settings = Settings{};
-        } else {
+        else
             settings.file = files.school;
-        }
     }
     if (!files.own.empty()) {
         ApplySettingsFile(files.own, SettingsFileKind::Own, settings);
         settings.file = files.own;
     }
+    return settings;
+}
+
+}  // namespace
+
+Settings ReadSettings(const Environment& environment, const std::string& systemFolder,
+                      const CodeVariablePlace& codePlace) {
+    Settings settings = readSettingsFiles(FindSettingsFiles(environment, systemFolder));
     takeHomeFolder(settings.referenceFile, environment);
     takeHomeFolder(settings.resultsFile, environment);
     if (const char* pupilName = environment(kPupilNameVariable)) {

@@ -10,3 +10,6 @@ struct SettingsError : std::runtime_error {
     std::string place;
     std::string mend;
 };
+
+// A hash that asks more rounds than kMostCodeHashIterations, given at place.
+SettingsError TooManyRoundsError(const std::string& place);

@@ -9,88 +9,8 @@
 #include "files/secret_wipe.h"
 #include "files/small_file.h"
 #include "settings/setting_keys.h"
-#include "settings/teacher_code.h"
 
 namespace {
-
-// A key's rule: turns the written value into the one kept, or gives the problem and how to
-// mend it (both Dutch) by throwing.
-using ValueRule = std::string (*)(const std::string& value, const std::string& place);
-
-std::string codeValue(const std::string& value, const std::string& place) {
-    std::string code = value;
-    const WipeOnExit wipeCode(code);
-    // The value is never repeated in the message: it is meant to be a secret.
-    if (!TakeTeacherCode(code))
-        throw SettingsError("De leraarscode moet precies vijf letters A-Z zijn.", place,
-                            "Schrijf vijf letters achter \"leraarscode =\", bijvoorbeeld: leraarscode = MOTOR");
-    return TeacherCodeHash(code);
-}
-
-std::string codeHashValue(const std::string& value, const std::string& place) {
-    std::string hash = value;
-    if (!TakeTeacherCodeHash(hash))
-        throw SettingsError(
-            "Achter \"leraarscode-sha256 =\" staat geen hash zoals schroefmaat --code-hash die "
-            "geeft (pbkdf2-sha256:... of 64 tekens 0-9 en a-f).",
-            place, "Schrijf er de regel voor in die schroefmaat --code-hash geeft.");
-    return hash;
-}
-
-std::string pathValue(const std::string& value, const std::string& place) {
-    if (value.empty())
-        throw SettingsError("Achter \"meetbestand =\" staat geen bestand.", place,
-                            "Schrijf de naam of het pad van het meetbestand erachter, of haal de regel weg: "
-                            "dan geldt meetschr.ves in de startmap.");
-    return value;
-}
-
-std::string resultsValue(const std::string& value, const std::string& place) {
-    if (value.empty())
-        throw SettingsError("Achter \"resultaten =\" staat niets.", place,
-                            "Schrijf het pad van het resultatenbestand erachter, of uit om geen resultaten te "
-                            "bewaren; zonder de regel gaan ze naar ~/.local/share/schroefmaat/resultaten.csv.");
-    return value;
-}
-
-std::string finalValue(const std::string& value, const std::string& place) {
-    if (value != Settings::kFinal && value != Settings::kNotFinal)
-        throw SettingsError("Achter \"vastgezet =\" moet ja of nee staan.", place,
-                            "Schrijf vastgezet = ja om de instellingen in dit bestand vast te zetten.");
-    return value;
-}
-
-}  // namespace
-
-std::string PupilNameValue(const std::string& value, const std::string& place) {
-    if (value != kYes && value != kNo)
-        throw SettingsError("Bij leerlingnaam moet ja of nee staan.", place,
-                            "Schrijf ja om de leerling bij les 2 en 3 eerst naar een naam te vragen, of nee (zo "
-                            "is het zonder de instelling): leerlingnaam = ja in het instellingenbestand, "
-                            "SCHROEFMAAT_LEERLINGNAAM: \"ja\" in schroefmaat-config.js.");
-    return value;
-}
-
-namespace {
-
-struct SettingKey {
-    const char* name;
-    Setting Settings::*setting;
-    ValueRule rule;
-};
-
-// Every key of the settings file: one line each.
-constexpr SettingKey kKeys[] = {
-    {kCodeKey, &Settings::teacherCodeHash, codeValue},        {kCodeHashKey, &Settings::teacherCodeHash, codeHashValue},
-    {kReferenceFileKey, &Settings::referenceFile, pathValue}, {kResultsKey, &Settings::resultsFile, resultsValue},
-    {kFinalKey, &Settings::schoolFinal, finalValue},          {kPupilNameKey, &Settings::pupilName, PupilNameValue},
-};
-
-std::string keyList() {
-    std::string list;
-    for (const SettingKey& key : kKeys) list += (list.empty() ? "" : ", ") + std::string(key.name);
-    return list;
-}
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -135,13 +55,13 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
                                 "Schrijf de regel als: naam = waarde, of zet er een # voor als opmerking.");
         const std::string name(trimmed(content.substr(0, equals)));
         const SettingKey* key = nullptr;
-        for (const SettingKey& candidate : kKeys) {
+        for (const SettingKey& candidate : SettingKeys()) {
             if (name == candidate.name) key = &candidate;
         }
         if (key == nullptr)
             // The name is not repeated: a code written in the wrong place would be shown.
             throw SettingsError("Op deze regel staat een onbekende instelling.", place,
-                                "Bekende instellingen zijn: " + keyList() + ". Let op de spelling.");
+                                "Bekende instellingen zijn: " + SettingKeyNames() + ". Let op de spelling.");
         Setting& setting = settings.*(key->setting);
         // The school's word holds; the pupil's lessons go on.
         if (setting.fixed) {

@@ -21,7 +21,3 @@ void ApplySettingsText(const std::string& text, const std::string& fileName, Set
 // byte-order mark or UTF-16 (DecodeFileText) and applies it. Also throws SettingsError for a
 // folder, a file that cannot be read and one larger than kMaxSettingsFileSize.
 void ApplySettingsFile(const std::string& path, SettingsFileKind kind, Settings& settings);
-
-// The rule of the leerlingnaam setting and of SCHROEFMAAT_LEERLINGNAAM (ja or nee): returns
-// the value, or throws SettingsError naming place.
-std::string PupilNameValue(const std::string& value, const std::string& place);

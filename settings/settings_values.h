@@ -25,7 +25,7 @@ inline constexpr const char* kYes = "ja";
 inline constexpr const char* kNo = "nee";
 
 // What the program runs with. A new setting is a field here and one line in the key table
-// of settings_file.cpp.
+// of setting_keys.cpp.
 struct Settings {
     Setting teacherCodeHash{TeacherCodeHash(kDefaultTeacherCode), {}};  // the code's hash only
     // Paths: one without / in front counts from the start folder; ~/ is the home folder.

@@ -6,8 +6,8 @@
 
 #include "display/letter_case.h"
 #include "files/secret_wipe.h"
-#include "settings/pbkdf2.h"
-#include "settings/sha256.h"
+#include "settings/code_crypto.h"
+#include "settings/hex_digits.h"
 #include "settings/system_random.h"
 
 namespace {
@@ -15,13 +15,6 @@ namespace {
 bool isHex(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
-}
-
-std::string bytesOfHex(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
 }
 
 struct StretchedParts {
@@ -34,8 +27,9 @@ bool isDecimal(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
-// The parts of "pbkdf2-sha256:ITERATIONS:SALT:HASH" in small letters, if it is one.
-std::optional<StretchedParts> stretchedParts(const std::string& text) {
+// The parts of "pbkdf2-sha256:ITERATIONS:SALT:HASH" in small letters, if it is one, whatever
+// its rounds (up to eight digits).
+std::optional<StretchedParts> anyStretchedParts(const std::string& text) {
     const std::string prefix = kStretchedCodePrefix;
     if (text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     std::vector<std::string> fields(1);
@@ -51,9 +45,14 @@ std::optional<StretchedParts> stretchedParts(const std::string& text) {
     // Eight digits at most, so the number is read without overflow before its bound.
     if (!isDecimal(rounds) || rounds.size() > 8 || rounds[0] == '0') return std::nullopt;
     if (salt.size() != 2 * kCodeSaltBytes || !isHex(salt) || hash.size() != 64 || !isHex(hash)) return std::nullopt;
-    const auto iterations = static_cast<std::uint32_t>(std::stoul(rounds));
-    if (iterations > kMostCodeHashIterations) return std::nullopt;
-    return StretchedParts{iterations, bytesOfHex(salt), hash};
+    return StretchedParts{static_cast<std::uint32_t>(std::stoul(rounds)), BytesOfHex(salt), hash};
+}
+
+// The same within the bound of the rounds.
+std::optional<StretchedParts> stretchedParts(const std::string& text) {
+    std::optional<StretchedParts> parts = anyStretchedParts(text);
+    if (parts && parts->iterations > kMostCodeHashIterations) return std::nullopt;
+    return parts;
 }
 
 }  // namespace
@@ -66,11 +65,12 @@ bool TakeTeacherCode(std::string& code) {
 std::string TeacherCodeHash(const std::string& capitals) {
     std::string salted = kTeacherCodeSalt + capitals;
     const WipeOnExit wipeSalted(salted);
-    return Sha256Hex(salted);
+    const Sha256Digest digest = Sha256Of(salted);
+    return HexOf(digest.data(), digest.size());
 }
 
 std::string StretchedCodeHash(const std::string& capitals, const std::string& salt, std::uint32_t iterations) {
-    const std::vector<unsigned char> key = Pbkdf2HmacSha256(capitals, salt, iterations, 32);
+    const std::vector<unsigned char> key = Pbkdf2Sha256(capitals, salt, iterations);
     const auto* saltBytes = reinterpret_cast<const unsigned char*>(salt.data());
     return kStretchedCodePrefix + std::to_string(iterations) + ':' + HexOf(saltBytes, salt.size()) + ':' +
            HexOf(key.data(), key.size());
@@ -85,6 +85,17 @@ std::string StretchedCodeHash(const std::string& capitals) {
 bool TakeTeacherCodeHash(std::string& hash) {
     hash = inSmallLetters(hash);
     return (hash.size() == 64 && isHex(hash)) || stretchedParts(hash).has_value();
+}
+
+bool AsksTooManyRounds(const std::string& hash) {
+    const std::string taken = inSmallLetters(hash);
+    const std::optional<StretchedParts> parts = anyStretchedParts(taken);
+    return parts && parts->iterations > kMostCodeHashIterations;
+}
+
+std::uint32_t RoundsOf(const std::string& hash) {
+    const std::optional<StretchedParts> parts = stretchedParts(hash);
+    return parts ? parts->iterations : 0;
 }
 
 CodeHashForm FormOf(const std::string& hash) {

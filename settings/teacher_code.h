@@ -15,11 +15,13 @@ bool TakeTeacherCode(std::string& code);
 //   digits). Each guess costs as many rounds as ITERATIONS.
 inline constexpr const char* kTeacherCodeSalt = "schroefmaat-leraarscode:";
 inline constexpr const char* kStretchedCodePrefix = "pbkdf2-sha256:";
-// About 0.13 s a check on a desktop core (0.22 s in the page): all 26^5 codes cost one
-// core more than two weeks.
-inline constexpr std::uint32_t kCodeHashIterations = 200000;
-// A value's rounds are bounded, so no setting can make the code prompt hang for minutes.
-inline constexpr std::uint32_t kMostCodeHashIterations = 10000000;
+// The rounds of a new hash, and the fewest --check takes without a warning: about 0.1 s a
+// check on a recent core with OpenSSL (0.05 s with Web Crypto), about 0.2 s on a school
+// computer without SHA instructions (bench: code_check_cost, with OpenSSL's use of them
+// masked). What guessing costs is in docs/schools/settings.md.
+inline constexpr std::uint32_t kCodeHashIterations = 600000;
+// The most rounds a setting may ask, so that no code prompt waits over a second.
+inline constexpr std::uint32_t kMostCodeHashIterations = 2500000;
 inline constexpr std::size_t kCodeSaltBytes = 16;
 
 enum class CodeHashForm { Salted, Stretched };
@@ -36,6 +38,12 @@ std::string StretchedCodeHash(const std::string& capitals);
 // A hash as a setting gives it, in either form, hexadecimal digits and the prefix taken in
 // small letters. Turns the text into small letters and tells whether it is one.
 bool TakeTeacherCodeHash(std::string& hash);
+
+// Whether the text is a stretched hash but for its rounds, which are over kMostCodeHashIterations.
+bool AsksTooManyRounds(const std::string& hash);
+
+// The rounds of a stretched hash that TakeTeacherCodeHash took; 0 for a salted one.
+std::uint32_t RoundsOf(const std::string& hash);
 
 // The form of a hash that TakeTeacherCodeHash took.
 CodeHashForm FormOf(const std::string& hash);

@@ -15,15 +15,17 @@ std::string homeOr(const Environment& environment, const char* variable, const c
 
 }  // namespace
 
+const char* const kSystemConfigFolder = SCHROEFMAAT_SYSTEM_CONFIG_DIR;
+
 std::string HomeFolder(const Environment& environment) { return absoluteOrEmpty(environment("HOME")); }
 
 std::string ConfigHome(const Environment& environment) { return homeOr(environment, "XDG_CONFIG_HOME", "/.config"); }
 
 std::string DataHome(const Environment& environment) { return homeOr(environment, "XDG_DATA_HOME", "/.local/share"); }
 
-std::vector<std::string> ConfigFolders(const Environment& environment) {
+std::vector<std::string> ConfigFolders(const Environment& environment, const std::string& systemFolder) {
     const char* value = environment("XDG_CONFIG_DIRS");
-    const std::string folders = value != nullptr && value[0] != '\0' ? value : "/etc/xdg";
+    const std::string folders = value != nullptr ? value : "";
     std::vector<std::string> absolute;
     std::size_t start = 0;
     while (start <= folders.size()) {
@@ -32,5 +34,6 @@ std::vector<std::string> ConfigFolders(const Environment& environment) {
         if (!folder.empty()) absolute.push_back(folder);
         start = end + 1;
     }
+    if (std::find(absolute.begin(), absolute.end(), systemFolder) == absolute.end()) absolute.push_back(systemFolder);
     return absolute;
 }

@@ -13,8 +13,14 @@ std::string HomeFolder(const Environment& environment);
 // $XDG_CONFIG_HOME, else $HOME/.config; empty when neither is known.
 std::string ConfigHome(const Environment& environment);
 
-// The absolute folders of $XDG_CONFIG_DIRS in order, /etc/xdg when it is unset or empty.
-std::vector<std::string> ConfigFolders(const Environment& environment);
+// The folder of the school's settings the program was built to read (the build's
+// SCHROEFMAAT_SYSTEM_CONFIG_DIR, /etc/xdg for a package). It counts whatever
+// $XDG_CONFIG_DIRS says: a pupil can set that variable.
+extern const char* const kSystemConfigFolder;
+
+// The absolute folders of $XDG_CONFIG_DIRS in order, then systemFolder unless it is among
+// them (alone when the variable is unset, empty or names no absolute folder).
+std::vector<std::string> ConfigFolders(const Environment& environment, const std::string& systemFolder);
 
 // $XDG_DATA_HOME, else $HOME/.local/share; empty when neither is known.
 std::string DataHome(const Environment& environment);

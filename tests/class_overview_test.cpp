@@ -9,6 +9,7 @@
 #include "results/class_overview_command.h"
 #include "results/class_overview_page.h"
 #include "results/results_csv.h"
+#include "results/results_place.h"
 #include "results/results_reading.h"
 #include "tests/scratch_folder.h"
 
@@ -90,6 +91,52 @@ TEST(ResultsReading, WhatCannotBeCountedIsNamedAndTheRestCounts) {
         EXPECT_EQ(reading.problems,
                   c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
     }
+}
+
+// A line counts only with what the lessons can give, and in a pupil's own file only as that
+// pupil's: each other line is named with why, and of a file of many only the first few.
+TEST(ResultsReading, ALineCountsOnlyWithWhatALessonGivesAndOnlyAsItsFilesAccount) {
+    const std::string two = ReadingResultsLine(stamp("2026-09-01 10:00:00", "Piet"), {10, 7, 4, 7.4f});
+    const std::string three =
+        MeasuringResultsLine(stamp("2026-09-01 11:00:00", "Piet"),
+                             measured({"24,85", "9,85", "1", "2", "3", "4", "5", "6", "7", "8"}, kAllRight));
+    const auto changed = [](std::string line, const std::string& from, const std::string& to) {
+        return line.replace(line.find(from), from.size(), to);
+    };
+    const struct {
+        std::string line;
+        std::string problem;  // empty: it counts
+    } cases[] = {
+        {two, ""},
+        {three, ""},
+        {changed(two, ";10;7;4;", ";1e308;7;4;"), "DEEL 1 goed \"1e308\" is geen getal van 0 tot en met 10"},
+        {changed(two, ";10;7;4;", ";10;-1;4;"), "DEEL 2 goed \"-1\" is geen getal van 0 tot en met 10"},
+        {changed(two, "\"7,4\"\r", "1e300\r"), "Cijfer \"1e300\" is geen getal van 1 tot en met 10"},
+        {changed(two, "\"7,4\"\r", "0\r"), "Cijfer \"0\" is geen getal van 1 tot en met 10"},
+        {changed(three, ";8;goed;", ";1e999;goed;"),
+         "Invoer 10 \"1e999\" kan niet met de toetsen van les 3 getypt zijn"},
+        {changed(three, ";\"24,85\";\"9,85\";1;", ";\"24,85\";\"9,85\";1e30;"),
+         "Referentie 3 \"1e30\" is geen maat die het meetbestand kan geven"},
+        {changed(three, ";\"24,85\";\"9,85\";1;", ";\"24,85\";\"9,85\";0;"), ""},
+        {changed(two, ";jan;", ";piet;"), "de regel noemt de account \"piet\", het bestand is van jan"},
+        {changed(two, ";pc1;2;", ";pc1;4;"), "geen les 2 of 3"},
+    };
+    for (const auto& c : cases) {
+        const ResultsReading reading = ReadResultsText(ResultsHeader() + c.line, "x.csv", std::string("jan"));
+        EXPECT_EQ(reading.records.size(), c.problem.empty() ? 1u : 0u) << c.line;
+        EXPECT_EQ(reading.problems, c.problem.empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{"x.csv, regel 2: " + c.problem +
+                                                                                 "; de regel telt niet mee."});
+    }
+    // Without an account to belong to (one file the teacher named) any account counts.
+    EXPECT_EQ(ReadResultsText(ResultsHeader() + changed(two, ";jan;", ";piet;"), "x.csv").records.size(), 1u);
+
+    std::string flood = ResultsHeader();
+    for (int i = 0; i < 1000; ++i) flood += ";\r\n";
+    const ResultsReading reading = ReadResultsText(flood + two, "vol.csv");
+    EXPECT_EQ(reading.records.size(), 1u);
+    ASSERT_EQ(reading.problems.size(), static_cast<std::size_t>(kShownProblemsPerFile) + 1);
+    EXPECT_EQ(reading.problems.back(), "vol.csv: en nog 980 regels die niet meetellen.");
 }
 
 TEST(ResultsReading, NumbersAsTheProgramWritesThem) {
@@ -184,12 +231,16 @@ TEST(ClassOverviewPage, EscapesEveryFieldAndProblem) {
 
 class OverviewCommand : public ::testing::Test {
 protected:
+    // Two pupils' files, each of the account the test runs as (only an account's own file
+    // counts), at two computers.
     void SetUp() override {
         fs::create_directory("klas");
-        std::ofstream("klas/resultaten-jan@pc1.csv", std::ios::binary)
-            << ResultsHeader() << ReadingResultsLine(stamp("2026-09-01 10:00:00", "Jan"), {10, 7, 4, 7.4f});
-        std::ofstream("klas/resultaten-piet@pc2.csv", std::ios::binary)
-            << ResultsHeader() << ReadingResultsLine(stamp("2026-09-01 10:05:00", "Piet"), {9, 9, 9, 9.1f});
+        std::ofstream(janFile_, std::ios::binary)
+            << ResultsHeader()
+            << ReadingResultsLine(stamp("2026-09-01 10:00:00", "Jan", account_.c_str()), {10, 7, 4, 7.4f});
+        std::ofstream("klas/" + ClassFileName(account_, "pc2"), std::ios::binary)
+            << ResultsHeader()
+            << ReadingResultsLine(stamp("2026-09-01 10:05:00", "Piet", account_.c_str()), {9, 9, 9, 9.1f});
         std::ofstream("klas/notities.txt") << "geen resultaten\n";
         std::ofstream("klas/lijst.csv") << "Naam;Klas\n";
     }
@@ -197,7 +248,7 @@ protected:
         out_.str("");
         errors_.str("");
         return MakeClassOverview(
-            places, [this](const char* name) { return variable(name); }, out_, errors_);
+            places, [this](const char* name) { return variable(name); }, config_, out_, errors_);
     }
     const char* variable(const char* name) {
         const std::string key = name;
@@ -210,6 +261,8 @@ protected:
     }
 
     WorkingScratchFolder folder_{"schroefmaat-overview"};
+    const std::string account_ = AccountName();
+    const std::string janFile_ = "klas/" + ClassFileName(account_, "pc1");
     std::string config_ = (fs::current_path() / "config").string();
     std::ostringstream out_;
     std::ostringstream errors_;
@@ -217,17 +270,16 @@ protected:
 
 TEST_F(OverviewCommand, ReadsAFolderOrFilesAndSaysWhereThePageIs) {
     ::mkfifo("klas/pijp.csv", 0600);
-    EXPECT_EQ(run({"klas", "klas/resultaten-jan@pc1.csv", "weg.csv"}), 0);
+    EXPECT_EQ(run({"klas", janFile_}), 0);
     const std::string here = fs::current_path().string();
     EXPECT_EQ(out_.str(), "Klasoverzicht (2 resultaten): " + here + "/klasoverzicht.html\nAlle regels samen: " + here +
                               "/klasoverzicht.csv\nVoor het rekenblad: " + here + "/klasoverzicht.xlsx\n");
     EXPECT_EQ(errors_.str(),
               "schroefmaat: klas/lijst.csv: de eerste regel is niet de kop van een resultatenbestand van schroefmaat; "
               "het bestand telt niet mee.\n"
-              "schroefmaat: klas/pijp.csv: het is geen gewoon bestand; het bestand telt niet mee.\n"
-              "schroefmaat: weg.csv: het bestand bestaat niet; het bestand telt niet mee.\n");
+              "schroefmaat: klas/pijp.csv: het is geen gewoon bestand; het bestand telt niet mee.\n");
     const std::string page = contents("klasoverzicht.html");
-    EXPECT_NE(page.find("2 resultaten uit 6 bestanden (1 dubbel, eenmaal geteld)"), std::string::npos);
+    EXPECT_NE(page.find("2 resultaten uit 5 bestanden (1 dubbel, eenmaal geteld)"), std::string::npos);
     // Named after the class folder read; the workbook is a zip file, made whole.
     EXPECT_NE(page.find("<h1>Klasoverzicht schroefmaat: klas</h1>"), std::string::npos);
     EXPECT_EQ(contents("klasoverzicht.xlsx").substr(0, 4), "PK\x03\x04");
@@ -257,4 +309,50 @@ TEST_F(OverviewCommand, WithoutArgumentsReadsTheConfiguredPlace) {
     std::ofstream("config/schroefmaat/schroefmaat.conf") << "resultaten = uit\n";
     EXPECT_EQ(run({}), 2);
     EXPECT_NE(errors_.str().find("geef de bestanden of mappen op"), std::string::npos);
+}
+
+// A class file counts only as its account's own: a file at another account's name, one with
+// a second name, and in a folder any file's lines of another account than its owner are
+// named and left out. What cannot be read leaves the overview incomplete: status 1.
+TEST_F(OverviewCommand, CountsOnlyWhatIsAPupilsOwnAndSaysWhatItCouldNotRead) {
+    const std::string other = account_ == "piet" ? "klaas" : "piet";
+    std::ofstream("klas/" + ClassFileName(other, "pc3"), std::ios::binary)
+        << ResultsHeader() << ReadingResultsLine(stamp("2026-09-02 10:00:00", "Vals", other.c_str()), {10, 10, 10, 10});
+    std::ofstream("klas/anders.csv", std::ios::binary)
+        << ResultsHeader() << ReadingResultsLine(stamp("2026-09-02 11:00:00", "Ook vals", other.c_str()), {9, 9, 9, 9});
+    fs::create_directory("kopie");
+    fs::create_hard_link(janFile_, "kopie/" + ClassFileName(account_, "pc1"));
+    EXPECT_EQ(run({"klas", "kopie"}), 0);
+    const std::string mine = AccountAsInFileName(account_);
+    for (const std::string& said :
+         {"klas/" + ClassFileName(other, "pc3") + ": het bestand is van de account " + mine + ", niet van " + other +
+              "; het bestand telt niet mee.",
+          "klas/anders.csv, regel 2: de regel noemt de account \"" + other + "\", het bestand is van " + mine +
+              "; de regel telt niet mee.",
+          "kopie/" + ClassFileName(account_, "pc1") + ": het bestand heeft 2 namen (een harde koppeling)"}) {
+        EXPECT_NE(errors_.str().find(said), std::string::npos) << said << "\n" << errors_.str();
+        EXPECT_NE(contents("klasoverzicht.html").find(HtmlEscaped(said)), std::string::npos) << said;
+    }
+    EXPECT_EQ(contents("klasoverzicht.html").find("Vals"), std::string::npos);
+    EXPECT_EQ(ReadResultsText(contents("klasoverzicht.csv"), "samen").records.size(), 1u);  // Piet's; Jan's is linked
+
+    EXPECT_EQ(run({"klas", "weg.csv"}), 1);
+    EXPECT_NE(errors_.str().find("schroefmaat: weg.csv: het bestand bestaat niet; het bestand telt niet mee.\n"),
+              std::string::npos);
+    EXPECT_NE(errors_.str().find("niet alles kon gelezen worden"), std::string::npos);
+    EXPECT_TRUE(fs::exists("klasoverzicht.html"));
+}
+
+// A mean that rounds to zero is 0, never -0.
+TEST(ClassOverviewPage, AMeanThatRoundsToZeroHasNoSign) {
+    const std::string file =
+        ResultsHeader() +
+        MeasuringResultsLine(stamp("2026-09-01 10:00:00", "Piet"),
+                             measured({"24,85", "9,85", "1", "2", "3", "4", "5", "6", "7", "8"}, kAllRight));
+    ResultsReading reading = ReadResultsText(file, "x.csv");
+    ClassOverview overview = BuildClassOverview({reading});
+    overview.lessonThree[0].deviations = {-0.0001};
+    const std::string page = ClassOverviewPage(overview, "nu");
+    EXPECT_EQ(page.find("-0,000"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"n\">0,000</td>"), std::string::npos);
 }

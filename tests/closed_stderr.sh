@@ -24,7 +24,7 @@ if [ $status -eq 1 ]; then echo "PASS: the program without a display"; else echo
 
 # No reference file: the report goes to standard error, a key leads back to the menu, and
 # choice 4 ends with status 0.
-(cd "$work" && printf 'keys "3"\nkeys "x"\nkeys "4"\n' | "$replay" >"$work/out" 2>&5)
+(cd "$work" && printf 'keys "3"\nkeys "x"\nkeys "4"\n' | "$replay" --system-config "$work/config" >"$work/out" 2>&5)
 status=$?
 if [ $status -eq 0 ] && grep -qx "exit 0" "$work/out"; then
   echo "PASS: the replay driver through the file report"

@@ -60,7 +60,7 @@ TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {
 }
 
 TEST(CommandLine, UsageFitsAnEightyColumnTerminal) {
-    const std::string usage = kUsage;
+    const std::string usage = Usage();
     std::size_t start = 0;
     for (auto end = usage.find('\n'); end != std::string::npos; start = end + 1, end = usage.find('\n', start))
         EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);

@@ -93,8 +93,28 @@ TEST_F(LessonResults, AnUnwritableResultsFileIsSeenWhereTheCodeIsAsked) {
         expected.replace(21 * 81 + 1, note.size(), note);
         EXPECT_EQ(seen[2 * run + 1], expected);
     }
-    EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in map: het is een map.\n");
+    EXPECT_EQ(errors.str(), "schroefmaat: Resultaat NIET bewaard in map: het is een map.\n");
     EXPECT_TRUE(fs::is_empty("map"));
+}
+
+// A line the class folder refused but the account's own file kept: the note says both, and
+// a long reason is cut before where the line went.
+TEST_F(LessonResults, ALineKeptApartIsSaidSoWhereTheCodeIsAsked) {
+    const struct {
+        LineNotKept notKept;
+        std::string note;
+    } cases[] = {
+        {{"het bestand is van een ander", true},
+         "Resultaat NIET bewaard: het bestand is van een ander. Wel in eigen map."},
+        {{std::string(100, 'x'), true}, "Resultaat NIET bewaard: " + std::string(35, 'x') + ". Wel in eigen map."},
+        {{"het is een map", false}, "Resultaat NIET bewaard: het is een map."},
+    };
+    for (const auto& c : cases) {
+        const auto seen = outputMenusSeen(
+            CsvResultsReports(fixedStamp, [&](const std::string&) -> std::optional<LineNotKept> { return c.notKept; }));
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[1].substr(21 * 81 + 1, 79), c.note + std::string(79 - c.note.size(), ' ')) << seen[1];
+    }
 }
 
 TEST_F(LessonResults, EachRunOfTheLessonLeavesOneLine) {

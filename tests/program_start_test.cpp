@@ -24,7 +24,7 @@ struct StartOver {
                 const auto found = variables.find(name);
                 return found == variables.end() ? nullptr : found->second.c_str();
             },
-            CodeInEnvironment(), "schroefmaat-test", errors);
+            scratch.path().string(), CodeInEnvironment(), "schroefmaat-test", errors);
     }
     ScratchFolder scratch{"schroefmaat-start"};
     std::map<std::string, std::string> variables;
@@ -65,4 +65,18 @@ TEST(ProgramStart, ResultsGoWhereTheSettingsSayOrToTheFrontEndsOwnPlace) {
         EXPECT_EQ(start.resultsPlace(byDefault).path, c.path) << c.settingsText;
         EXPECT_EQ(start.resultsPlace({}).path, c.path == byDefault.path ? "" : c.path) << c.settingsText;
     }
+}
+
+// A pupil's own settings cannot turn off or move the results a school's fixed file places.
+TEST(ProgramStart, ASchoolsFixedResultsPlaceOutranksThePupilsOwn) {
+    StartOver over("vastgezet = ja\nresultaten = /srv/klas/\n");
+    const std::filesystem::path own = over.scratch.path() / "eigen";
+    std::filesystem::create_directories(own / "schroefmaat");
+    std::ofstream(own / "schroefmaat" / "schroefmaat.conf") << "resultaten = uit\n";
+    over.variables["XDG_CONFIG_HOME"] = own.string();
+    const ProgramStart start = over.start();
+    ASSERT_EQ(start.invalid(), nullptr) << over.errors.str();
+    const ResultsPlace place = start.resultsPlace({"/data/r.csv", true});
+    EXPECT_EQ(place.path, "/srv/klas/");
+    EXPECT_TRUE(place.classFolder);
 }

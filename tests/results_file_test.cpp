@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -59,6 +60,11 @@ const std::string kLine =
 
 ResultsPlace fileAt(const std::string& path) { return {path, false, false}; }
 
+std::optional<std::string> reasonOf(const std::optional<LineNotKept>& notKept) {
+    if (!notKept) return std::nullopt;
+    return notKept->reason;
+}
+
 }  // namespace
 
 TEST_F(ResultsFileTest, TheHeaderGoesOnlyIntoAnEmptyFileAndLinesAreAppended) {
@@ -87,7 +93,7 @@ TEST_F(ResultsFileTest, AFileWithAnotherHeaderIsLeftAndTheLinesGoBesideIt) {
 
     write(path("lijst"), "Naam;Klas\r\n");
     write(path("lijst-2"), "Naam;Klas\r\n");
-    EXPECT_EQ(ResultsFile(fileAt(path("lijst")), RealTimeWait(2), errors).append(kLine),
+    EXPECT_EQ(reasonOf(ResultsFile(fileAt(path("lijst")), RealTimeWait(2), errors).append(kLine)),
               "het begint met een andere kop dan die van schroefmaat");
     EXPECT_EQ(contentsOf(path("lijst")), "Naam;Klas\r\n");
     EXPECT_EQ(contentsOf(path("lijst-2")), "Naam;Klas\r\n");
@@ -132,9 +138,9 @@ TEST_F(ResultsFileTest, ABadPlaceIsReportedOnceAndTouchesNothing) {
         std::ostringstream errors;
         ResultsFile file(fileAt(c.place), RealTimeWait(2), errors);
         EXPECT_EQ(ResultsFileProblem(fileAt(c.place)), c.reason) << c.place;
-        EXPECT_EQ(file.append(kLine), c.reason);
+        EXPECT_EQ(reasonOf(file.append(kLine)), c.reason);
         file.append(kLine);
-        EXPECT_EQ(errors.str(), "schroefmaat: resultaten niet bewaard in " + c.place + ": " + c.reason + ".\n");
+        EXPECT_EQ(errors.str(), "schroefmaat: Resultaat NIET bewaard in " + c.place + ": " + c.reason + ".\n");
     }
     EXPECT_EQ(contentsOf(path("ander.txt")), "van iemand anders\n");
     EXPECT_FALSE(fs::exists(path("nieuw.txt")));
@@ -157,7 +163,7 @@ TEST_F(ResultsFileTest, AFileOrFolderThatCannotBeWrittenIsRefused) {
             ResultsFile file(fileAt(place), RealTimeWait(2), errors);
             const bool seen = ResultsFileProblem(fileAt(place)) == "geen toestemming om er te schrijven";
             file.append(kLine);
-            return seen && errors.str() == "schroefmaat: resultaten niet bewaard in " + place +
+            return seen && errors.str() == "schroefmaat: Resultaat NIET bewaard in " + place +
                                                ": geen toestemming om er te schrijven.\n"
                        ? 0
                        : 1;
@@ -182,8 +188,8 @@ TEST_F(ResultsFileTest, AFullDiskIsReportedAndTheNextLineStartsAfresh) {
         ResultsFile results(fileAt(file), RealTimeWait(2), errors);
         results.append(kLine);
         results.append(kLine);
-        return errors.str() == "schroefmaat: resultaten niet bewaard in " + file + ": het bestand is te groot.\n" ? 0
-                                                                                                                  : 1;
+        return errors.str() == "schroefmaat: Resultaat NIET bewaard in " + file + ": het bestand is te groot.\n" ? 0
+                                                                                                                 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(limit));
@@ -316,4 +322,73 @@ TEST(ClassFileName, NamesAccountAndComputerAndNeverAPath) {
         {"", "", "resultaten-onbekend@onbekend.csv"},
     };
     for (const auto& [account, computer, name] : cases) EXPECT_EQ(ClassFileName(account, computer), name) << name;
+}
+
+// In a class folder another pupil may have put something at this account's name first: only
+// the account's own regular file of one name, which nobody else may write, takes a line.
+// Anything else is refused, and the line goes to the account's own file instead.
+TEST_F(ResultsFileTest, AClassFolderFileThatIsNotThisAccountsAloneIsRefusedAndTheLineKeptApart) {
+    const std::string name = ClassFileName(AccountName(), ComputerName());
+    struct Case {
+        std::string what;
+        std::function<void(const std::string& at)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"open to all",
+         [&](const std::string& at) {
+             write(at, "");
+             fs::permissions(at, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+         },
+         "anderen kunnen erin schrijven"},
+        {"a hard link",
+         [&](const std::string& at) {
+             write(at + ".ander", ResultsHeader());
+             fs::create_hard_link(at + ".ander", at);
+         },
+         "het bestand heeft meer namen"},
+        {"a symlink", [&](const std::string& at) { fs::create_symlink(path("elders.csv"), at); },
+         "het is een symbolische koppeling"},
+        {"a folder", [&](const std::string& at) { fs::create_directory(at); }, "het is een map"},
+        {"a FIFO", [&](const std::string& at) { ::mkfifo(at.c_str(), 0666); }, "het is geen gewoon bestand"},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = path(c.what);
+        fs::create_directory(folder);
+        c.make(folder + "/" + name);
+        std::ostringstream errors;
+        const std::string own = path(c.what + " eigen/schroefmaat/resultaten.csv");
+        ResultsFile file({folder, false, true}, RealTimeWait(2), errors, {own, true, false});
+        const auto notKept = file.append(kLine);
+        ASSERT_TRUE(notKept) << c.what;
+        EXPECT_EQ(notKept->reason, c.reason) << c.what;
+        EXPECT_TRUE(notKept->keptInOwnFile) << c.what;
+        EXPECT_EQ(contentsOf(own), ResultsHeader() + kLine) << c.what;
+        EXPECT_EQ(errors.str(), "schroefmaat: Resultaat NIET bewaard in " + folder + "/" + name + ": " + c.reason +
+                                    "; wel in " + own + ".\n");
+        EXPECT_FALSE(fs::exists(path("elders.csv")));
+    }
+    EXPECT_EQ(contentsOf(path("a hard link/" + name + ".ander")), ResultsHeader());
+
+    // With nowhere of its own, the line is lost and the note says so.
+    fs::create_directory(path("zonder"));
+    fs::create_directory(path("zonder/" + name));
+    std::ostringstream errors;
+    const auto notKept = ResultsFile({path("zonder"), false, true}, RealTimeWait(2), errors).append(kLine);
+    ASSERT_TRUE(notKept);
+    EXPECT_FALSE(notKept->keptInOwnFile);
+}
+
+// --check sees beforehand what the first line would find at this account's name.
+TEST_F(ResultsFileTest, TheCheckSeesWhatStandsAtThisAccountsNameInAClassFolder) {
+    fs::create_directory(path("klas"));
+    const ResultsPlace place{path("klas"), false, true};
+    EXPECT_EQ(ResultsFileProblem(place), std::nullopt);
+    const std::string own = path("klas/" + ClassFileName(AccountName(), ComputerName()));
+    write(own, "");
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+    EXPECT_EQ(ResultsFileProblem(place), "anderen kunnen erin schrijven");
+    fs::remove(own);
+    fs::create_directory(own);
+    EXPECT_EQ(ResultsFileProblem(place), "het is een map");
 }

@@ -16,7 +16,7 @@ Environment environmentOf(const std::map<std::string, std::string>& variables) {
 
 }  // namespace
 
-TEST(XdgFolders, AnUnsetEmptyOrRelativeVariableIsIgnored) {
+TEST(XdgFolders, AnUnsetEmptyOrRelativeVariableIsIgnoredAndTheSystemFolderAlwaysCounts) {
     struct Case {
         std::map<std::string, std::string> variables;
         std::string configHome;
@@ -38,16 +38,17 @@ TEST(XdgFolders, AnUnsetEmptyOrRelativeVariableIsIgnored) {
           {"XDG_CONFIG_DIRS", "etc:/a::/b"},
           {"XDG_DATA_HOME", "relatief/pad"}},
          "/home/jan/.config",
-         {"/a", "/b"},
+         {"/a", "/b", "/etc/xdg"},
          "/home/jan/.local/share"},
-        {{{"XDG_CONFIG_DIRS", "relatief"}}, "", {}, ""},
+        {{{"XDG_CONFIG_DIRS", "relatief"}}, "", {"/etc/xdg"}, ""},
+        {{{"XDG_CONFIG_DIRS", "/a:/etc/xdg:/b"}}, "", {"/a", "/etc/xdg", "/b"}, ""},
         {{{"HOME", "thuis"}}, "", {"/etc/xdg"}, ""},
     };
     for (const Case& c : cases) {
         const Environment environment = environmentOf(c.variables);
         const std::string label = testing::PrintToString(c.variables);
         EXPECT_EQ(ConfigHome(environment), c.configHome) << label;
-        EXPECT_EQ(ConfigFolders(environment), c.configFolders) << label;
+        EXPECT_EQ(ConfigFolders(environment, "/etc/xdg"), c.configFolders) << label;
         EXPECT_EQ(DataHome(environment), c.dataHome) << label;
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/teacher_code.h"
+#include "settings/xdg_folders.h"
 #include "tests/scratch_folder.h"
 
 namespace {
@@ -139,6 +141,9 @@ class SettingsFolder : public testing::Test {
 protected:
     std::string path(const std::string& relative) const { return (folder_ / relative).string(); }
 
+    // The folder the program was built to read, here one of the test's own.
+    std::string systemFolder() const { return path("system"); }
+
     std::string write(const std::string& relative, const std::string& text) const {
         std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
         std::ofstream(path(relative), std::ios::binary) << text;
@@ -156,15 +161,19 @@ protected:
         return "accepted";
     }
 
+    // Unless a test names them, the system's settings folders are an empty one of the
+    // scratch folder's: no test reads the computer's own (/etc/xdg).
     Environment environment() const {
         return [this](const char* name) -> const char* {
             const auto found = variables_.find(name);
+            if (found == variables_.end() && std::string(name) == "XDG_CONFIG_DIRS") return noSystemFolder_.c_str();
             return found == variables_.end() ? nullptr : found->second.c_str();
         };
     }
 
     ScratchFolder scratch_{"schroefmaat-settings"};
     const std::filesystem::path folder_ = scratch_.path();
+    const std::string noSystemFolder_ = (folder_ / "geen-systeemmap").string();
     std::map<std::string, std::string> variables_;
 };
 
@@ -201,21 +210,21 @@ TEST_F(SettingsFolder, TheUsersFileComesFirstThenTheFirstSystemFolderThatHasOne)
     variables_ = {{"HOME", path("home")},
                   {"XDG_CONFIG_DIRS", "relatief:" + path("etc1") + ":" + path("etc2") + ":" + path("etc3")}};
     write("etc3/schroefmaat/schroefmaat.conf", "leraarscode = MOERS\n");
-    EXPECT_EQ(FindSettingsFiles(environment()).school, system);
-    EXPECT_EQ(FindSettingsFiles(environment()).own, "");
-    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
-    EXPECT_EQ(ReadSettings(environment()).file, system);
+    EXPECT_EQ(FindSettingsFiles(environment(), systemFolder()).school, system);
+    EXPECT_EQ(FindSettingsFiles(environment(), systemFolder()).own, "");
+    EXPECT_EQ(ReadSettings(environment(), systemFolder()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(ReadSettings(environment(), systemFolder()).file, system);
 
     const std::string user = write("home/.config/schroefmaat/schroefmaat.conf", "meetbestand = eigen.ves\n");
-    EXPECT_EQ(FindSettingsFiles(environment()).own, user);
-    const Settings settings = ReadSettings(environment());
+    EXPECT_EQ(FindSettingsFiles(environment(), systemFolder()).own, user);
+    const Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.file, user);
     EXPECT_EQ(settings.schoolFile, "");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL")) << "the files are not merged";
     EXPECT_EQ(settings.referenceFile.value, "eigen.ves");
 
     variables_["XDG_CONFIG_HOME"] = path("config");
-    EXPECT_EQ(FindSettingsFiles(environment()).own, "");
+    EXPECT_EQ(FindSettingsFiles(environment(), systemFolder()).own, "");
 }
 
 // The school's file with "vastgezet = ja": what it gives holds against the pupil's own file
@@ -231,7 +240,7 @@ TEST_F(SettingsFolder, AFinalSchoolFileHoldsAgainstThePupilsFileAndVariables) {
                   {"XDG_CONFIG_DIRS", path("etc")},
                   {"SCHROEFMAAT_CODE", "BOUTS"},
                   {"SCHROEFMAAT_CODE_SHA256", "geen hash"}};
-    const Settings settings = ReadSettings(environment());
+    const Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.schoolFile, school);
     EXPECT_EQ(settings.file, own);
     EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
@@ -252,7 +261,7 @@ TEST_F(SettingsFolder, AFinalSchoolFileHoldsAgainstThePupilsFileAndVariables) {
     write("etc/schroefmaat/schroefmaat.conf", "vastgezet = nee\nleraarscode-sha256 = " + kMeetsHash + "\n");
     write("config/schroefmaat/schroefmaat.conf", "resultaten = uit\n");
     variables_.erase("SCHROEFMAAT_CODE_SHA256");
-    const Settings open = ReadSettings(environment());
+    const Settings open = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(open.schoolFile, "");
     EXPECT_EQ(open.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
     EXPECT_EQ(open.resultsFile.value, "uit");
@@ -266,7 +275,7 @@ TEST_F(SettingsFolder, CheckSaysWhatTheSchoolFixedAndWhatWasIgnored) {
     const std::string own = write("config/schroefmaat/schroefmaat.conf", "leraarscode = EIGEN\nresultaten = uit\n");
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}, {"SCHROEFMAAT_CODE", "BOUTS"}};
     std::ostringstream out;
-    EXPECT_EQ(CheckSettings(environment(), out), 0) << "an ignored setting stops nothing";
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 0) << "an ignored setting stops nothing";
     const std::string report = out.str();
     for (const std::string& line : std::vector<std::string>{
              "Instellingenbestand van de school: " + school + "\n",
@@ -285,14 +294,14 @@ TEST_F(SettingsFolder, CheckSaysWhatTheSchoolFixedAndWhatWasIgnored) {
 // page's config sets it) unless the school fixed it, and nothing but ja or nee.
 TEST_F(SettingsFolder, ThePupilNameSettingTakesJaOrNeeAndHoldsWhenTheSchoolFixedIt) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
-    EXPECT_FALSE(ReadSettings(environment()).asksPupilName()) << "off by default: it is personal data";
+    EXPECT_FALSE(ReadSettings(environment(), systemFolder()).asksPupilName()) << "off by default: it is personal data";
     write("config/schroefmaat/schroefmaat.conf", "leerlingnaam = ja\n");
-    EXPECT_TRUE(ReadSettings(environment()).asksPupilName());
+    EXPECT_TRUE(ReadSettings(environment(), systemFolder()).asksPupilName());
     variables_["SCHROEFMAAT_LEERLINGNAAM"] = "nee";
-    EXPECT_FALSE(ReadSettings(environment()).asksPupilName());
+    EXPECT_FALSE(ReadSettings(environment(), systemFolder()).asksPupilName());
 
     write("etc/schroefmaat/schroefmaat.conf", "vastgezet = ja\nleerlingnaam = ja\n");
-    const Settings fixed = ReadSettings(environment());
+    const Settings fixed = ReadSettings(environment(), systemFolder());
     EXPECT_TRUE(fixed.asksPupilName());
     ASSERT_EQ(fixed.ignored.size(), 2u) << "the pupil's own file and the variable";
     EXPECT_EQ(fixed.ignored[0].key, "leerlingnaam");
@@ -301,7 +310,7 @@ TEST_F(SettingsFolder, ThePupilNameSettingTakesJaOrNeeAndHoldsWhenTheSchoolFixed
     variables_["SCHROEFMAAT_LEERLINGNAAM"] = "misschien";
     write("etc/schroefmaat/schroefmaat.conf", "leerlingnaam = nee\n");
     try {
-        ReadSettings(environment());
+        ReadSettings(environment(), systemFolder());
         ADD_FAILURE() << "accepted";
     } catch (const SettingsError& e) {
         EXPECT_EQ(e.problem, "Bij leerlingnaam moet ja of nee staan.");
@@ -313,7 +322,7 @@ TEST_F(SettingsFolder, OnlyTheSchoolMakesSettingsFinalAndItsFileMustBeReadable) 
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     const auto problem = [this] {
         try {
-            ReadSettings(environment());
+            ReadSettings(environment(), systemFolder());
         } catch (const SettingsError& e) {
             return e.problem + " @ " + e.place;
         }
@@ -331,9 +340,89 @@ TEST_F(SettingsFolder, OnlyTheSchoolMakesSettingsFinalAndItsFileMustBeReadable) 
     EXPECT_TRUE(contains(problem(), "een map. @ " + path("etc/schroefmaat/schroefmaat.conf"))) << problem();
 }
 
+// A pupil's login can set XDG_CONFIG_DIRS (in ~/.profile, say): whatever it says, the
+// school's final file in the folder the program was built to read holds; the folders the
+// variable names are read too, for what the school left open.
+TEST_F(SettingsFolder, TheBuiltInSchoolFileHoldsWhateverXdgConfigDirsSays) {
+    const std::string school =
+        write("system/schroefmaat/schroefmaat.conf", "vastgezet = ja\nleraarscode-sha256 = " + kMeetsHash + "\n");
+    const std::string pupils =
+        write("pupil/schroefmaat/schroefmaat.conf", "leraarscode = BOUTS\nmeetbestand = eigen.ves\nvastgezet = nee\n");
+    const struct {
+        const char* label;
+        std::optional<std::string> dirs;
+        bool readsThePupilsFile;
+    } cases[] = {
+        {"unset", std::nullopt, false},
+        {"empty", "", false},
+        {"relative", "pupil", false},
+        {"colon", ":", false},
+        {"nonexistent", "/nonexistent", false},
+        {"the pupil's folder", path("pupil"), true},
+        {"the pupil's folder, then the system's", path("pupil") + ":" + systemFolder(), true},
+    };
+    for (const auto& c : cases) {
+        variables_ = {{"HOME", path("home")}};
+        if (c.dirs) variables_["XDG_CONFIG_DIRS"] = *c.dirs;
+        const Settings settings = ReadSettings(environment(), systemFolder());
+        EXPECT_EQ(settings.schoolFile, school) << c.label;
+        EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash) << c.label;
+        EXPECT_TRUE(settings.teacherCodeHash.fixed) << c.label;
+        EXPECT_TRUE(settings.isFinal()) << c.label;
+        EXPECT_EQ(settings.file, c.readsThePupilsFile ? pupils : "") << c.label;
+        EXPECT_EQ(settings.referenceFile.value, c.readsThePupilsFile ? "eigen.ves" : "meetschr.ves") << c.label;
+        EXPECT_EQ(settings.ignored.size(), c.readsThePupilsFile ? 2u : 0u) << c.label << ": the code and the lock";
+    }
+
+    // Without a file there, the variable's folders give the school's file as before.
+    std::filesystem::remove(school);
+    variables_["XDG_CONFIG_DIRS"] = path("pupil");
+    const Settings open = ReadSettings(environment(), systemFolder());
+    EXPECT_EQ(open.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(open.file, pupils);
+    // One that is not final is the last folder of them all.
+    write("system/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
+    EXPECT_EQ(ReadSettings(environment(), systemFolder()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    variables_["XDG_CONFIG_DIRS"] = "/nonexistent";
+    EXPECT_EQ(ReadSettings(environment(), systemFolder()).teacherCodeHash.value, TeacherCodeHash("MOTOR"));
+}
+
+// The program itself reads the folder the build was configured with.
+TEST(SystemConfigFolder, IsTheConfiguredOne) {
+    EXPECT_STREQ(kSystemConfigFolder, SCHROEFMAAT_SYSTEM_CONFIG_DIR);
+    EXPECT_EQ(ConfigFolders([](const char*) -> const char* { return nullptr; }, kSystemConfigFolder),
+              std::vector<std::string>{SCHROEFMAAT_SYSTEM_CONFIG_DIR});
+}
+
+// No setting can make a code prompt wait for seconds: a hash over the bound is refused, with
+// the bound and the way out, in a file and in the variable alike.
+TEST_F(SettingsFolder, AHashOfTooManyRoundsIsRefused) {
+    const std::string hash = StretchedCodeHash("MEETS", std::string(kCodeSaltBytes, 'z'), 1000);
+    const std::string salt(hash, hash.find(':', 14) + 1, 2 * kCodeSaltBytes);
+    const std::string over = "pbkdf2-sha256:" + std::to_string(kMostCodeHashIterations + 1) + ":" + salt + ":" +
+                             hash.substr(hash.rfind(':') + 1);
+    variables_ = {{"XDG_CONFIG_HOME", path("config")}};
+    for (int inVariable = 0; inVariable < 2; ++inVariable) {
+        if (inVariable) {
+            std::filesystem::remove(path("config/schroefmaat/schroefmaat.conf"));
+            variables_["SCHROEFMAAT_CODE_SHA256"] = over;
+        } else {
+            write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + over + "\n");
+        }
+        try {
+            ReadSettings(environment(), systemFolder());
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_TRUE(contains(e.problem, std::to_string(kMostCodeHashIterations) + " rondes")) << e.problem;
+            EXPECT_TRUE(contains(e.mend, "schroefmaat --code-hash")) << e.mend;
+            EXPECT_TRUE(contains(e.place, inVariable ? "SCHROEFMAAT_CODE_SHA256" : "regel 1")) << e.place;
+        }
+    }
+}
+
 TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
-    const Settings settings = ReadSettings(environment());
+    const Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.file, "");
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("KRAAL"));
     EXPECT_EQ(settings.referenceFile.value, "meetschr.ves");
@@ -342,33 +431,33 @@ TEST_F(SettingsFolder, NoFileAnywhereGivesTheDefaults) {
 TEST_F(SettingsFolder, TheVariableWinsButAnInvalidFileStaysInvalid) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE", "bouts"}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = ReadSettings(environment());
+    const Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.teacherCodeHash.value, TeacherCodeHash("BOUTS"));
     EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
     EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE");
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + kMeetsHash + "\n");
-    EXPECT_EQ(ReadSettings(environment()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
+    EXPECT_EQ(ReadSettings(environment(), systemFolder()).teacherCodeHash.value, TeacherCodeHash("BOUTS"));
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscod = MOTOR\n");
-    EXPECT_THROW(ReadSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment(), systemFolder()), SettingsError);
 }
 
 TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"SCHROEFMAAT_CODE_SHA256", inCapitalHex(kMeetsHash)}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = MOTOR\n");
-    const Settings settings = ReadSettings(environment());
+    const Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.teacherCodeHash.value, kMeetsHash);
     EXPECT_EQ(settings.teacherCodeHash.origin.kind, SettingOrigin::Kind::Variable);
     EXPECT_EQ(settings.teacherCodeHash.origin.text(), "de omgevingsvariabele SCHROEFMAAT_CODE_SHA256");
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = "GEHEIM";
-    EXPECT_THROW(ReadSettings(environment()), SettingsError);
+    EXPECT_THROW(ReadSettings(environment(), systemFolder()), SettingsError);
 
     variables_["SCHROEFMAAT_CODE_SHA256"] = kMeetsHash;
     variables_["SCHROEFMAAT_CODE"] = "GEHEI";
     try {
-        ReadSettings(environment());
+        ReadSettings(environment(), systemFolder());
         FAIL() << "accepted";
     } catch (const SettingsError& e) {
         EXPECT_TRUE(contains(e.problem, "twee keer")) << e.problem;
@@ -379,13 +468,13 @@ TEST_F(SettingsFolder, TheHashVariableButNeverBothVariables) {
 TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"HOME", "/home/jan"}};
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~/les 3/maten.ves\nresultaten = ~/klas.csv\n");
-    Settings settings = ReadSettings(environment());
+    Settings settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.referenceFile.value, "/home/jan/les 3/maten.ves");
     EXPECT_EQ(settings.resultsFile.value, "/home/jan/klas.csv");
 
     // Only a leading ~/ is the home folder.
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = ~jan/maten.ves\nresultaten = map/~/r.csv\n");
-    settings = ReadSettings(environment());
+    settings = ReadSettings(environment(), systemFolder());
     EXPECT_EQ(settings.referenceFile.value, "~jan/maten.ves");
     EXPECT_EQ(settings.resultsFile.value, "map/~/r.csv");
 
@@ -394,7 +483,7 @@ TEST_F(SettingsFolder, PathsFromTheHomeFolderAsATeacherWritesThem) {
     for (const char* home : {"", "thuis"}) {
         variables_["HOME"] = home;
         try {
-            ReadSettings(environment());
+            ReadSettings(environment(), systemFolder());
             FAIL() << "accepted with HOME=" << home;
         } catch (const SettingsError& e) {
             EXPECT_TRUE(contains(e.problem, "thuismap")) << e.problem;
@@ -408,7 +497,7 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEI\nmeetbestand = " + sizes + "\n");
     std::ostringstream out;
-    EXPECT_EQ(CheckSettings(environment(), out), 0);
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 0);
     const std::string report = out.str();
     EXPECT_TRUE(
         contains(report, "Leraarscode: eigen code (uit " + path("config") + "/schroefmaat/schroefmaat.conf, regel 1)"))
@@ -428,7 +517,7 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
 
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("weg.ves") + "\n");
     out.str("");
-    EXPECT_EQ(CheckSettings(environment(), out), 1);
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 1);
     EXPECT_TRUE(contains(out.str(), "Leraarscode: standaardcode (standaard)")) << out.str();
     EXPECT_TRUE(contains(out.str(), "Les 3 kan niet beginnen: File not found (het meetbestand staat er niet)"))
         << out.str();
@@ -436,7 +525,7 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     write("nine.ves", "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("nine.ves") + "\n");
     out.str("");
-    EXPECT_EQ(CheckSettings(environment(), out), 1);
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 1);
     EXPECT_TRUE(contains(out.str(), "Input past end of file (het meetbestand houdt op voor de tiende maat)"))
         << out.str();
 
@@ -444,34 +533,42 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     for (const std::string& hash : {kMeetsHash, TeacherCodeHash("KRAAL")}) {
         write("config/schroefmaat/schroefmaat.conf", "leraarscode-sha256 = " + hash + "\n");
         out.str("");
-        CheckSettings(environment(), out);
+        CheckSettings(environment(), systemFolder(), out);
         const bool own = hash == kMeetsHash;
         EXPECT_TRUE(contains(out.str(), own ? "Leraarscode: eigen code (uit " : "Leraarscode: standaardcode (uit "))
             << out.str();
         EXPECT_FALSE(contains(out.str(), hash.substr(0, 8))) << out.str();
     }
 
-    // An own code in an older form is pointed to the stronger one; the stretched form and the
-    // default code are not.
+    // An own code in an older form is pointed to the stronger one, and one stretched in fewer
+    // rounds than recommended is warned of; a fresh stretched hash and the default code are not.
     const std::string stretched = StretchedCodeHash("MEETS", std::string(kCodeSaltBytes, 'z'), 1000);
     const struct {
         std::string line;
         bool toldOfStrongerForm;
-    } forms[] = {{"leraarscode = GEHEI", true},
-                 {"leraarscode-sha256 = " + kMeetsHash, true},
-                 {"leraarscode-sha256 = " + stretched, false},
-                 {"leraarscode-sha256 = " + StretchedCodeHash("KRAAL", std::string(kCodeSaltBytes, 'z'), 1000), false},
-                 {"meetbestand = " + sizes, false}};
+        bool toldOfFewRounds;
+    } forms[] = {
+        {"leraarscode = GEHEI", true, false},
+        {"leraarscode-sha256 = " + kMeetsHash, true, false},
+        {"leraarscode-sha256 = " + stretched, false, true},
+        {"leraarscode-sha256 = " + StretchedCodeHash("MEETS", std::string(kCodeSaltBytes, 'z')), false, false},
+        {"leraarscode-sha256 = " + StretchedCodeHash("KRAAL", std::string(kCodeSaltBytes, 'z'), 1000), false, false},
+        {"meetbestand = " + sizes, false, false}};
     for (const auto& form : forms) {
         write("config/schroefmaat/schroefmaat.conf", form.line + "\n");
         out.str("");
-        CheckSettings(environment(), out);
+        CheckSettings(environment(), systemFolder(), out);
         EXPECT_EQ(contains(out.str(), "sterkere vorm"), form.toldOfStrongerForm) << form.line << "\n" << out.str();
+        EXPECT_EQ(
+            contains(out.str(), "heeft 1000 rondes, minder dan de aanbevolen " + std::to_string(kCodeHashIterations)),
+            form.toldOfFewRounds)
+            << form.line << "\n"
+            << out.str();
     }
 
     write("config/schroefmaat/schroefmaat.conf", "leraarscode = GEHEIMPJE\n");
     out.str("");
-    EXPECT_EQ(CheckSettings(environment(), out), 2);
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 2);
     EXPECT_TRUE(contains(out.str(), "regel 1")) << out.str();
     EXPECT_FALSE(contains(out.str(), "GEHEI")) << out.str();
 }
@@ -507,7 +604,7 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + write("maten.ves", c.file) + "\n");
         std::ostringstream out;
-        EXPECT_EQ(CheckSettings(environment(), out), c.status) << c.file;
+        EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), c.status) << c.file;
         EXPECT_TRUE(contains(out.str(), c.report)) << out.str();
     }
 }
@@ -520,6 +617,9 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     fs::permissions(path("map"), fs::perms::owner_all);
     fs::create_directory(path("klas"));
     fs::permissions(path("klas"), fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directory(path("leraren"));
+    fs::permissions(path("leraren"), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_write |
+                                         fs::perms::others_exec | fs::perms::sticky_bit | fs::perms::set_gid);
     write("gedeeld.csv", "");
     fs::permissions(path("gedeeld.csv"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
@@ -542,7 +642,12 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
                                             ")\n  Daar kan geschreven worden.\n  Andere accounts kunnen in deze map "
                                             "niet schrijven.\n  Voor een klas: geef een map op"},
         {"resultaten = " + path("klas") + "/",
-         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\n"},
+         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\n  Let op: alle accounts "
+         "kunnen de map lezen, dus ook elke leerling de resultaten van de\n  anderen.\n  Voor een klas: geef een map "
+         "op (resultaten = MAP/) waarin iedereen mag schrijven maar\n  alleen de leraren lezen (chgrp leraren MAP; "
+         "chmod 3773 MAP)"},
+        {"resultaten = " + path("leraren") + "/",
+         "  Ook alle accounts kunnen in deze map schrijven, elk in een eigen bestand.\nNaam van"},
         {"resultaten = " + path("weg") + "/", "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = " + path("weg/r.csv"), "  Daar kan niet geschreven worden: de map bestaat niet."},
         {"resultaten = uit", "Resultaten: worden niet bewaard (uit " + conf + ")\n"},
@@ -552,7 +657,7 @@ TEST_F(SettingsFolder, CheckSaysWhereResultsGoAndWhetherThatCanBeWritten) {
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + sizes + "\n" + c.line + "\n");
         std::ostringstream out;
-        EXPECT_EQ(CheckSettings(environment(), out), 0) << c.line;
+        EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 0) << c.line;
         EXPECT_TRUE(contains(out.str(), c.report)) << out.str();
     }
     EXPECT_FALSE(std::filesystem::exists(path("data")));
@@ -570,7 +675,7 @@ TEST_F(SettingsFolder, CheckShowsControlCharactersInPathsAsQuestionMarks) {
           std::string("bogus\n")}) {
         if (!text.empty()) write(odd + "/schroefmaat/schroefmaat.conf", text);
         std::ostringstream out;
-        CheckSettings(environment(), out);
+        CheckSettings(environment(), systemFolder(), out);
         EXPECT_TRUE(contains(out.str(), "a?[2J???31m")) << out.str();
         EXPECT_EQ(out.str().find_first_of("\x1b\r\x7f\x9b"), std::string::npos) << out.str();
     }
@@ -579,7 +684,7 @@ TEST_F(SettingsFolder, CheckShowsControlCharactersInPathsAsQuestionMarks) {
 TEST_F(SettingsFolder, CheckListsWhereItLookedWhenThereIsNoFile) {
     variables_ = {{"XDG_CONFIG_HOME", path("config")}, {"XDG_CONFIG_DIRS", path("etc")}};
     std::ostringstream out;
-    CheckSettings(environment(), out);
+    CheckSettings(environment(), systemFolder(), out);
     EXPECT_TRUE(contains(out.str(), "Instellingenbestand: geen; gezocht:\n  " + path("config") +
                                         "/schroefmaat/schroefmaat.conf\n  " + path("etc") +
                                         "/schroefmaat/schroefmaat.conf\n"))

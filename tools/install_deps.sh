@@ -4,7 +4,7 @@
 # --test also everything the tests need (tools/run_tests.sh).
 # Usage: install_deps.sh [--package|--test]
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libxlsxwriter-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libssl-dev libxlsxwriter-dev)
 case "${1:-}" in
   "") ;;
   --package)

@@ -5,12 +5,26 @@
 const classOverview = {
   folder: schroefmaatShared.classOverviewFolder,  // class_overview_check.cpp reads it
   files: [],  // { name, bytes }, in the order given
+  refused: [],  // of the files given, those not taken: 'NAME (why)'
 
   async add(fileList) {
-    for (const file of fileList) this.files.push({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+    for (const file of fileList) {
+      // Judged by its size before a byte is read, as the overview judges a file on disk.
+      const limit = schroefmaatShared.resultsFileMaxBytes;
+      if (file.size > limit) {
+        this.refused.push(`${file.name} (groter dan ${limit / 1048576} MiB)`);
+        continue;
+      }
+      try {
+        this.files.push({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+      } catch {
+        this.refused.push(`${file.name} (kan niet gelezen worden)`);
+      }
+    }
     const count = this.files.length;
-    document.getElementById('overview-count').textContent =
-      count === 0 ? '' : count + (count === 1 ? ' bestand' : ' bestanden') + ' erbij gekozen.';
+    const taken = count === 0 ? '' : count + (count === 1 ? ' bestand' : ' bestanden') + ' erbij gekozen.';
+    const refused = this.refused.length === 0 ? '' : ' Niet meegeteld: ' + this.refused.join(', ') + '.';
+    document.getElementById('overview-count').textContent = (taken + refused).trim();
   },
 
   // The page, made of this browser's results and the files given.

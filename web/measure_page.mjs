@@ -3,7 +3,8 @@
 // and of the page's own main thread, while the menu blinks (against a bare 640x200 canvas
 // that blinks one text row at the same rate) and while a lesson page waits (against an
 // empty page); the time from a key to the paint that shows it (against a bare page that
-// paints on a key); one check of the teacher's code in its slow form; and the time from
+// paints on a key); one check of the teacher's code in its slow form, by Web Crypto (against
+// a bare deriveBits) and by the compiled fallback; and the time from
 // navigation to the first picture, cold (a browser profile that has never seen the page) and
 // warm (loaded again, its service worker in place), against a bare page that draws one
 // canvas picture. With --load only the sizes and the load times. Not a test: the figures
@@ -15,6 +16,7 @@ import { gzipSync } from 'node:zlib';
 import { launchBrowser, openPage } from './tests/support/browser.mjs';
 import { pageFolder, singleFilePage, webBuild } from './tests/support/paths.mjs';
 import { serveFolder } from './tests/support/static_server.mjs';
+import { sharedConstants } from './tests/support/shared_constants.mjs';
 
 // Chromium does work of its own now and then (compiling, collecting, a worker's end): each
 // idle figure is the median of a few windows, after the page has settled.
@@ -241,19 +243,22 @@ async function bare(browser, server, name) {
 
 // Milliseconds of one check of the teacher's code in the page, at the rounds the program
 // puts in a new hash. The page checks once at its start whether the published code is in
-// force: its start with a hash of ten times those rounds, against its start with the code
-// itself, gives ten checks.
-const codeRounds = 200000;
-async function codeCheckMs(browser) {
+// force: its start with a hash of the most rounds a setting may ask, against its start with
+// the code itself, gives that check, scaled to the rounds of a new hash. Over 127.0.0.1 the
+// page has Web Crypto; under a host name over plain http it has its compiled PBKDF2 only.
+// The bare anchor: Web Crypto's deriveBits called directly in a page, for the same rounds.
+const codeRounds = sharedConstants.codeHashRounds;
+const mostRounds = sharedConstants.mostCodeHashRounds;
+async function codeCheckMs(browser, url) {
   const salt = Buffer.alloc(16, 7);
-  const stretched = `pbkdf2-sha256:${10 * codeRounds}:${salt.toString('hex')}:${pbkdf2Sync('KRAAL', salt, 10 * codeRounds, 32, 'sha256').toString('hex')}`;
+  const stretched = `pbkdf2-sha256:${mostRounds}:${salt.toString('hex')}:${pbkdf2Sync('KRAAL', salt, mostRounds, 32, 'sha256').toString('hex')}`;
   const startMs = async (setting) => {
     const times = [];
     for (let run = 0; run < 3; ++run) {
       const server = await serveFolder(pageFolder, { 'schroefmaat-config.js': `schroefmaatSettings = { ${setting} };\n` });
       const page = await browser.newPage({ viewport });
       const start = Date.now();
-      await page.goto(server.url + 'index.html');
+      await page.goto(url(server) + 'index.html');
       await page.waitForFunction(() => webPage.waitingForKey, null, { polling: 10 });
       times.push(Date.now() - start);
       await page.close();
@@ -262,13 +267,30 @@ async function codeCheckMs(browser) {
     return times.sort((a, b) => a - b)[1];
   };
   const plain = await startMs('SCHROEFMAAT_CODE: "KRAAL"');
-  return (await startMs(`SCHROEFMAAT_CODE_SHA256: "${stretched}"`) - plain) / 10;
+  return ((await startMs(`SCHROEFMAAT_CODE_SHA256: "${stretched}"`)) - plain) * codeRounds / mostRounds;
+}
+
+async function bareDeriveBitsMs(browser, server) {
+  const page = await bare(browser, server, 'empty.html');
+  const ms = await page.evaluate(async (rounds) => {
+    const key = await crypto.subtle.importKey('raw', new TextEncoder().encode('KRAAL'), 'PBKDF2', false, ['deriveBits']);
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+      const start = performance.now();
+      await crypto.subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: new Uint8Array(16), iterations: rounds }, key, 256);
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b)[2];
+  }, codeRounds);
+  await page.close();
+  return ms;
 }
 
 printSizes();
 const reference = readFileSync(new URL('tests/scenarios/measuring_first_page/meetschr.ves', import.meta.url));
 const server = await serveFolder(pageFolder, { 'meetschr.ves': reference, ...barePages });
-const browser = await launchBrowser();
+// A host name over plain http: no secure context, so no Web Crypto.
+const browser = await launchBrowser(['--host-resolver-rules=MAP schroefmaat.test 127.0.0.1']);
 const rows = [];
 const loadOnly = process.argv.includes('--load');
 try {
@@ -317,7 +339,9 @@ async function idleAndKeys(browser, server, rows) {
   await barePage.close();
   await page.close();
 
-  const check = await codeCheckMs(browser);
+  const check = await codeCheckMs(browser, (served) => served.url);
+  const bareCheck = await bareDeriveBitsMs(browser, server);
+  const compiledCheck = await codeCheckMs(browser, (served) => served.url.replace('127.0.0.1', 'schroefmaat.test'));
 
   const percent = (value) => `${value.toFixed(2)} % of a core`;
   const ms = ({ median, max }) => `${median.toFixed(1)} ms (max ${max.toFixed(1)})`;
@@ -329,8 +353,11 @@ async function idleAndKeys(browser, server, rows) {
     `within +0.3: ${still.all <= empty.all + 0.3 ? 'met' : 'NOT met'} (${(still.all - empty.all >= 0 ? '+' : '') + (still.all - empty.all).toFixed(2)})`]);
   rows.push([`key to paint, median of ${keyPresses}`, ms(pageKeys), 'bare page painting on a key', ms(bareKeys),
     `within 1.5x: ${pageKeys.median <= 1.5 * bareKeys.median ? 'met' : 'NOT met'} (${(pageKeys.median / bareKeys.median).toFixed(2)}x)`]);
-  rows.push([`one check of the teacher's code (${codeRounds} rounds)`, `${check.toFixed(0)} ms`, '', '',
-    `under 500 ms: ${check < 500 ? 'met' : 'NOT met'}`]);
+  rows.push([`one check of the teacher's code, Web Crypto (${codeRounds} rounds)`, `${check.toFixed(0)} ms`,
+    'bare deriveBits, same rounds', `${bareCheck.toFixed(0)} ms`,
+    `within 1.2x: ${check <= 1.2 * bareCheck ? 'met' : 'NOT met'} (${(check / bareCheck).toFixed(2)}x)`]);
+  rows.push([`the same, compiled fallback (plain http under a host name)`, `${compiledCheck.toFixed(0)} ms`, '', '',
+    `under 1 s: ${compiledCheck < 1000 ? 'met' : 'NOT met'}`]);
 }
 console.log(`\nidle: all Chromium processes, the median of ${idleWindows} windows of ${windowSeconds} s, window ${viewport.width}x${viewport.height}:`);
 console.log('| what | the page | against | bare | target |');

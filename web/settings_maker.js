@@ -1,6 +1,8 @@
 // The teacher's panel makes the settings lines from a code typed twice, with the program's
 // own maker (the lines of schroefmaat --code-hash), and offers complete settings files to
 // download. Nothing secret is shown: the code goes into the program and out of the fields.
+// Hashing may wait for the browser's crypto: the program makes them when it can
+// (program_calls.js), and each request is answered by a promise.
 function settingsMakerField(id) {
   return document.getElementById(id);
 }
@@ -16,19 +18,24 @@ function offerDownload(name, text) {
 
 let madeSettingsFile = '';
 let madePageSettingsFile = '';
+// Each { texts: [code, again, reference, results] in the program's memory, final, resolve }.
+const askedSettings = [];
 
-function makeSettings() {
+async function makeSettings() {
   if (!runtimeInitialized) return;
   const code = settingsMakerField('maker-code');
   const again = settingsMakerField('maker-code-again');
-  const typed = [code.value, again.value].map((text) => allocateUTF8(text));
+  const texts = [code.value, again.value, settingsMakerField('maker-reference').value, settingsMakerField('maker-results').value]
+    .map((text) => allocateUTF8(text));
   code.value = '';
   again.value = '';
-  const paths = [settingsMakerField('maker-reference').value, settingsMakerField('maker-results').value]
-    .map((text) => allocateUTF8(text));
-  const made = Boolean(_webMakeSettings(typed[0], typed[1], paths[0], paths[1], settingsMakerField('maker-final').checked,
-    settingsMakerField('maker-pupil-name').checked));
-  typed.concat(paths).forEach((pointer) => _free(pointer));
+  const made = await new Promise((resolve) => {
+    askedSettings.push({
+      texts, final: settingsMakerField('maker-final').checked, pupilName: settingsMakerField('maker-pupil-name').checked, resolve,
+    });
+    programCalls.ask('webMakeAskedSettings');
+  });
+  texts.forEach((pointer) => _free(pointer));
   const fault = settingsMakerField('maker-fault');
   fault.hidden = made;
   fault.textContent = made ? '' : UTF8ToString(_webMadeSettingsRefusal());
@@ -36,6 +43,8 @@ function makeSettings() {
   if (!made) return;
   settingsMakerField('maker-settings-line').textContent = UTF8ToString(_webMadeSettingsLine());
   settingsMakerField('maker-page-line').textContent = UTF8ToString(_webMadePageLine());
+  settingsMakerField('maker-rounds').textContent = 'De hash kost elke controle ' + schroefmaatShared.codeHashRounds +
+    ' rondes PBKDF2 (een instelling mag er hoogstens ' + schroefmaatShared.mostCodeHashRounds + ' vragen).';
   madeSettingsFile = UTF8ToString(_webMadeSettingsFile());
   madePageSettingsFile = UTF8ToString(_webMadePageSettingsFile());
 }

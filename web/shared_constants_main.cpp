@@ -13,7 +13,9 @@
 #include "lesson_measuring/reference_file.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
+#include "results/results_reading.h"
 #include "settings/setting_keys.h"
+#include "settings/teacher_code.h"
 #include "web/class_overview_folder.h"
 #include "web/ended_notes.h"
 #include "web/js_string_literal.h"
@@ -56,10 +58,13 @@ std::string constants() {
     line(out, "  masteryScoreSetting: %s,\n", JsStringLiteral(kMasteryScoreVariable).c_str());
     line(out, "  masteryScorePattern: %s,\n", JsStringLiteral(kMasteryScorePattern).c_str());
     line(out, "  masteryScoreRule: %s,\n", JsStringLiteral(kMasteryScoreRule).c_str());
+    line(out, "  codeHashRounds: %u,\n", kCodeHashIterations);
+    line(out, "  mostCodeHashRounds: %u,\n", kMostCodeHashIterations);
     line(out, "  referenceFileName: %s,\n", JsStringLiteral(kReferenceFileName).c_str());
     line(out, "  settingsFileName: %s,\n", JsStringLiteral(kSettingsFileName).c_str());
     line(out, "  pageSettingsFileName: %s,\n", JsStringLiteral(kPageSettingsFileName).c_str());
     line(out, "  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    line(out, "  resultsFileMaxBytes: %ju,\n", kMaxResultsFileSize);
     line(out, "  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         line(out, "    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status,

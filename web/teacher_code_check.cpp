@@ -13,14 +13,29 @@ std::string& panelCodeHash() {
     return hash;
 }
 
-}  // namespace
-
-void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
+// The formatter would split the JavaScript === and !== into two.
+// clang-format off
+// The oldest text waiting in teacher_code_check.js, or nullptr.
+EM_JS(char*, webNextPanelCode, (), { return panelCodeChecks.length === 0 ? 0 : panelCodeChecks[0].typed; });
+EM_JS(void, webPanelCodeChecked, (int right), {
+    const check = panelCodeChecks.shift();
+    _free(check.typed);
+    check.resolve(right !== 0);
+});
+// clang-format on
 
 // What was typed in the panel; its buffer is wiped.
-extern "C" EMSCRIPTEN_KEEPALIVE bool webTeacherCodeMatches(char* typed) {
+bool matches(char* typed) {
     std::string code(typed);
     WipeSecret(typed, strlen(typed));
     const WipeOnExit wipe(code);
     return !panelCodeHash().empty() && TakeTeacherCode(code) && MatchesTeacherCode(panelCodeHash(), code);
+}
+
+}  // namespace
+
+void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void webCheckPanelCodes() {
+    while (char* typed = webNextPanelCode()) webPanelCodeChecked(matches(typed) ? 1 : 0);
 }

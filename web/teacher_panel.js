@@ -23,9 +23,11 @@ const teacherPanel = {
   },
 
   // A wrong code says so and opens nothing. codeMatches is the program's own check
-  // (teacher_code_check.js).
-  unlock(typed) {
-    const right = this.codeMatches(typed);
+  // (teacher_code_check.js), a promise.
+  async unlock(typed) {
+    const right = await this.codeMatches(typed);
+    // Closed while the code was being checked: it stays locked.
+    if (!this.isOpen()) return;
     this.element('teacher-code-wrong').hidden = right;
     if (!right) return;
     this.unlocked = true;
@@ -103,11 +105,12 @@ document.getElementById('teacher-button').addEventListener('click', (event) => {
   // take the space bar. From the keyboard the focus stays on the button.
   if (event.detail !== 0) webPage.screen().focus({ preventScroll: true });
 });
-document.getElementById('teacher-lock').addEventListener('submit', (event) => {
+document.getElementById('teacher-lock').addEventListener('submit', async (event) => {
   event.preventDefault();
   const field = teacherPanel.element('teacher-code');
-  teacherPanel.unlock(field.value);
+  const typed = field.value;
   field.value = '';
+  await teacherPanel.unlock(typed);
   // The form is gone once the panel opens: the focus goes on into the panel.
   if (teacherPanel.unlocked) teacherPanel.element('teacher-heading').focus();
 });

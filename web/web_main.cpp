@@ -11,13 +11,16 @@
 #include "display/backend/web/web_backend.h"
 #include "results/lesson_outcome.h"
 #include "results/mastery_score.h"
+#include "results/pupil_name.h"
 #include "results/result_sheet.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
 #include "results/results_reports.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "web/handed_reference_file.h"
+#include "web/settings_maker.h"
 #include "web/teacher_code_check.h"
 
 // The page keeps results in the browser's storage (results_store.js); 0 when it could not.
@@ -90,13 +93,30 @@ ProgramEntry entryOf(int argc, char** argv) {
     if (lesson == "1" || lesson == "2" || lesson == "3") entry.onlyLesson = lesson[0] - '0';
     const std::string name = argc > 2 ? argv[2] : "";
     const std::string number = argc > 3 ? argv[3] : "";
-    if (!name.empty()) entry.pupilName = number.empty() ? name : name + " (" + number + ")";
+    entry.pupilName = PlatformPupilName(name, number);
     return entry;
 }
 
+// The panel's calls into the program that may wait for the browser are done here, on the
+// program's own stack, before and after each of its waits (program_calls.js).
+class PageBackend : public WebBackend {
+public:
+    void idle(double maxSeconds) override {
+        pageCalls();
+        WebBackend::idle(maxSeconds);
+        pageCalls();
+    }
+
+private:
+    static void pageCalls() {
+        webCheckPanelCodes();
+        webMakeAskedSettings();
+    }
+};
+
 int main(int argc, char** argv) {
-    const ProgramStart start([](const char* name) { return std::getenv(name); }, kCodeInPageSettings, "schroefmaat",
-                             std::cerr);
+    const ProgramStart start([](const char* name) { return std::getenv(name); }, kSystemConfigFolder,
+                             kCodeInPageSettings, "schroefmaat", std::cerr);
     // The page has no invalid-setting page: its note over the canvas says what is wrong.
     if (const SettingsError* invalid = start.invalid()) {
         announceProgramEnd(2, invalid->what());
@@ -111,15 +131,15 @@ int main(int argc, char** argv) {
     }
     webShowTeacherCode(start.settings().ownTeacherCode());
     KeepPanelCodeHash(start.settings().teacherCodeHash.value);
-    WebBackend backend;
+    PageBackend backend;
     try {
         const std::string header = ResultsHeader();
         const LessonReports results =
             CsvResultsReports([] { return LocalStamp(std::time(nullptr), "", kBrowserComputer); },
-                              [&header](const std::string& line) -> std::optional<std::string> {
+                              [&header](const std::string& line) -> std::optional<LineNotKept> {
                                   offerResultSheet(line);
                                   if (webKeepResultsLine(header.c_str(), line.c_str()) != 0) return std::nullopt;
-                                  return "de opslag van de browser is vol of afgesloten";
+                                  return LineNotKept{"de opslag van de browser is vol of afgesloten"};
                               });
         Display display(backend);
         const int status =

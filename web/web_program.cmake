@@ -28,6 +28,7 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
   ${WEB_DIR}/page_settings.js
+  ${WEB_DIR}/program_calls.js
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
   ${WEB_DIR}/teacher_code_check.js
@@ -119,7 +120,8 @@ endforeach()
 add_executable(schroefmaat-package-config web/package_config_main.cpp)
 target_link_libraries(schroefmaat-package-config PRIVATE schroefmaat_core)
 # One file that node runs as it is.
-target_link_options(schroefmaat-package-config PRIVATE -sENVIRONMENT=node -sSINGLE_FILE)
+# ASYNCIFY: the hash waits for node's Web Crypto, as the page's for the browser's.
+target_link_options(schroefmaat-package-config PRIVATE -sENVIRONMENT=node -sSINGLE_FILE -sASYNCIFY)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h outcome_header)
 string(REGEX MATCH "kDefaultMasteryScore = ([0-9]+);" found "${outcome_header}")
 set(SCORM_MASTERY_SCORE ${CMAKE_MATCH_1})
@@ -144,3 +146,10 @@ add_custom_command(OUTPUT ${SCORM_ZIP} ${CMAKE_BINARY_DIR}/page/schroefmaat-scor
     ${CMAKE_CURRENT_SOURCE_DIR}/docs/meetschr.ves ${CMAKE_CURRENT_SOURCE_DIR}/results/lesson_outcome.h
   VERBATIM)
 add_custom_target(schroefmaat-scorm12 ALL DEPENDS ${SCORM_ZIP})
+
+# The published vectors run against the page's crypto, the browser's (here node's) and the
+# compiled fallback, by web/tests/crypto.test.mjs.
+add_executable(schroefmaat-crypto-vectors web/crypto_vectors_main.cpp)
+target_link_libraries(schroefmaat-crypto-vectors PRIVATE schroefmaat_settings)
+target_link_options(schroefmaat-crypto-vectors PRIVATE -sENVIRONMENT=node -sSINGLE_FILE -sASYNCIFY)
+set_target_properties(schroefmaat-crypto-vectors PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -11,13 +11,15 @@
 #include "results/results_place.h"
 #include "results/results_reports.h"
 #include "settings/settings.h"
+#include "settings/xdg_folders.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/replay_steps.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE] [SCRIPT]\n"
+    std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE|FOLDER/]\n"
+                 "                          [--own-results FILE] [--system-config FOLDER] [SCRIPT]\n"
                  "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     double timeOfDay = -1;
     const char* scriptPath = nullptr;
     const char* resultsPath = nullptr;
+    const char* ownResultsPath = nullptr;
+    // A test names a folder of its own, so the machine's school file never counts.
+    const char* systemFolder = kSystemConfigFolder;
     bool steps = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
@@ -65,15 +70,16 @@ int main(int argc, char** argv) {
             steps = true;
         } else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
             resultsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--own-results") == 0 && i + 1 < argc) {
+            ownResultsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--system-config") == 0 && i + 1 < argc) {
+            systemFolder = argv[++i];
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
             return usage();
         }
     }
-    // The program's own settings; an invalid one is shown on its page, as the program does.
-    const Environment environment = [](const char* name) { return std::getenv(name); };
-    const ProgramStart start(environment, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
     std::ifstream script;
     if (scriptPath != nullptr) {
         script.open(scriptPath);
@@ -85,14 +91,19 @@ int main(int argc, char** argv) {
     std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(script) : std::cin;
     if (steps) return printSteps(in, std::cout, std::cerr);
 
+    // The program's own settings; an invalid one is shown on its page, as the program does.
+    const Environment environment = [](const char* name) { return std::getenv(name); };
+    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
+
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);
     Display display(backend);
-    // Results only where asked for, by --results or the settings file: a test run must not
-    // write into the user's data folder.
-    const ResultsPlace place =
-        resultsPath != nullptr ? ResultsPlace{resultsPath, false, false} : start.resultsPlace({});
-    ResultsFile results(place, LockWaitOn(backend), std::cerr);
+    // Results only where --results says (a folder ending in / is a class folder), and a line
+    // the class folder refuses only where --own-results says: a run must never write into a
+    // real class's folder that a settings file names, nor into the user's data folder.
+    const ResultsPlace place = resultsPath != nullptr ? ResultsPlaceNamed(resultsPath) : ResultsPlace{};
+    const ResultsPlace ownPlace = ownResultsPath != nullptr ? ResultsPlace{ownResultsPath, true} : ResultsPlace{};
+    ResultsFile results(place, LockWaitOn(backend), std::cerr, ownPlace);
     LessonReports reports;
     if (!place.path.empty()) {
         reports = CsvResultsReports([&backend] { return replayStamp(backend.secondsSinceMidnight()); },

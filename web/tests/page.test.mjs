@@ -229,6 +229,8 @@ const invalidCodeCases = [
   { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsHash.slice(1)}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 is geen hash zoals schroefmaat --code-hash die geeft/ },
   { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched.replace(':200000:', ':0200000:')}" };\n`, note: /SCHROEFMAAT_CODE_SHA256 is geen hash/ },
   { file: `schroefmaatSettings = { SCHROEFMAAT_CODE: "KRAALTJE", SCHROEFMAAT_CODE_SHA256: "${meetsHash}" };\n`, note: /twee keer/ },
+  // No setting may make the code prompt wait for seconds.
+  { file: `schroefmaatSettings = { SCHROEFMAAT_CODE_SHA256: "${meetsStretched.replace(':200000:', `:${sharedConstants.mostCodeHashRounds + 1}:`)}" };\n`, note: new RegExp(`meer dan ${sharedConstants.mostCodeHashRounds} rondes.*schroefmaat --code-hash`, 's') },
 ];
 
 test('an invalid teacher code in the settings stops the program at the start', async () => {

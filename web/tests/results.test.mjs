@@ -101,6 +101,28 @@ test('the panel shows the class overview of its own results and the files picked
   await page.close();
 });
 
+// A picked file is judged by its size before a byte is read; one too large or unreadable is
+// named in the panel, and the rest still counts.
+test('the panel names a picked file too large or unreadable, without reading it', async () => {
+  const page = await openPage(shared.browser, shared.server.url + 'index.html');
+  await openTeacherPanel(page);
+  const said = await page.evaluate(async () => {
+    let read = false;
+    const large = { name: 'groot.csv', size: schroefmaatShared.resultsFileMaxBytes + 1, arrayBuffer: () => { read = true; } };
+    const broken = {
+      name: 'weg.csv', size: 10, arrayBuffer: () => Promise.reject(new DOMException('gone', 'NotReadableError')),
+    };
+    const good = new File(['\uFEFFDatum en tijd;Computer;Les\r\n'], 'goed.csv');
+    await classOverview.add([large, broken, good]);
+    return { text: document.getElementById('overview-count').textContent, read, files: classOverview.files.length };
+  });
+  assert.equal(said.text, '1 bestand erbij gekozen. Niet meegeteld: groot.csv (groter dan 64 MiB), weg.csv (kan niet gelezen worden).');
+  assert.equal(said.read, false);
+  assert.equal(said.files, 1);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // Lines kept under the previous header are set aside, never continued under the new one.
 test('the store sets lines of an older header aside before the first line of the new one', async () => {
   const page = await openPage(shared.browser, shared.server.url + 'index.html');

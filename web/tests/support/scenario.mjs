@@ -18,6 +18,12 @@ function stepsOf(path) {
   return JSON.parse(execFileSync(replayDriver, ['--steps', path], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
 }
 
+// The driver's options that keep the machine's own school settings file out of a replay in
+// the work folder.
+function machineSettingsAside(work) {
+  return ['--system-config', join(work, 'system-config')];
+}
+
 // { path, name, folder, env, commands, steps }: step 0 is the start, every command after which
 // the program runs on begins the next.
 export function readScenario(path) {
@@ -67,7 +73,7 @@ function replayIn(work, scenario) {
   }
   writeFileSync(join(work, 'steps.replay'), script.join('\n') + '\n');
   // A failed expectation makes the driver exit 1, and execFileSync throw with its output.
-  const output = execFileSync(replayDriver, ['steps.replay'], {
+  const output = execFileSync(replayDriver, [...machineSettingsAside(work), 'steps.replay'], {
     cwd: work,
     env: driverEnvironment(work, scenario.env),
     encoding: 'utf8',
@@ -215,7 +221,7 @@ export function replayedText(scenario) {
   try {
     if (existsSync(scenario.folder)) cpSync(scenario.folder, work, { recursive: true });
     writeFileSync(join(work, 'steps.replay'), [...scenario.commands.map((command) => command.line), 'text'].join('\n') + '\n');
-    const output = execFileSync(replayDriver, ['steps.replay'], { cwd: work, env: driverEnvironment(work, scenario.env), encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    const output = execFileSync(replayDriver, [...machineSettingsAside(work), 'steps.replay'], { cwd: work, env: driverEnvironment(work, scenario.env), encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
     const lines = output.split('\n');
     const start = Math.max(lines.lastIndexOf('picture'), lines.lastIndexOf('text'));
     return { picture: lines[start] === 'picture', rows: lines.slice(start + 1, start + 26) };

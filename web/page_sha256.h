@@ -5,11 +5,10 @@
 #include <string>
 
 #include "files/secret_wipe.h"
+#include "settings/code_crypto.h"
 
-using Sha256Digest = std::array<unsigned char, 32>;
-
-// SHA-256 over bytes given in parts. A copy carries on from where the original stands, so a
-// common beginning is hashed once.
+// The page's compiled SHA-256, under its compiled PBKDF2 (page_pbkdf2.h), over bytes given in
+// parts. A copy carries on from where the original stands, so a common beginning is hashed once.
 class Sha256 {
 public:
     Sha256() = default;
@@ -30,9 +29,3 @@ private:
     std::size_t filled_ = 0;
     std::uint64_t length_ = 0;
 };
-
-// The bytes as small hexadecimal digits, two a byte.
-std::string HexOf(const unsigned char* bytes, std::size_t size);
-
-// The SHA-256 digest of the bytes of text, as 64 small hexadecimal digits.
-std::string Sha256Hex(const std::string& text);

@@ -1,4 +1,4 @@
-#include "settings/sha256.h"
+#include "web/page_sha256.h"
 
 #include <algorithm>
 #include <cstring>
@@ -88,21 +88,4 @@ Sha256Digest Sha256::finish() {
     Sha256Digest digest{};
     for (int i = 0; i < 32; ++i) digest[i] = static_cast<unsigned char>(state_[i / 4] >> (24 - 8 * (i % 4)));
     return digest;
-}
-
-std::string HexOf(const unsigned char* bytes, std::size_t size) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (std::size_t i = 0; i < size; ++i) {
-        hex += kDigits[bytes[i] >> 4];
-        hex += kDigits[bytes[i] & 0xf];
-    }
-    return hex;
-}
-
-std::string Sha256Hex(const std::string& text) {
-    Sha256 hash;
-    hash.add(text);
-    const Sha256Digest digest = hash.finish();
-    return HexOf(digest.data(), digest.size());
 }

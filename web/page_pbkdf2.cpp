@@ -1,9 +1,9 @@
-#include "settings/pbkdf2.h"
+#include "web/page_pbkdf2.h"
 
 #include <array>
 
 #include "files/secret_wipe.h"
-#include "settings/sha256.h"
+#include "web/page_sha256.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ private:
 
 }  // namespace
 
-std::vector<unsigned char> Pbkdf2HmacSha256(const std::string& password, const std::string& salt,
-                                            std::uint32_t iterations, std::size_t length) {
+std::vector<unsigned char> CompiledPbkdf2Sha256(const std::string& password, const std::string& salt,
+                                                std::uint32_t rounds, std::size_t length) {
     const Hmac hmac(password);
     std::vector<unsigned char> key;
     for (std::uint32_t blockNumber = 1; key.size() < length; ++blockNumber) {
@@ -54,7 +54,7 @@ std::vector<unsigned char> Pbkdf2HmacSha256(const std::string& password, const s
         for (int shift = 24; shift >= 0; shift -= 8) first.push_back(static_cast<unsigned char>(blockNumber >> shift));
         Sha256Digest round = hmac.of(first.data(), first.size());
         Sha256Digest sum = round;
-        for (std::uint32_t i = 1; i < iterations; ++i) {
+        for (std::uint32_t i = 1; i < rounds; ++i) {
             round = hmac.of(round.data(), round.size());
             for (std::size_t j = 0; j < sum.size(); ++j) sum[j] ^= round[j];
         }
