@@ -352,7 +352,7 @@ TEST(ClassOverviewPage, AMeanThatRoundsToZeroHasNoSign) {
     ResultsReading reading = ReadResultsText(file, "x.csv");
     ClassOverview overview = BuildClassOverview({reading});
     overview.lessonThree[0].deviations = {-0.0001};
-    const std::string page = ClassOverviewPage(overview, "nu");
+    const std::string page = ClassOverviewPage(overview, ClassOverviewTitle(""), "nu");
     EXPECT_EQ(page.find("-0,000"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"n\">0,000</td>"), std::string::npos);
 }

@@ -159,7 +159,10 @@ keys UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE
 keys UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE UP SPACE SPACE
 expect 19 8 "Uw keuze ?"
 REPLAY
-  if as_pupil sh -c 'cd ~ && schroefmaat-replay les3.replay' >"$work/replay.out" 2>&1; then
+  # The driver reads the school's file from the block's folder, writes only where it is told
+  # (the class folder the block's settings name) and signs with the pupil's own account.
+  if as_pupil sh -c "cd ~ && schroefmaat-replay --system-config '$root/etc/xdg' --results '$folder/' --real-names les3.replay" \
+    >"$work/replay.out" 2>&1; then
     pass "${names[$k]} took lesson 3"
   else
     fail "${names[$k]}'s lesson 3:"
@@ -178,8 +181,7 @@ else
   cat "$work/overview.out"
 fi
 for k in 0 1 2; do
-  # (The driver signs its lines with an account of its own; each file is the pupil's.)
-  if grep -q "<td>${names[$k]} <span" "$work/$teacher/klasoverzicht.html" &&
+  if grep -q "<td>${names[$k]} <span class=\"account\">(${pupils[$k]})" "$work/$teacher/klasoverzicht.html" &&
     [ -f "$folder/resultaten-${pupils[$k]}@$(hostname).csv" ]; then
     pass "the overview shows ${names[$k]}, from the pupil's own file"
   else

@@ -99,14 +99,14 @@ TEST(SettingsMaker, AClassAsTheGuideSetsItUpPassesTheCheck) {
 
     std::ofstream(root / "etc" / "schroefmaat" / "schroefmaat.conf") << made.settingsFile;
     const std::map<std::string, std::string> variables = {{"XDG_CONFIG_HOME", (root / "none").string()},
-                                                          {"XDG_CONFIG_DIRS", (root / "etc").string()}};
+                                                          {"XDG_CONFIG_DIRS", (root / "none").string()}};
     std::ostringstream out;
     EXPECT_EQ(CheckSettings(
                   [&](const char* name) -> const char* {
                       const auto found = variables.find(name);
                       return found == variables.end() ? nullptr : found->second.c_str();
                   },
-                  out),
+                  (root / "etc").string(), out),
               0)
         << out.str();
     EXPECT_NE(out.str().find("Resultaten: elke account een eigen bestand in de map " + folder), std::string::npos);

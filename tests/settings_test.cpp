@@ -511,7 +511,7 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     const std::string commas = write("komma.ves", "Maten (mm)\n24,85\n25,1\n3\n4\n5\n6\n7\n8\n9\n0,5\n");
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + commas + "\n");
     out.str("");
-    EXPECT_EQ(CheckSettings(environment(), out), 0);
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 0);
     EXPECT_TRUE(contains(out.str(), "   1: 24,85\n   2: 25,1\n")) << out.str();
     EXPECT_TRUE(contains(out.str(), "  10: ,5\n")) << out.str();
 

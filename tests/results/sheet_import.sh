@@ -15,7 +15,9 @@ n=0
 lines=0
 for file in "$@"; do
   n=$((n + 1))
-  cp "$file" "$work/klas-2b/resultaten-leerling$n@pc$n.csv"
+  # The lines as this account's own: a class folder counts a file's lines as its owner's only.
+  awk -v account="$(id -un)" 'BEGIN { FS = OFS = ";" } NR > 1 { $3 = account } { print }' "$file" \
+    >"$work/klas-2b/leerling$n.csv"
   lines=$((lines + $(wc -l <"$file") - 1))
 done
 failures=0

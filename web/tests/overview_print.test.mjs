@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { tmpdir, userInfo } from 'node:os';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
@@ -14,18 +14,20 @@ import { sharedBrowser } from './support/shared_browser.mjs';
 const shared = sharedBrowser();
 const desktopProgram = join(dirname(replayDriver), 'schroefmaat');
 
-// A class folder of count lesson-3 lines, each of its own pupil: a scenario's line, renamed.
+// A class folder of count lesson-3 lines, each of its own pupil: a scenario's line, renamed,
+// in a file of this account's with its lines (the overview counts them as its owner's only).
 function classFolder(folder, count) {
   const [header, line] = readFileSync(join(projectRoot, 'tests', 'scenarios', 'pupil_name_letters', 'expected_results.csv'), 'utf8').split('\r\n');
   const fields = line.split(';');
   const lines = Array.from({ length: count }, (_, k) => {
     const own = [...fields];
     own[0] = `2026-09-01 10:${String(Math.floor(k / 60)).padStart(2, '0')}:${String(k % 60).padStart(2, '0')}`;
+    own[2] = userInfo().username;
     own[3] = `Leerling ${String(k).padStart(3, '0')}`;
     return own.join(';');
   });
   mkdirSync(join(folder, 'klas'), { recursive: true });
-  writeFileSync(join(folder, 'klas', 'resultaten-klas@pc.csv'), [header, ...lines, ''].join('\r\n'));
+  writeFileSync(join(folder, 'klas', 'klas.csv'), [header, ...lines, ''].join('\r\n'));
 }
 
 // Per page of the PDF, the rows on it as [table, row]: from the pages' link annotations.
