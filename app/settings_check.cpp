@@ -1,5 +1,6 @@
 #include "app/settings_check.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "display/number_forms.h"
@@ -115,8 +116,12 @@ int CheckSettings(const Environment& environment, const std::string& systemFolde
         return 1;
     }
     out << "De tien maten zoals les 3 ze leest (mm):\n";
-    for (int k = 0; k < kMeasureCount; ++k)
-        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << bareNumberForm(reading.sizes[k]) << '\n';
+    // In the notation of the teacher's file: a file with decimal commas sees commas.
+    for (int k = 0; k < kMeasureCount; ++k) {
+        std::string size = bareNumberForm(reading.sizes[k]);
+        if (reading.sign == DecimalSign::Comma) std::replace(size.begin(), size.end(), '.', ',');
+        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << size << '\n';
+    }
     // Worth a look, but the lesson reads the file as it is.
     for (const ReferenceNote& note : reading.notes) out << "Let op: " << HarmlessText(NoteText(note)) << '\n';
     out << "In orde: les 3 kan beginnen.\n";

@@ -11,6 +11,7 @@
 #include "files/whole_file.h"
 #include "results/class_overview.h"
 #include "results/class_overview_page.h"
+#include "results/class_overview_sheet.h"
 #include "results/read_permission.h"
 #include "results/results_csv.h"
 #include "results/results_place.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPageName = "klasoverzicht.html";
 constexpr const char* kCsvName = "klasoverzicht.csv";
+constexpr const char* kSheetName = "klasoverzicht.xlsx";
 
 bool isFolder(const std::string& path) {
     struct stat info {};
@@ -70,6 +72,19 @@ std::optional<std::vector<std::string>> configuredPlaces(const Environment& envi
         errors << "schroefmaat: " << error.what() << '\n';
         return std::nullopt;
     }
+}
+
+// The class the overview is of: the names of the folders read (a class folder is named
+// after its class), empty when only files were named.
+std::string classNameOf(const std::vector<std::string>& places) {
+    std::string names;
+    for (const std::string& place : places) {
+        if (!isFolder(place)) continue;
+        const fs::path folder = fs::path(place).lexically_normal();
+        const std::string name = (folder.has_filename() ? folder : folder.parent_path()).filename().string();
+        if (!name.empty() && name != "." && name != "..") names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
 }
 
 std::string nowText() {
@@ -122,9 +137,13 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     // File names come from pupils' machines: none may steer the terminal.
     for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
 
-    for (const char* name : {kPageName, kCsvName}) {
-        const auto failure = WriteWholeFile(
-            name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+    const std::string title = ClassOverviewTitle(classNameOf(named));
+    const std::string made = nowText();
+    for (const char* name : {kPageName, kCsvName, kSheetName}) {
+        const auto failure = name == kSheetName
+                                 ? WriteClassOverviewSheet(overview, title, made, name)
+                                 : WriteWholeFile(name, name == kPageName ? ClassOverviewPage(overview, title, made)
+                                                                          : CombinedResultsCsv(overview));
         if (failure) {
             errors << "schroefmaat: " << name << " kan niet geschreven worden in "
                    << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";
@@ -133,7 +152,8 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     }
     out << "Klasoverzicht (" << overview.records.size()
         << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
-        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n';
+        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n'
+        << "Voor het rekenblad: " << HarmlessText((fs::current_path() / kSheetName).string()) << '\n';
     // What could not be read may hold the class: the overview is then not the whole class.
     if (unreadable) {
         errors << "schroefmaat: niet alles kon gelezen worden (zie hierboven); het overzicht is niet volledig.\n";

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages: with no argument only what building and running the
-# program needs; with --test also everything the tests need (tools/run_tests.sh).
-# Usage: install_deps.sh [--test]
+# program needs; with --package also what the web page and the Debian package need; with
+# --test also everything the tests need (tools/run_tests.sh).
+# Usage: install_deps.sh [--package|--test]
 set -euo pipefail
-packages=(cmake g++ make libsdl2-dev libssl-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libssl-dev libxlsxwriter-dev)
 case "${1:-}" in
   "") ;;
+  --package)
+    # The page's build (emscripten, whose scripts run on Node.js) and CPack's dpkg-shlibdeps.
+    packages+=(emscripten nodejs dpkg-dev)
+    ;;
   --test)
-    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
+    packages+=(libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
     # The spreadsheet the results file is opened with in the tests, never shipped.
     packages+=(libreoffice-calc-nogui)
@@ -21,7 +26,7 @@ case "${1:-}" in
     packages+=(libxml2-utils unzip)
     ;;
   *)
-    echo "usage: install_deps.sh [--test]" >&2
+    echo "usage: install_deps.sh [--package|--test]" >&2
     exit 2
     ;;
 esac

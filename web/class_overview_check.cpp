@@ -37,6 +37,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    page = ClassOverviewPage(BuildClassOverview(std::move(readings)), IsoDateTime(local));
+    page = ClassOverviewPage(BuildClassOverview(std::move(readings)), ClassOverviewTitle(""), IsoDateTime(local));
     return page.c_str();
 }

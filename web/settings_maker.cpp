@@ -13,21 +13,26 @@ namespace {
 
 MadeSettings made;
 
+// The bits of a request's choices, as webNextAskedSettings gives them.
+constexpr int kFixed = 1;
+constexpr int kAsksPupilName = 2;
+
 // The formatter would split the JavaScript === and !== into two.
 // clang-format off
 // The oldest request waiting in settings_maker.js: the code typed twice and the paths
-// (empty: left out) into texts; whether to fix the settings, or -1 when none waits.
+// (empty: left out) into texts; its choices (kFixed, kAsksPupilName), or -1 when none waits.
 EM_JS(int, webNextAskedSettings, (char** texts), {
     if (askedSettings.length === 0) return -1;
     HEAPU32.set(askedSettings[0].texts, texts >> 2);
-    return askedSettings[0].final ? 1 : 0;
+    return (askedSettings[0].final ? 1 : 0) | (askedSettings[0].pupilName ? 2 : 0);
 });
 EM_JS(void, webSettingsMade, (int madeThem), { askedSettings.shift().resolve(madeThem !== 0); });
 // clang-format on
 
 // The code's buffers are wiped. True when made; else webMadeSettingsRefusal says why.
-bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final) {
-    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
+bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final,
+                  bool asksPupilName) {
+    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final, asksPupilName};
     WipeSecret(code, strlen(code));
     WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);
@@ -38,8 +43,11 @@ bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const 
 
 extern "C" EMSCRIPTEN_KEEPALIVE void webMakeAskedSettings() {
     char* texts[4];
-    for (int final; (final = webNextAskedSettings(texts)) >= 0;)
-        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], final == 1) ? 1 : 0);
+    for (int choices; (choices = webNextAskedSettings(texts)) >= 0;)
+        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], (choices & kFixed) != 0,
+                                     (choices & kAsksPupilName) != 0)
+                            ? 1
+                            : 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webMadeSettingsRefusal() {

@@ -30,7 +30,9 @@ async function makeSettings() {
   code.value = '';
   again.value = '';
   const made = await new Promise((resolve) => {
-    askedSettings.push({ texts, final: settingsMakerField('maker-final').checked, resolve });
+    askedSettings.push({
+      texts, final: settingsMakerField('maker-final').checked, pupilName: settingsMakerField('maker-pupil-name').checked, resolve,
+    });
     programCalls.ask('webMakeAskedSettings');
   });
   texts.forEach((pointer) => _free(pointer));

@@ -48,7 +48,7 @@ function buildTouchKeys() {
   code.spellcheck = false;
   code.setAttribute('aria-label', 'Code van de leraar');
   code.addEventListener('input', () => {
-    for (const character of code.value) if (character >= ' ' && character <= '~') webPage.typeKey(character);
+    for (const character of code.value) if (isTypedCharacter(character)) webPage.typeKey(character);
     code.value = '';
   });
   code.addEventListener('keydown', (event) => {

@@ -18,6 +18,7 @@ const scenarioPaths = [
   join(projectRoot, 'tests', 'scenarios', 'measuring_lesson.replay'),
   join(projectRoot, 'tests', 'scenarios', 'measuring_file_missing.replay'),
   join(projectRoot, 'tests', 'scenarios', 'pupil_name.replay'),
+  join(projectRoot, 'tests', 'scenarios', 'pupil_name_letters.replay'),
   join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code.replay'),
   join(projectRoot, 'web', 'tests', 'scenarios', 'teacher_code_hash.replay'),
 ];

@@ -7,13 +7,16 @@
 
 // The formatter would split the JavaScript === into "== =".
 // clang-format off
-// Copies the oldest key text (one or two bytes) into buffer; -1 when none is queued.
+// Copies the oldest key text as UTF-8 (at most four bytes: one character, or character 0
+// and a scan character) into buffer; -1 when none is queued.
 EM_JS(int, webNextKey, (char* buffer), {
     const key = webPage.keys.shift();
     webPage.waitingForKey = key === undefined;
     if (key === undefined) return -1;
-    for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
-    return key.length;
+    const bytes = new TextEncoder().encode(key);
+    if (bytes.length > 4) return -1;
+    HEAPU8.set(bytes, buffer);
+    return bytes.length;
 });
 
 // Copies the oldest pointer event into event (kind, x and y as fractions of the picture,
@@ -45,7 +48,7 @@ EM_JS(void, webProgramEnded, (int status, const char* reason), { webPage.ended(s
 void WebBackend::present(const Frame& frame) { picture_.show(frame); }
 
 std::optional<std::string> WebBackend::nextKey() {
-    char buffer[2];
+    char buffer[4];
     const int length = webNextKey(buffer);
     if (length < 0) return std::nullopt;
     return std::string(buffer, static_cast<std::size_t>(length));

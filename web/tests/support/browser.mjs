@@ -84,8 +84,11 @@ export async function pressKeyText(page, text) {
   if (text === '\t') return;
   const key = await page.evaluate(keyOfText, text);
   if (key === null) throw new Error(`no key of the page types ${JSON.stringify(text)}`);
-  if (key === text) await page.keyboard.type(text);
-  else await page.keyboard.press(key);
+  if (key !== text) await page.keyboard.press(key);
+  else if (/^[ -~]$/.test(text)) await page.keyboard.type(text);
+  // A letter the test keyboard's layout lacks comes as the keydown a layout with it gives.
+  else await page.evaluate((letter) => document.activeElement.dispatchEvent(
+    new KeyboardEvent('keydown', { key: letter, bubbles: true, cancelable: true })), text);
 }
 
 // Opens the teacher panel with the code (the published one unless the page's settings give
