@@ -137,6 +137,8 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   const file = fileOf(request.url);
+  // The version file is the server's as it is now, or none.
+  if (file === versionFile) return;
   if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
   else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
   else if (programFiles.includes(file)) event.respondWith(programFile(request));
