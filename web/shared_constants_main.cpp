@@ -13,6 +13,7 @@
 #include "display/idle_rule.h"
 #include "lesson_measuring/reference_file.h"
 #include "web/ended_notes.h"
+#include "web/kept_copy.h"
 #include "web/page_settings_file.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main() {
     std::printf("  settingsFileName: %s,\n", quoted(kSettingsFileName).c_str());
     std::printf("  pageSettingsFileName: %s,\n", quoted(kPageSettingsFileName).c_str());
     std::printf("  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
+    std::printf("  keptCopyHeader: %s,\n", quoted(kKeptCopyHeader).c_str());
     std::printf("  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         std::printf("    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status, quoted(note.text).c_str(),

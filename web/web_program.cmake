@@ -31,6 +31,7 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
+  ${WEB_DIR}/school_file.js
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
