@@ -1,7 +1,8 @@
 // Served, the page can be installed as an app and starts again without the network.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, openPage, openTeacherPanel } from './support/browser.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
@@ -47,7 +48,7 @@ function sentWithoutLength(bytes) {
 async function installedPage(url) {
   const page = await openPage(shared.browser, url);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith('schroefmaat-') && name !== 'schroefmaat-school'));
+  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith('schroefmaat ') && !name.endsWith(' school')));
   return page;
 }
 
@@ -81,6 +82,54 @@ test('loaded once, the page starts again with its server gone, and lesson 1 runs
     assert.deepEqual(page.problems, []);
   } finally {
     await page.close();
+  }
+});
+
+test("two copies of the page at two paths of one host each start offline with their own code, and leave others' caches alone", async () => {
+  const root = mkdtempSync(join(tmpdir(), 'host-'));
+  const classes = [{ folder: 'klas-a', code: 'MOTOR' }, { folder: 'klas-b', code: 'MEETS' }];
+  for (const { folder, code } of classes) {
+    cpSync(pageFolder, join(root, folder), { recursive: true });
+    writeFileSync(join(root, folder, 'schroefmaat-config.js'), `schroefmaatSettings = { SCHROEFMAAT_CODE: "${code}" };\n`);
+  }
+  const server = await serveFolder(root);
+  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 800 } });
+  const started = async (url) => {
+    const page = await context.newPage();
+    page.problems = [];
+    page.on('pageerror', (error) => page.problems.push(String(error)));
+    await page.goto(url);
+    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0 && teacherPanel.reference !== null);
+    return page;
+  };
+  try {
+    // Another application of the host keeps its own files.
+    const first = await started(server.url + classes[0].folder + '/');
+    await first.evaluate(async () => (await caches.open('rooster')).put('/rooster/', new Response('rooster')));
+    await first.close();
+    // Each copy installed in turn: the second's worker takes over its own scope only.
+    for (const { folder } of classes) {
+      const page = await started(server.url + folder + '/');
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(async (scope) => {
+        const names = await caches.keys();
+        return names.some((name) => name.startsWith(`schroefmaat ${scope} `) && !name.endsWith(' school'))
+          && names.includes(`schroefmaat ${scope} school`);
+      }, `/${folder}/`);
+      await page.close();
+    }
+    await server.close();
+    for (const { folder, code } of classes) {
+      const page = await started(server.url + folder + '/');
+      await openTeacherPanel(page, code);
+      assert.deepEqual(page.problems, [], folder);
+      assert.equal(await page.evaluate(() => caches.has('rooster')), true, folder);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+    await server.close();
+    rmSync(root, { recursive: true, force: true });
   }
 });
 
