@@ -102,7 +102,8 @@ for (const where of ['', 'lessen/schroefmaat/']) {
     });
     await server.close();
     await page.reload();
-    assert.deepEqual(await runningVersion(page), expected, 'offline');
+    const kept = 'De server gaf meetschr.ves niet (de server antwoordde niet): de pagina gebruikt de kopie die deze browser bewaarde.';
+    assert.deepEqual(await runningVersion(page), { ...expected, reference: `${expected.reference} ${kept}` }, 'offline');
     await session.close();
     assert.ok(statSync(join(site, a.programFiles[0])).isFile());
   });
