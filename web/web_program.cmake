@@ -3,9 +3,24 @@
 # web server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
-# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY).
-target_compile_options(schroefmaat_core PUBLIC -fexceptions)
-target_link_options(schroefmaat_core PUBLIC -fexceptions)
+# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY). The page is
+# built for size, across all its code (-Oz, -flto): a pupil's first start waits for it.
+target_compile_options(schroefmaat_core PUBLIC -fexceptions -Oz -flto)
+target_link_options(schroefmaat_core PUBLIC -fexceptions -Oz -flto)
+
+# Asyncify rewrites every function that can be on the stack while the program waits, and it
+# must assume that of every indirect call: left to itself it rewrites nearly all the code
+# (about 450 KB of the WebAssembly). Only these are: every wait goes through the display, so
+# each function on the way takes a Display& or is a lesson's (which holds one), the
+# program's loop, and std::function's calls (a lambda that waits is called through one).
+# Reading files, settings and results, the class overview, the hashes and the C library run
+# to their end between two waits.
+set(WEB_ASYNCIFY_ONLY main *Display* *Lesson* *Backend* *Program* std::__2::__function::* std::__2::function*)
+list(TRANSFORM WEB_ASYNCIFY_ONLY PREPEND "\"")
+list(TRANSFORM WEB_ASYNCIFY_ONLY APPEND "\"")
+list(JOIN WEB_ASYNCIFY_ONLY "," WEB_ASYNCIFY_ONLY)
+set(WEB_ASYNCIFY_ONLY_FILE ${CMAKE_BINARY_DIR}/asyncify_only.json)
+file(WRITE ${WEB_ASYNCIFY_ONLY_FILE} "[${WEB_ASYNCIFY_ONLY}]\n")
 
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
@@ -75,6 +90,7 @@ add_custom_target(schroefmaat-web-shells DEPENDS ${WEB_SERVED_SHELL} ${WEB_SINGL
 set(WEB_LINK_OPTIONS
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=32768
+  -sASYNCIFY_ONLY=@${WEB_ASYNCIFY_ONLY_FILE}
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sMINIFY_HTML=0)  # its minifier is an npm tool that Debian does not package
