@@ -66,8 +66,8 @@ async function keepReferenceFile(cache, url, response) {
 async function keepSchoolFile(file, response) {
   const cache = await caches.open(schoolCache);
   const url = here(file);
-  // A file taken away on the server is gone offline too.
-  if (response.status === 404) await cache.delete(url);
+  // A file taken away on the server is gone offline too: its 404 is what is kept.
+  if (response.status === 404) await cache.put(url, new Response(null, { status: 404 }));
   else if (!response.ok || response.type !== 'basic') return;
   else if (file === schroefmaatShared.referenceFileName) await keepReferenceFile(cache, url, response);
   else await cache.put(url, response);
@@ -82,7 +82,8 @@ async function schoolFile(event, file) {
     return response;
   }
   const kept = await caches.match(here(file), { cacheName: schoolCache });
-  if (!kept) return response || Response.error();
+  // A file kept as not there stands in only for a server that gives no answer.
+  if (!kept || (kept.status === 404 && response)) return response || Response.error();
   const headers = new Headers(kept.headers);
   headers.set(schroefmaatShared.keptCopyHeader, String(response ? response.status : 0));
   return new Response(kept.body, { status: kept.status, statusText: kept.statusText, headers });
@@ -142,8 +143,8 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   const file = fileOf(request.url);
-  // The version file is the server's as it is now, or none.
-  if (file === versionFile) event.respondWith(fromServer(request.url, 'no-store').catch(() => Response.error()));
+  // The version file is the server's as it is now; a server that does not answer has none.
+  if (file === versionFile) event.respondWith(fromServer(request.url, 'no-store').catch(() => new Response(null, { status: 504 })));
   else if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
   else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
   else if (programFiles.includes(file)) event.respondWith(programFile(request));
