@@ -15,6 +15,8 @@ case "${1:-}" in
     # the plain static server they deploy the page on. A Node.js that brings its own npm
     # conflicts with Debian's npm package.
     packages+=(emscripten chromium nodejs python3)
+    # Its scenario, panel and offline tests run in Firefox ESR too (over WebDriver BiDi).
+    packages+=(firefox-esr)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     # The learning platform's package: xmllint reads its manifest (Python above runs the
     # school's package script).
