@@ -193,13 +193,14 @@ class FirefoxBrowser {
   }
 }
 
-export async function launchFirefox() {
-  return new FirefoxBrowser(await puppeteer.launch({
+// hosts: names that this machine answers for, as a school's host name.
+function launchOptions(hosts, more = {}) {
+  return {
     browser: 'firefox',
     executablePath: firefoxPath(),
     headless: true,
-    // This machine has no network: nothing in the background may try to reach one.
     extraPrefsFirefox: {
+      // This machine has no network: nothing in the background may try to reach one.
       'app.update.enabled': false,
       'browser.safebrowsing.malware.enabled': false,
       'browser.safebrowsing.phishing.enabled': false,
@@ -207,6 +208,38 @@ export async function launchFirefox() {
       'network.connectivity-service.enabled': false,
       'datareporting.policy.dataSubmissionEnabled': false,
       'extensions.update.enabled': false,
+      'network.dns.localDomains': hosts.join(','),
     },
-  }));
+    ...more,
+  };
+}
+
+export async function launchFirefox(hosts = []) {
+  return new FirefoxBrowser(await puppeteer.launch(launchOptions(hosts)));
+}
+
+// A browser session with a profile in this folder, as a pupil's browser keeps its cache and
+// service workers from one session to the next, as playwright-core's persistent context.
+export async function launchFirefoxSession(profileFolder, hosts = []) {
+  const browser = await puppeteer.launch(launchOptions(hosts, { userDataDir: profileFolder }));
+  const context = browser.defaultBrowserContext();
+  const pages = new Map();  // puppeteer-core's page: ours
+  const listeners = [];     // [event, listener] for every page of the session
+  const session = {
+    pages: () => [...pages.values()],
+    newPage: async () => wrap(await context.newPage()),
+    on: (event, listener) => {
+      listeners.push([event, listener]);
+      for (const page of pages.keys()) page.on(event, listener);
+    },
+    close: () => browser.close(),
+  };
+  async function wrap(page) {
+    await page.setViewport({ width: 1024, height: 800 });
+    for (const [event, listener] of listeners) page.on(event, listener);
+    pages.set(page, new FirefoxPage(page, session));
+    return pages.get(page);
+  }
+  for (const page of await context.pages()) await wrap(page);
+  return session;
 }
