@@ -2,7 +2,7 @@
 // WebDriver BiDi by puppeteer-core, behind the part of playwright-core's interface that the
 // page tests use, so that the same tests run in both engines.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -17,7 +17,8 @@ function firefoxPath() {
 }
 
 // Why Firefox cannot run here, or null.
-export const firefoxAbsent = firefoxPath() === null ? 'firefox-esr is not installed (tools/install_deps.sh --test installs it)' : null;
+export const firefoxAbsent = firefoxPath() === null || !existsSync(firefoxPath())
+  ? 'firefox-esr is not installed (tools/install_deps.sh --test installs it)' : null;
 
 // In the page: the state of an element as playwright-core's isVisible and waitForSelector
 // mean it: 'detached', 'visible' (a box with room, not hidden) or 'hidden'.
