@@ -8,10 +8,16 @@
 // program refuses such a settings file.
 const pageSettingsFile = schroefmaatShared.pageSettingsFileName;
 
-// Runs the file's script from this address; resolves to whether it ran.
-function runPageSettings(address) {
+// Runs the file as a script of the page: from its address, resolving to whether it ran, or
+// from its text, at once (a script from a blob's address would wait its turn to load).
+function runPageSettings({ address, text }) {
+  const script = document.createElement('script');
+  if (text !== undefined) {
+    script.textContent = text;
+    document.head.append(script);
+    return Promise.resolve(true);
+  }
   return new Promise((resolve) => {
-    const script = document.createElement('script');
     script.src = address;
     script.onload = () => resolve(true);
     script.onerror = () => resolve(false);
@@ -23,13 +29,10 @@ function runPageSettings(address) {
 // page cannot ask for the file, only run it, and cannot tell a file it may not read from one
 // that is not there.
 const pageSettingsLoad = location.protocol === 'file:'
-  ? runPageSettings(pageSettingsFile).then((ran) => (ran ? { kind: 'read', kept: null } : { kind: 'absent' }))
+  ? runPageSettings({ address: pageSettingsFile }).then((ran) => (ran ? { kind: 'read', kept: null } : { kind: 'absent' }))
   : fetchSchoolFile(pageSettingsFile).then(async (found) => {
-    if (found.kind !== 'read') return found;
-    const address = URL.createObjectURL(new Blob([await found.response.text()], { type: 'text/javascript' }));
-    const ran = await runPageSettings(address);
-    URL.revokeObjectURL(address);
-    return ran ? found : { kind: 'fault', answer: 'de browser kon het niet uitvoeren' };
+    if (found.kind === 'read') await runPageSettings({ text: await found.response.text() });
+    return found;
   }).catch(() => ({ kind: 'fault', answer: serverAnswerOf(0) }));
 
 // The settings as [name, value] pairs; throws a note for the page when they are not usable.

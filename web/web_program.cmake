@@ -3,14 +3,13 @@
 # web server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
-# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY). The page is
-# built for size, across all its code (-Oz, -flto): a pupil's first start waits for it.
-target_compile_options(schroefmaat_core PUBLIC -fexceptions -Oz -flto)
-target_link_options(schroefmaat_core PUBLIC -fexceptions -Oz -flto)
+# ProgramExit is an exception, and idle suspends the whole call stack (ASYNCIFY).
+target_compile_options(schroefmaat_core PUBLIC -fexceptions)
+target_link_options(schroefmaat_core PUBLIC -fexceptions)
 
 # Asyncify rewrites every function that can be on the stack while the program waits, and it
 # must assume that of every indirect call: left to itself it rewrites nearly all the code
-# (about 450 KB of the WebAssembly). Only these are: every wait goes through the display, so
+# (450 KB of the 1.1 MB WebAssembly; rewriting only these, 100 KB). Only these are: every wait goes through the display, so
 # each function on the way takes a Display& or is a lesson's (which holds one), the
 # program's loop, and std::function's calls (a lambda that waits is called through one).
 # Reading files, settings and results, the class overview, the hashes and the C library run
@@ -91,6 +90,10 @@ set(WEB_LINK_OPTIONS
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=32768
   -sASYNCIFY_ONLY=@${WEB_ASYNCIFY_ONLY_FILE}
+  # The link's own optimiser for size: a twentieth smaller, and as quick to start. The code
+  # itself stays compiled for speed: compiled for size with -flto it was a quarter smaller
+  # again, but the first picture came later.
+  -Oz
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sMINIFY_HTML=0)  # its minifier is an npm tool that Debian does not package
