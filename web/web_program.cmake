@@ -9,11 +9,12 @@ target_link_options(schroefmaat_core PUBLIC -fexceptions)
 
 # Asyncify rewrites every function that can be on the stack while the program waits, and it
 # must assume that of every indirect call: left to itself it rewrites nearly all the code
-# (450 KB of the 1.1 MB WebAssembly; rewriting only these, 100 KB). Only these are: every wait goes through the display, so
-# each function on the way takes a Display& or is a lesson's (which holds one), the
-# program's loop, and std::function's calls (a lambda that waits is called through one).
-# Reading files, settings and results, the class overview, the hashes and the C library run
-# to their end between two waits.
+# (450 KB of the 1.1 MB WebAssembly; rewriting only these, 100 KB). Only these can be: every
+# wait goes through the display, so each function on the way takes a Display& or is a
+# lesson's (which holds one), the program's loop, and std::function's calls (a lambda that
+# waits is called through one). Reading files, settings and results, the class overview,
+# the hashes and the C library run to their end between two waits. A function that waits
+# and is not named here stops the page with an error at its first wait.
 set(WEB_ASYNCIFY_ONLY main *Display* *Lesson* *Backend* *Program* std::__2::__function::* std::__2::function*)
 list(TRANSFORM WEB_ASYNCIFY_ONLY PREPEND "\"")
 list(TRANSFORM WEB_ASYNCIFY_ONLY APPEND "\"")
