@@ -13,8 +13,8 @@ target_link_options(schroefmaat_core PUBLIC -fexceptions)
 # wait goes through the display, so each function on the way takes a Display& or is a
 # lesson's (which holds one), the program's loop, and std::function's calls (a lambda that
 # waits is called through one). Reading files, settings and results, the class overview,
-# the hashes and the C library run to their end between two waits. A function that waits
-# and is not named here stops the page with an error at its first wait.
+# the hashes and the C library run to their end between two waits. A waiting function that
+# these names miss breaks the page at its first wait: the page tests play each lesson.
 set(WEB_ASYNCIFY_ONLY main *Display* *Lesson* *Backend* *Program* std::__2::__function::* std::__2::function*)
 list(TRANSFORM WEB_ASYNCIFY_ONLY PREPEND "\"")
 list(TRANSFORM WEB_ASYNCIFY_ONLY APPEND "\"")
