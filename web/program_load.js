@@ -14,6 +14,9 @@ const programCompiled = WebAssembly.compileStreaming(
 // from the server the page runs as it is. Resolves to true when this page may start, false
 // while the server's loads, or the note that stops the page.
 const versionChecked = (async () => {
+  // A page that came through the service worker is the server's as it is now (the worker asks
+  // past the cache), or the worker's own copy while the server does not answer.
+  if (navigator.serviceWorker?.controller) return true;
   const pageVersionMeta = document.querySelector('meta[name=page-version]');
   const versionLoadParameter = 'versie';
   const address = new URL(location.href);
