@@ -223,6 +223,12 @@ test('a page that the server keeps calling old loads anew once, and then stops w
     assert.match(await page.textContent('#ended-text'), /niet de versie die op de server staat/);
     assert.equal(loads.length, 2);
     assert.match(loads[1], /\?versie=ffffffffffffffff$/);
+    // Starting again loads the page anew, as the program itself never ran.
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    await Promise.all([page.waitForEvent('framenavigated'), page.click('#start-again')]);
+    await page.waitForFunction(() => document.documentElement.dataset.exitStatus !== undefined);
+    assert.deepEqual(problems, []);
   } finally {
     await session.close();
     await server.close();
