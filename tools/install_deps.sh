@@ -20,6 +20,10 @@ case "${1:-}" in
     # the plain static server they deploy the page on. A Node.js that brings its own npm
     # conflicts with Debian's npm package.
     packages+=(emscripten chromium nodejs python3)
+    # Its scenario, panel and offline tests run in Firefox ESR too (over WebDriver BiDi).
+    packages+=(firefox-esr)
+    # A new version must arrive whole from the plain servers schools use, in their defaults.
+    packages+=(nginx apache2)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     # The learning platform's packages: xmllint reads their manifests, unzip tests the zips
     # (as Python's zipfile does).

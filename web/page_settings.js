@@ -1,18 +1,39 @@
 // The settings of schroefmaat-config.js, next to the page, become the program's environment,
 // as the environment variables of the desktop program: the teacher changes them without a
 // new build, and the page shows none of them. The file is asked of the server at every load,
-// past the browser's cache, from the moment the program's script runs. A file that loads but
-// sets nothing, whose values cannot be read, or that names a setting the program does not
-// know (a misspelt name would leave the published code in force) stops the program with a
-// note, as the desktop program refuses such a settings file.
+// past the browser's cache, from the moment the program's script runs (school_file.js). A
+// file that the server does not give stops the program with a note; so does a file that
+// loads but sets nothing, whose values cannot be read, or that names a setting the program
+// does not know (a misspelt name would leave the published code in force), as the desktop
+// program refuses such a settings file.
 const pageSettingsFile = schroefmaatShared.pageSettingsFileName;
-const pageSettingsLoad = new Promise((resolve) => {
+
+// Runs the file as a script of the page: from its address, resolving to whether it ran, or
+// from its text, at once (a script from a blob's address would wait its turn to load).
+function runPageSettings({ address, text }) {
   const script = document.createElement('script');
-  script.src = pageSettingsFile + (location.protocol === 'file:' ? '' : '?' + Date.now());
-  script.onload = () => resolve(true);
-  script.onerror = () => resolve(false);
-  document.head.append(script);
-});
+  if (text !== undefined) {
+    script.textContent = text;
+    document.head.append(script);
+    return Promise.resolve(true);
+  }
+  return new Promise((resolve) => {
+    script.src = address;
+    script.onload = () => resolve(true);
+    script.onerror = () => resolve(false);
+    document.head.append(script);
+  });
+}
+
+// Resolves as fetchSchoolFile does, once a file that came has run. Opened from a folder, the
+// page cannot ask for the file, only run it, and cannot tell a file it may not read from one
+// that is not there.
+const pageSettingsLoad = location.protocol === 'file:'
+  ? runPageSettings({ address: pageSettingsFile }).then((ran) => (ran ? { kind: 'read', kept: null } : { kind: 'absent' }))
+  : fetchSchoolFile(pageSettingsFile).then(async (found) => {
+    if (found.kind === 'read') await runPageSettings({ text: await found.response.text() });
+    return found;
+  }).catch(() => ({ kind: 'fault', answer: serverAnswerOf(0) }));
 
 // The settings as [name, value] pairs; throws a note for the page when they are not usable.
 function readPageSettings() {
@@ -36,12 +57,17 @@ function readPageSettings() {
 
 Module.preRun = [].concat(Module.preRun || [], () => {
   addRunDependency(pageSettingsFile);
-  pageSettingsLoad.then((loaded) => {
-    if (!loaded) {
+  pageSettingsLoad.then((found) => {
+    if (found.kind === 'absent') {
       teacherPanel.settingsNote('Er staat geen ' + pageSettingsFile + ' bij de pagina.');
       removeRunDependency(pageSettingsFile);
       return;
     }
+    if (found.kind === 'fault') {
+      webPage.ended(2, pageSettingsFile + ' bij de pagina kon niet gelezen worden: ' + found.answer + '.');
+      return;  // the dependency stays: the program does not start
+    }
+    if (found.kept) teacherPanel.settingsNote(keptCopyNote(pageSettingsFile, found.kept));
     try {
       readPageSettings().forEach(([name, value]) => {
         ENV[name] = value;

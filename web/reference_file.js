@@ -10,10 +10,13 @@ const referenceFolder = decodeURIComponent(new URL('.', location.href).pathname)
 const pageFromFolder = location.protocol === 'file:';
 const pickedReferenceKey = 'schroefmaat-meetbestand';
 
-// found: { size, bytes } or, too large to take in, { size } alone; null: no file.
+// found: { size, bytes } or, too large to take in, { size } alone; { refused } with the
+// server's status for one it did not give; null: no file.
 function handOverReferenceFile(found) {
   if (!found) {
     _webTakeAwayReferenceFile();
+  } else if (found.refused !== undefined) {
+    _webHandReferenceFileRefusal(found.refused);
   } else if (!found.bytes) {
     _webHandReferenceFileSize(found.size);
   } else {
@@ -32,16 +35,22 @@ function checkReferenceFile(where, picked) {
   teacherPanel.showReferenceFile(where, readable ? { sizes: text.split('\n'), notes, picked } : { fault: text, picked });
 }
 
-// Stops reading a served file once it is too large: its size is known from the headers, or
-// from the bytes that came before it passed the limit.
+// The served file as handOverReferenceFile takes it, with answer (why the server did not
+// give it) and kept (the server's answer that a kept copy stands in for) for the panel. Stops
+// reading once the file is too large: its size is known from the headers, or from the bytes
+// that came before it passed the limit.
 async function fetchReferenceFile() {
-  const response = await fetch(referenceFileName, { cache: 'no-store' });
-  if (!response.ok) return null;
+  const served = await fetchSchoolFile(referenceFileName);
+  if (served.kind === 'absent') return null;
+  if (served.kind === 'fault') return { refused: served.status, answer: served.answer };
+  // Not destructured: the optimiser of the program's script drops such a declaration.
+  const response = served.response;
+  const kept = served.kept;
   const limit = schroefmaatShared.referenceFileMaxBytes;
   const announced = Number(response.headers.get('Content-Length'));
   if (announced > limit) {
     response.body.cancel();
-    return { size: announced };
+    return { size: announced, kept };
   }
   const parts = [];
   let size = 0;
@@ -52,7 +61,7 @@ async function fetchReferenceFile() {
     size += value.length;
     if (size > limit) {
       reader.cancel();
-      return { size };
+      return { size, kept };
     }
     parts.push(value);
   }
@@ -62,7 +71,7 @@ async function fetchReferenceFile() {
     bytes.set(part, at);
     at += part.length;
   }
-  return { size, bytes };
+  return { size, bytes, kept };
 }
 
 // The picked file, as kept: { name, size, bytes (unless too large) }, or null.
@@ -103,11 +112,15 @@ async function servedReferenceFile(fetching) {
       'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
       'de pagina lezen, ook ' + referenceFileName + ' niet. Kies het meetbestand hieronder.', {}) };
   }
-  const found = await fetching.catch(() => null);
+  const found = await fetching.catch(() => ({ refused: 0, answer: serverAnswerOf(0) }));
   if (!found) {
     return { found: null, show: () => teacherPanel.showReferenceFile('Er staat geen ' + referenceFileName + ' bij de pagina. Kies het meetbestand hieronder.', {}) };
   }
-  return { found, show: () => checkReferenceFile(referenceFileName + ' bij de pagina is geladen.', false) };
+  if (found.refused !== undefined) {
+    return { found, show: () => checkReferenceFile(referenceFileName + ' bij de pagina kon niet gelezen worden: ' + found.answer + '.', false) };
+  }
+  const where = referenceFileName + ' bij de pagina is geladen.' + (found.kept ? ' ' + keptCopyNote(referenceFileName, found.kept) : '');
+  return { found, show: () => checkReferenceFile(where, false) };
 }
 
 function takeReferenceFile({ found, show }) {

@@ -10,9 +10,10 @@ const schoolPackage = {
   },
 
   async fetchBytes(name) {
-    const response = await fetch(name, { cache: 'no-store' });
-    if (!response.ok) throw new Error(`${name} staat niet bij de pagina.`);
-    return new Uint8Array(await response.arrayBuffer());
+    const served = await fetchSchoolFile(name);
+    if (served.kind === 'absent') throw new Error(`${name} staat niet bij de pagina.`);
+    if (served.kind === 'fault') throw new Error(`${name} bij de pagina kon niet gelezen worden: ${served.answer}.`);
+    return new Uint8Array(await served.response.arrayBuffer());
   },
 
   // The zip of the kind at index, made by the program; throws its refusal.

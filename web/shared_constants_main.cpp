@@ -21,6 +21,7 @@
 #include "web/class_overview_folder.h"
 #include "web/ended_notes.h"
 #include "web/js_string_literal.h"
+#include "web/kept_copy.h"
 #include "web/school_package_folder.h"
 
 namespace {
@@ -63,6 +64,7 @@ std::string constants() {
     line(out, "  codeHashRounds: %u,\n", kCodeHashIterations);
     line(out, "  mostCodeHashRounds: %u,\n", kMostCodeHashIterations);
     line(out, "  referenceFileName: %s,\n", JsStringLiteral(kReferenceFileName).c_str());
+    line(out, "  keptCopyHeader: %s,\n", JsStringLiteral(kKeptCopyHeader).c_str());
     line(out, "  settingsFileName: %s,\n", JsStringLiteral(kSettingsFileName).c_str());
     line(out, "  pageSettingsFileName: %s,\n", JsStringLiteral(kPageSettingsFileName).c_str());
     line(out, "  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);

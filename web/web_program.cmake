@@ -3,6 +3,25 @@
 # web server: installable, and it starts without the network), and single/schroefmaat.html with
 # everything inside (it opens from a folder too). Both get a schroefmaat-config.js to edit.
 
+# Asyncify rewrites every function that can be on the stack while the program waits, and it
+# must assume that of every indirect call: left to itself it rewrites nearly all the code
+# (450 KB of the 1.1 MB WebAssembly; rewriting only these, 100 KB). Only these can be: every
+# wait goes through the display, so each function on the way takes a Display& or is a
+# lesson's (which holds one), the program's loop, and std::function's calls (a lambda that
+# waits is called through one). Reading files, settings and results and the class overview
+# and the C library run to their end between two waits. A waiting function that
+# these names miss breaks the page at its first wait: the page tests play each lesson.
+# The teacher's code is hashed by the browser's Web Crypto, which the program awaits too:
+# every function from the code's checks and the settings maker down to the hash.
+set(WEB_ASYNCIFY_ONLY main *Display* *Lesson* *Backend* *Program* std::__2::__function::* std::__2::function*
+  *Pbkdf2Sha256* *StretchedCodeHash* *MatchesTeacherCode* *ownTeacherCode* *panelCodeMatches* *webCheckPanelCodes*
+  *MakeSettings* *webMakeAskedSettings*)
+list(TRANSFORM WEB_ASYNCIFY_ONLY PREPEND "\"")
+list(TRANSFORM WEB_ASYNCIFY_ONLY APPEND "\"")
+list(JOIN WEB_ASYNCIFY_ONLY "," WEB_ASYNCIFY_ONLY)
+set(WEB_ASYNCIFY_ONLY_FILE ${CMAKE_BINARY_DIR}/asyncify_only.json)
+file(WRITE ${WEB_ASYNCIFY_ONLY_FILE} "[${WEB_ASYNCIFY_ONLY}]\n")
+
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(WEB_BACKEND_DIR ${CMAKE_CURRENT_SOURCE_DIR}/display/backend/web)
 
@@ -27,6 +46,7 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
+  ${WEB_DIR}/school_file.js
   ${WEB_DIR}/page_settings.js
   ${WEB_DIR}/program_calls.js
   ${WEB_DIR}/reference_file.js
@@ -72,6 +92,11 @@ add_custom_target(schroefmaat-web-shells DEPENDS ${WEB_SERVED_SHELL} ${WEB_SINGL
 set(WEB_LINK_OPTIONS
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=32768
+  -sASYNCIFY_ONLY=@${WEB_ASYNCIFY_ONLY_FILE}
+  # The link's own optimiser for size: a twentieth smaller, and as quick to start. The code
+  # itself stays compiled for speed: compiled for size with -flto it was a quarter smaller
+  # again, but the first picture came later.
+  -Oz
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sMINIFY_HTML=0)  # its minifier is an npm tool that Debian does not package

@@ -113,8 +113,13 @@ const webPage = {
     this.wake();
   },
 
-  // Runs the program again from its start, once it has ended.
+  // Runs the program again from its start, once it has ended; one that never started (its
+  // files did not load) is loaded anew.
   startAgain() {
+    if (!runtimeInitialized) {
+      location.reload();
+      return;
+    }
     delete document.documentElement.dataset.exitStatus;
     callMain(Module.arguments || []);
   },

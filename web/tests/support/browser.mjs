@@ -40,8 +40,8 @@ export function launchBrowser(extraArgs = []) {
 
 // A browser session with a profile in this folder, as a pupil's browser keeps its cache and
 // service workers from one session to the next; resolves to its one context.
-export function launchBrowserSession(profileFolder) {
-  return chromium.launchPersistentContext(profileFolder, { ...launchOptions([]), viewport: { width: 1024, height: 800 } });
+export function launchBrowserSession(profileFolder, extraArgs = []) {
+  return chromium.launchPersistentContext(profileFolder, { ...launchOptions(extraArgs), viewport: { width: 1024, height: 800 } });
 }
 
 // Opens the page and waits for its first frame; console errors make the test fail later.
