@@ -1,17 +1,20 @@
 #include "web/sheet_cells_json.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "web/js_string_literal.h"
 
 namespace {
 
-// The shortest form that reads back as the same double.
+// The shortest form that reads back as the same double (emscripten's C++ library has no
+// floating-point to_chars).
 std::string jsonNumber(double value) {
     char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
+    for (int precision = 1;; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+        if (precision == 17 || std::strtod(digits, nullptr) == value) return digits;
+    }
 }
 
 std::string dateTimeText(const SheetDateTime& when) {
