@@ -131,8 +131,7 @@ SheetCells summary(const ClassOverview& overview, const std::string& title, cons
     rows.emplace_back();
 
     rows.push_back({text("Les 3: per maat", true)});
-    rows.push_back(
-        headings({"Maat", "Referentie (mm)", "Goed", "Regels", "Ingevuld", "Gemiddelde afwijking (mm)"}));
+    rows.push_back(headings({"Maat", "Referentie (mm)", "Goed", "Regels", "Ingevuld", "Gemiddelde afwijking (mm)"}));
     for (std::size_t k = 0; k < kMeasureCount; ++k) {
         const MeasurePosition& position = overview.lessonThree[k];
         auto& row = rows.emplace_back();

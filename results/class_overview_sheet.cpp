@@ -36,20 +36,15 @@ private:
 
 void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const SheetCell& cell, Formats& formats) {
     switch (cell.kind) {
-        case SheetCellKind::Empty:
-            return;
-        case SheetCellKind::Number:
-            worksheet_write_number(sheet, row, column, cell.number, formats.of(cell));
-            return;
-        case SheetCellKind::DateTime: {
-            lxw_datetime when{cell.when.year, cell.when.month, cell.when.day,
-                              cell.when.hour, cell.when.minute, static_cast<double>(cell.when.second)};
-            worksheet_write_datetime(sheet, row, column, &when, formats.of(cell));
-            return;
-        }
-        case SheetCellKind::Text:
-            worksheet_write_string(sheet, row, column, cell.text.c_str(), formats.of(cell));
-            return;
+    case SheetCellKind::Empty: return;
+    case SheetCellKind::Number: worksheet_write_number(sheet, row, column, cell.number, formats.of(cell)); return;
+    case SheetCellKind::DateTime: {
+        lxw_datetime when{cell.when.year, cell.when.month,  cell.when.day,
+                          cell.when.hour, cell.when.minute, static_cast<double>(cell.when.second)};
+        worksheet_write_datetime(sheet, row, column, &when, formats.of(cell));
+        return;
+    }
+    case SheetCellKind::Text: worksheet_write_string(sheet, row, column, cell.text.c_str(), formats.of(cell)); return;
     }
 }
 

@@ -67,7 +67,7 @@ const classOverview = {
       script.onerror = () => {
         this.library = null;
         script.remove();
-        reject(new Error('het programma ervoor staat niet bij de pagina.'));
+        reject(new Error(`${schroefmaatShared.sheetLibraryFile} staat niet bij de pagina.`));
       };
       document.head.append(script);
     });

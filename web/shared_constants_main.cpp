@@ -74,9 +74,9 @@ std::string constants() {
         line(out, "    Object.freeze({ fileName: %s, label: %s }),\n", JsStringLiteral(kind.fileName).c_str(),
              JsStringLiteral(kind.label).c_str());
     line(out, "  ]),\n");
-  line(out, "  classOverviewSheetFile: %s,\n", JsStringLiteral(kClassOverviewSheetFile).c_str());
-  line(out, "  sheetLibraryFile: %s,\n", JsStringLiteral(kSheetLibraryFile).c_str());
-  line(out, "  schoolPackageFolder: %s,\n", JsStringLiteral(kSchoolPackageFolder).c_str());
+    line(out, "  classOverviewSheetFile: %s,\n", JsStringLiteral(kClassOverviewSheetFile).c_str());
+    line(out, "  sheetLibraryFile: %s,\n", JsStringLiteral(kSheetLibraryFile).c_str());
+    line(out, "  schoolPackageFolder: %s,\n", JsStringLiteral(kSchoolPackageFolder).c_str());
     line(out, "  schoolPackageMade: %s,\n", JsStringLiteral(kSchoolPackageMade).c_str());
     line(out, "  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)

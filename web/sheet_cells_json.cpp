@@ -28,20 +28,19 @@ std::string cellJson(const SheetCell& cell) {
     std::string kind;
     std::string value;
     switch (cell.kind) {
-        case SheetCellKind::Empty:
-            return "null";
-        case SheetCellKind::Number:
-            kind = "number";
-            value = jsonNumber(cell.number);
-            break;
-        case SheetCellKind::DateTime:
-            kind = "dateTime";
-            value = JsStringLiteral(dateTimeText(cell.when));
-            break;
-        case SheetCellKind::Text:
-            kind = "text";
-            value = JsStringLiteral(cell.text);
-            break;
+    case SheetCellKind::Empty: return "null";
+    case SheetCellKind::Number:
+        kind = "number";
+        value = jsonNumber(cell.number);
+        break;
+    case SheetCellKind::DateTime:
+        kind = "dateTime";
+        value = JsStringLiteral(dateTimeText(cell.when));
+        break;
+    case SheetCellKind::Text:
+        kind = "text";
+        value = JsStringLiteral(cell.text);
+        break;
     }
     return "{\"kind\":\"" + kind + "\",\"value\":" + value + ",\"format\":" + JsStringLiteral(cell.format) +
            ",\"heading\":" + (cell.heading ? "true" : "false") + "}";
