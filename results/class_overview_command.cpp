@@ -10,6 +10,7 @@
 #include "files/harmless_text.h"
 #include "files/whole_file.h"
 #include "results/class_overview.h"
+#include "results/class_overview_cells.h"
 #include "results/class_overview_page.h"
 #include "results/class_overview_sheet.h"
 #include "results/read_permission.h"
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPageName = "klasoverzicht.html";
 constexpr const char* kCsvName = "klasoverzicht.csv";
-constexpr const char* kSheetName = "klasoverzicht.xlsx";
 
 bool isFolder(const std::string& path) {
     struct stat info {};
@@ -139,8 +139,8 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
 
     const std::string title = ClassOverviewTitle(classNameOf(named));
     const std::string made = nowText();
-    for (const char* name : {kPageName, kCsvName, kSheetName}) {
-        const auto failure = name == kSheetName
+    for (const char* name : {kPageName, kCsvName, kClassOverviewSheetFile}) {
+        const auto failure = name == kClassOverviewSheetFile
                                  ? WriteClassOverviewSheet(overview, title, made, name)
                                  : WriteWholeFile(name, name == kPageName ? ClassOverviewPage(overview, title, made)
                                                                           : CombinedResultsCsv(overview));
@@ -153,7 +153,7 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     out << "Klasoverzicht (" << overview.records.size()
         << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
         << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n'
-        << "Voor het rekenblad: " << HarmlessText((fs::current_path() / kSheetName).string()) << '\n';
+        << "Voor het rekenblad: " << HarmlessText((fs::current_path() / kClassOverviewSheetFile).string()) << '\n';
     // What could not be read may hold the class: the overview is then not the whole class.
     if (unreadable) {
         errors << "schroefmaat: niet alles kon gelezen worden (zie hierboven); het overzicht is niet volledig.\n";

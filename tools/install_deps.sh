@@ -8,8 +8,10 @@ packages=(cmake g++ make pkg-config libsdl2-dev libssl-dev libxlsxwriter-dev)
 case "${1:-}" in
   "") ;;
   --package)
-    # The page's build (emscripten, whose scripts run on Node.js) and CPack's dpkg-shlibdeps.
+    # The page's build (emscripten, whose scripts run on Node.js; npm for the page's workbook
+    # library) and CPack's dpkg-shlibdeps.
     packages+=(emscripten nodejs dpkg-dev)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
     ;;
   --test)
     packages+=(libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev

@@ -27,18 +27,26 @@ const classOverview = {
     document.getElementById('overview-count').textContent = (taken + refused).trim();
   },
 
-  // The page, made of this browser's results and the files given.
-  page() {
+  // What the program makes of this browser's results and the files given.
+  made(make) {
     FS.mkdirTree(this.folder);
-    for (const name of FS.readdir(this.folder)) if (name !== '.' && name !== '..') FS.unlink(this.folder + '/' + name);
+    const clear = () => {
+      for (const name of FS.readdir(this.folder)) if (name !== '.' && name !== '..') FS.unlink(this.folder + '/' + name);
+    };
+    clear();
     const kept = resultsStore.text();
     const files = (kept === '' ? [] : [{ name: 'deze browser', bytes: new TextEncoder().encode(kept) }]).concat(this.files);
     files.forEach((file, index) => {
       FS.writeFile(this.folder + '/' + String(index).padStart(4, '0') + '-' + file.name.replace(/\//g, '_'), file.bytes);
     });
-    const html = UTF8ToString(_webClassOverviewPage());
-    for (const name of FS.readdir(this.folder)) if (name !== '.' && name !== '..') FS.unlink(this.folder + '/' + name);
-    return html;
+    const text = UTF8ToString(make());
+    clear();
+    return text;
+  },
+
+  // The page to print.
+  page() {
+    return this.made(() => _webClassOverviewPage());
   },
 
   show() {
@@ -46,6 +54,66 @@ const classOverview = {
     window.open(url, '_blank');
     // The page keeps what it shows; the address is not needed once it is open.
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+  },
+
+  // The workbook's library (a script beside the page), loaded the first time it is asked for.
+  library: null,
+
+  loadLibrary() {
+    this.library = this.library || new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = schroefmaatShared.sheetLibraryFile;
+      script.onload = () => resolve(window.writeXlsxFile);
+      script.onerror = () => {
+        this.library = null;
+        script.remove();
+        reject(new Error(`${schroefmaatShared.sheetLibraryFile} staat niet bij de pagina.`));
+      };
+      document.head.append(script);
+    });
+    return this.library;
+  },
+
+  // A cell of the program's (sheet_cells_json.h) as the library takes it.
+  cellOf(cell) {
+    if (cell === null) return null;
+    const typed = cell.kind === 'number' ? { type: Number, value: cell.value }
+      // The library counts a date and time in UTC; the program's is the wall clock's.
+      : cell.kind === 'dateTime' ? { type: Date, value: new Date(cell.value + 'Z') }
+      : { type: String, value: cell.value };
+    if (cell.format !== '') typed.format = cell.format;
+    if (cell.heading) typed.fontWeight = 'bold';
+    return typed;
+  },
+
+  sheetOf(sheet) {
+    const columns = [];
+    for (const range of sheet.widths) for (let k = range.first; k <= range.last; ++k) columns[k] = { width: range.width };
+    const made = {
+      sheet: sheet.name,
+      columns: Array.from(columns, (column) => column || {}),
+      data: sheet.rows.map((row) => row.map((cell) => this.cellOf(cell))),
+    };
+    if (sheet.frozenRows > 0) made.stickyRowsCount = sheet.frozenRows;
+    return made;
+  },
+
+  // The same workbook as the program's --overzicht writes, klasoverzicht.xlsx.
+  async downloadWorkbook() {
+    const note = document.getElementById('overview-workbook-note');
+    note.hidden = true;
+    try {
+      const write = await this.loadLibrary();
+      const sheets = JSON.parse(this.made(() => _webClassOverviewCells()));
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(await write(sheets.map((sheet) => this.sheetOf(sheet))).toBlob());
+      link.download = schroefmaatShared.classOverviewSheetFile;
+      link.click();
+      URL.revokeObjectURL(link.href);
+    } catch (error) {
+      note.textContent = 'Geen werkmap gemaakt: ' + error.message;
+      note.hidden = false;
+    }
   },
 };
 
@@ -65,5 +133,9 @@ Module.preRun = [].concat(Module.preRun || [], () => {
     // The results are the teacher's: only behind the code.
     if (teacherPanel.unlocked) classOverview.show();
     event.currentTarget.blur();  // the space bar belongs to the program
+  });
+  document.getElementById('overview-workbook').addEventListener('click', (event) => {
+    if (teacherPanel.unlocked) classOverview.downloadWorkbook();
+    event.currentTarget.blur();
   });
 });

@@ -100,6 +100,17 @@ async function pageFile(url, cacheMode) {
   }
 }
 
+// A file the page loads only when asked for (the workbook's library): the server's, kept
+// with this version once it came, so that it is there offline after.
+async function onDemandFile(event, url) {
+  const response = await pageFile(url, 'no-cache');
+  if (response.ok && response.type === 'basic') {
+    const copy = response.clone();
+    event.waitUntil(caches.open(versionCache).then((cache) => cache.put(url, copy)));
+  }
+  return response;
+}
+
 async function programFile(request) {
   return (await caches.match(request.url, { cacheName: versionCache })) || fetch(request);
 }
@@ -148,5 +159,6 @@ self.addEventListener('fetch', (event) => {
   else if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
   else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
   else if (programFiles.includes(file)) event.respondWith(programFile(request));
+  else if (file === schroefmaatShared.sheetLibraryFile) event.respondWith(onDemandFile(event, request.url));
   else event.respondWith(pageFile(request.url, 'no-cache'));
 });

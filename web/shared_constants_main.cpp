@@ -12,6 +12,7 @@
 #include "display/backend/web/web_key_names.h"
 #include "display/idle_rule.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/class_overview_cells.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
@@ -23,6 +24,7 @@
 #include "web/js_string_literal.h"
 #include "web/kept_copy.h"
 #include "web/school_package_folder.h"
+#include "web/sheet_library.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ std::string constants() {
         line(out, "    Object.freeze({ fileName: %s, label: %s }),\n", JsStringLiteral(kind.fileName).c_str(),
              JsStringLiteral(kind.label).c_str());
     line(out, "  ]),\n");
+    line(out, "  classOverviewSheetFile: %s,\n", JsStringLiteral(kClassOverviewSheetFile).c_str());
+    line(out, "  sheetLibraryFile: %s,\n", JsStringLiteral(kSheetLibraryFile).c_str());
     line(out, "  schoolPackageFolder: %s,\n", JsStringLiteral(kSchoolPackageFolder).c_str());
     line(out, "  schoolPackageMade: %s,\n", JsStringLiteral(kSchoolPackageMade).c_str());
     line(out, "  endedNotes: Object.freeze({\n");

@@ -109,7 +109,8 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS display/backend/web/*.cpp)
 
 function(add_web_page target folder name shell)
   add_executable(${target} web/web_main.cpp web/handed_reference_file.cpp web/reference_check.cpp web/settings_maker.cpp
-    web/teacher_code_check.cpp web/class_overview_check.cpp web/scorm_package_export.cpp ${WEB_SOURCES})
+    web/teacher_code_check.cpp web/class_overview_check.cpp web/sheet_cells_json.cpp web/js_string_literal.cpp
+    web/scorm_package_export.cpp ${WEB_SOURCES})
   target_link_libraries(${target} PRIVATE schroefmaat_core)
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}" ${ARGN})
   add_dependencies(${target} schroefmaat-web-shells)
@@ -138,6 +139,21 @@ add_web_page(schroefmaat-web-single single schroefmaat ${WEB_SINGLE_SHELL} -sSIN
 foreach(folder page single)
   configure_file(${WEB_DIR}/schroefmaat-config.js ${CMAKE_BINARY_DIR}/${folder}/schroefmaat-config.js COPYONLY)
 endforeach()
+
+# The overview workbook's script library beside both pages, loaded when the teacher asks for
+# the workbook; npm installs it (web/package.json), here too, so a fresh clone builds.
+file(STRINGS ${WEB_DIR}/sheet_library.h WEB_SHEET_LIBRARY REGEX "kSheetLibraryFile = ")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" WEB_SHEET_LIBRARY "${WEB_SHEET_LIBRARY}")
+find_program(NPM_EXECUTABLE npm REQUIRED)
+set(WEB_SHEET_LIBRARY_STAMP ${CMAKE_BINARY_DIR}/sheet-library.stamp)
+add_custom_command(OUTPUT ${WEB_SHEET_LIBRARY_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/page ${CMAKE_BINARY_DIR}/single
+  COMMAND ${CMAKE_COMMAND} -DNPM=${NPM_EXECUTABLE} -DWEB=${WEB_DIR} -DNAME=${WEB_SHEET_LIBRARY}
+    "-DTO=${CMAKE_BINARY_DIR}/page;${CMAKE_BINARY_DIR}/single" -P ${WEB_DIR}/sheet_library.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_SHEET_LIBRARY_STAMP}
+  DEPENDS ${WEB_DIR}/package.json ${WEB_DIR}/package-lock.json ${WEB_DIR}/sheet_library.cmake ${WEB_DIR}/sheet_library.h
+  VERBATIM)
+add_custom_target(schroefmaat-sheet-library ALL DEPENDS ${WEB_SHEET_LIBRARY_STAMP})
 
 # The packages for a learning platform (SCORM 1.2 and 2004, the three lessons or one): the
 # single-file page as index.html, one activity per lesson (index.html?les=N), the default

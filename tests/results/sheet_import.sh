@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# The overview's workbook (klasoverzicht.xlsx) opened by a real spreadsheet: LibreOffice Calc,
-# headless, once in a Dutch and once in an English locale (its own profile and environment
-# each). In both, every number must be a number and the date and time a date, and the
-# numbers must show with the locale's decimal sign. Skipped where soffice is missing (77).
+# The workbook --overzicht writes (klasoverzicht.xlsx), opened by LibreOffice Calc in a Dutch
+# and an English locale (sheet_checks.sh). Skipped where soffice is missing (77).
 # Usage: sheet_import.sh PROGRAM RESULTS.csv ...   (each one pupil's file in a class folder)
 set -uo pipefail
 command -v soffice >/dev/null || { echo "SKIP: no soffice"; exit 77; }
@@ -20,63 +18,11 @@ for file in "$@"; do
     >"$work/klas-2b/leerling$n.csv"
   lines=$((lines + $(wc -l <"$file") - 1))
 done
-failures=0
-check() {
-  if "$@"; then echo "PASS: $what"; else echo "FAIL: $what"; failures=1; fi
-}
-# shellcheck source=tests/results/fods_cells.sh
-. "$(dirname "$(realpath "$0")")/fods_cells.sh"
-
 (cd "$work" && env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home" XDG_CONFIG_DIRS="$work/home" \
   "$program" --overzicht klas-2b/ >/dev/null)
-what="--overzicht wrote klasoverzicht.xlsx" check test -s "$work/klasoverzicht.xlsx"
-
-for locale in nl_NL en_US; do
-  profile="$work/profile-$locale"
-  mkdir -p "$profile/user" "$work/$locale"
-  cat >"$profile/user/registrymodifications.xcu" <<XCU
-<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Setup/L10N"><prop oor:name="ooSetupSystemLocale" oor:op="fuse"><value>${locale/_/-}</value></prop></item>
-</oor:items>
-XCU
-  # office FILTER: the workbook converted into the locale's folder.
-  office() {
-    env -i PATH="$PATH" HOME="$work/home" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
-      soffice --headless -env:UserInstallation="file://$profile" --convert-to "$1" --outdir "$work/$locale" \
-      "$work/klasoverzicht.xlsx" >/dev/null 2>&1
-  }
-  office fods
-  fods="$work/$locale/klasoverzicht.fods"
-  what="[$locale] LibreOffice read the workbook" check test -s "$fods"
-  cells "$fods" "Alle regels" >"$work/$locale/lines"
-  what="[$locale] the sheet of all lines has the 41 names and one row a line" check \
-    test "$(head -n 1 "$work/$locale/lines" | wc -w)" -eq 41 -a "$(grep -c . "$work/$locale/lines")" -eq $((lines + 1))
-  # Column by column: 1 a date, 2-5 text (or empty), 6 a number, 7-29 and 40-41 numbers (or
-  # empty), 30-39 verdicts as text.
-  bad=$(tail -n +2 "$work/$locale/lines" | grep . | awk '{
-    for (i = 1; i <= NF; i++) {
-      split($i, part, "="); t = part[1]
-      ok = (i == 1) ? t == "date" : (i <= 5 || (i >= 30 && i <= 39)) ? (t == "string" || t == "-") : (t == "float" || t == "-")
-      if (i == 6 && t != "float") ok = 0
-      if (!ok) print "line " NR + 1 " column " i ": " $i
-    }}')
-  what="[$locale] numbers as numbers, the date and time as a date and time" check test -z "$bad"
-  [ -z "$bad" ] || echo "$bad" | head -n 5
-  what="[$locale] a reference and an entry with a decimal comma are their numbers" check \
-    grep -q "float=24.85 .*float=0.5 " "$work/$locale/lines"
-  cells "$fods" Klas >"$work/$locale/summary"
-  what="[$locale] the summary says when, as a date and time" check grep -qx " string date=[0-9T:-]*" "$work/$locale/summary"
-  what="[$locale] the summary's last ten rows are the measures, numbers all" check \
-    awk '$1 != "float=" NR || $2 !~ /^float=/ { bad = 1 } END { exit bad || NR != 10 }' \
-    <(grep . "$work/$locale/summary" | tail -n 10)
-  what="[$locale] the title names the class" check grep -q "Klasoverzicht schroefmaat: klas-2b" "$fods"
-  what="[$locale] a name keeps its letters" check grep -q "Zoë Bakker" "$fods"
-  # Saved as shown, the numbers take the locale's decimal sign: proof that they are numbers
-  # and that the locale was in force.
-  office 'csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true,false,false,2'
-  shown="$work/$locale/klasoverzicht-Alle regels.csv"
-  sign=$([ "$locale" = nl_NL ] && echo , || echo .)
-  what="[$locale] 24.85 shows as 24${sign}85" check grep -q ";24${sign}85;" "$shown"
-done
-exit $failures
+if ! test -s "$work/klasoverzicht.xlsx"; then
+  echo "FAIL: --overzicht wrote klasoverzicht.xlsx"
+  exit 1
+fi
+echo "PASS: --overzicht wrote klasoverzicht.xlsx"
+bash "$(dirname "$(realpath "$0")")/sheet_checks.sh" "$work/klasoverzicht.xlsx" "$lines" "Klasoverzicht schroefmaat: klas-2b"
