@@ -140,6 +140,33 @@ else
   fail "the window did not open again"
 fi
 
+# A name typed with letters beyond ASCII (text input, as a keyboard layout gives it) is kept
+# as written: lesson 3 with its name page, ten empty entries to the output menu, where the
+# results line is written.
+mkdir -p "$work/config/schroefmaat"
+printf '24.85\n9.85\n1\n2\n3\n4\n5\n6\n7\n8\n' >"$work/meetschr.ves"
+printf 'leerlingnaam = ja\nresultaten = %s\nmeetbestand = %s\n' "$work/res.csv" "$work/meetschr.ves" \
+  >"$work/config/schroefmaat/schroefmaat.conf"
+if start_program && eventually title_shown; then
+  xdotool windowfocus --sync "$window"
+  xdotool key 3
+  xdotool type --delay 50 "Zoë Bakker"
+  xdotool key Return
+  for _ in 1 2 3; do xdotool key --delay 20 Up Up Up Up Up space; done
+  for _ in $(seq 10); do xdotool key --delay 20 Up space space; done
+  if eventually grep -q ";Zoë Bakker;" "$work/res.csv"; then
+    pass "a name typed with ë is kept as written"
+  else
+    fail "the typed name is not in the results: $(tail -n 1 "$work/res.csv" 2>/dev/null | cut -d';' -f4)"
+  fi
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=""
+else
+  fail "the window did not open for the name"
+fi
+rm -rf "$work/config/schroefmaat"
+
 # No display at all: the error page's words and a reason on standard error, status 1.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" </dev/null >"$work/out" 2>"$work/err"
 status=$?

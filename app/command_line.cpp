@@ -11,6 +11,7 @@ namespace {
 const char* const kOptions =
     "Gebruik: schroefmaat [--check | --code-hash | -h | --help | -V | --version]\n"
     "         schroefmaat --overzicht [BESTAND|MAP ...]\n"
+    "         schroefmaat --schoolpakket PAKKET.zip MEETSCHR.VES CONFIG.JS\n"
     "Zonder argument start het programma de drie lessen over de schroefmaat.\n"
     "  --check        toont de geldende instellingen en leest het meetbestand\n"
     "                 zoals les 3 het leest\n"
@@ -20,8 +21,14 @@ const char* const kOptions =
     "                 schroefmaat-config.js\n"
     "  --overzicht [BESTAND|MAP ...]\n"
     "                 leest de resultatenbestanden (zonder argument: de ingestelde\n"
-    "                 plek) en schrijft het klasoverzicht klasoverzicht.html en\n"
-    "                 alle regels samen in klasoverzicht.csv in de huidige map\n"
+    "                 plek) en schrijft het klasoverzicht klasoverzicht.html,\n"
+    "                 alle regels samen in klasoverzicht.csv en beide als werkmap\n"
+    "                 klasoverzicht.xlsx in de huidige map\n"
+    "  --schoolpakket PAKKET.zip MEETSCHR.VES CONFIG.JS\n"
+    "                 maakt de pakketten voor de leeromgeving van de school (SCORM\n"
+    "                 1.2 en 2004, de drie lessen samen en elke les apart) uit het\n"
+    "                 pakket van de build, met het meetbestand en de instellingen\n"
+    "                 van de school, in de huidige map\n"
     "  -h, --help     toont deze uitleg\n"
     "  -V, --version  toont de versie\n";
 
@@ -87,8 +94,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
                                                           {"-h", Asked::Help},       {"--help", Asked::Help},
                                                           {"-V", Asked::Version},    {"--version", Asked::Version}};
     if (arguments.empty()) return {Asked::Lessons, "", {}};
-    // The one option that takes arguments: files and folders, whatever their names.
+    // The options that take arguments: files and folders, whatever their names.
     if (arguments[0] == "--overzicht") return {Asked::Overview, "", {arguments.begin() + 1, arguments.end()}};
+    if (arguments[0] == "--schoolpakket") {
+        if (arguments.size() == 4) return {Asked::SchoolPackage, "", {arguments.begin() + 1, arguments.end()}};
+        return {Asked::Unknown,
+                "schroefmaat: --schoolpakket vraagt drie bestanden: het pakket, het meetbestand en de instellingen.",
+                {}};
+    }
     const auto option = kOptions.find(arguments[0]);
     if (option == kOptions.end()) return {Asked::Unknown, complaint(arguments[0], "is onbekend."), {}};
     if (arguments.size() > 1)

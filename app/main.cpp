@@ -15,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/program_start.h"
+#include "app/school_package_command.h"
 #include "app/settings_check.h"
 #include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
@@ -103,6 +104,7 @@ int main(int argc, char* argv[]) {
     case Asked::CodeHash: return printed(printCodeHash());
     case Asked::Overview:
         return printed(MakeClassOverview(line.places, systemVariable, kSystemConfigFolder, std::cout, std::cerr));
+    case Asked::SchoolPackage: return printed(MakeSchoolPackages(line.places, std::cout, std::cerr));
     case Asked::Help: std::cout << Usage(); return printed(0);
     case Asked::Version: std::cout << "schroefmaat " SCHROEFMAAT_VERSION "\n"; return printed(0);
     case Asked::Unknown: break;

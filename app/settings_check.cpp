@@ -1,5 +1,6 @@
 #include "app/settings_check.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "display/number_forms.h"
@@ -108,17 +109,21 @@ int CheckSettings(const Environment& environment, const std::string& systemFolde
     const ReferenceReading reading = ReadReferenceFile(path);
     if (reading.refused()) {
         const std::string meaning = RefusalMeaning(*reading.refusal);
-        out << "Les 3 kan niet beginnen: " << RefusalReason(*reading.refusal)
+        out << "Les 3 kan niet beginnen: " << HarmlessText(RefusalReason(*reading.refusal))
             << (meaning.empty() ? "" : " (" + meaning + ")") << ".\n";
         const std::string advice = RefusalAdvice(*reading.refusal);
         if (!advice.empty()) out << advice << '\n';
         return 1;
     }
     out << "De tien maten zoals les 3 ze leest (mm):\n";
-    for (int k = 0; k < kMeasureCount; ++k)
-        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << bareNumberForm(reading.sizes[k]) << '\n';
+    // In the notation of the teacher's file: a file with decimal commas sees commas.
+    for (int k = 0; k < kMeasureCount; ++k) {
+        std::string size = bareNumberForm(reading.sizes[k]);
+        if (reading.sign == DecimalSign::Comma) std::replace(size.begin(), size.end(), '.', ',');
+        out << "  " << (k + 1 < 10 ? " " : "") << k + 1 << ": " << size << '\n';
+    }
     // Worth a look, but the lesson reads the file as it is.
-    for (const ReferenceNote& note : reading.notes) out << "Let op: " << NoteText(note) << '\n';
+    for (const ReferenceNote& note : reading.notes) out << "Let op: " << HarmlessText(NoteText(note)) << '\n';
     out << "In orde: les 3 kan beginnen.\n";
     return 0;
 }

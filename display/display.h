@@ -38,7 +38,8 @@ public:
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
 
-    // Text and numbers at the cursor. Ending the line on the window's last row scrolls.
+    // Text (UTF-8, one cell a character) and numbers at the cursor. Ending the line on the
+    // window's last row scrolls.
     void printText(const std::string& text, bool endLine = false);
     void printNumber(float value, bool endLine = false);
     void printNumber(double value, bool endLine = false);
@@ -102,7 +103,7 @@ private:
     void enterGraphicsMode(ScreenMode mode);
     void enterMode(ScreenMode mode);
     int resolveColour(int colour) const;
-    void putCharacter(unsigned char ch);
+    void putCharacter(char32_t ch);
     void newLine();
     void scrollWindow();
 

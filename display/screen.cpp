@@ -62,12 +62,12 @@ std::ptrdiff_t Screen::printedIndex(int row, int column) const {
     return static_cast<std::ptrdiff_t>(row - 1) * kColumns + (column - 1);
 }
 
-unsigned char Screen::printedAt(int row, int column) const {
+char32_t Screen::printedAt(int row, int column) const {
     const std::ptrdiff_t at = printedIndex(row, column);
     return at >= 0 ? printed_[static_cast<size_t>(at)] : 0;
 }
 
-void Screen::notePrinted(int row, int column, unsigned char ch) {
+void Screen::notePrinted(int row, int column, char32_t ch) {
     const std::ptrdiff_t at = printedIndex(row, column);
     if (at >= 0) printed_[static_cast<size_t>(at)] = ch;
 }

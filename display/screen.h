@@ -7,9 +7,10 @@
 
 enum class ScreenMode { Text, HiRes, MediumRes };
 
-// One character cell of the text screen. fg 0-31 (16 and up blinks), bg 0-7.
+// One character cell of the text screen: a character (a code point; font.h says which have
+// a glyph), fg 0-31 (16 and up blinks), bg 0-7.
 struct TextCell {
-    unsigned char ch = ' ';
+    char32_t ch = ' ';
     int fg = kLightGrey;
     int bg = kBlack;
 
@@ -47,8 +48,8 @@ public:
     // Graphics modes: the character last printed into each cell (0 for none since the mode
     // was entered), so that a reader reads printed text only, never a drawing that happens
     // to look like a character. Drawing leaves it alone; scrolling moves it with the rows.
-    unsigned char printedAt(int row, int column) const;
-    void notePrinted(int row, int column, unsigned char ch);
+    char32_t printedAt(int row, int column) const;
+    void notePrinted(int row, int column, char32_t ch);
     void scrollPrinted(int top, int bottom);  // rows top+1..bottom up one, bottom emptied
 
     int border = kBlack;      // text mode's border colour (not shown)
@@ -72,5 +73,5 @@ private:
     int height_ = kHeight;
     std::vector<std::uint8_t> pixels_;
     std::vector<TextCell> cells_;
-    std::vector<unsigned char> printed_;
+    std::vector<char32_t> printed_;
 };

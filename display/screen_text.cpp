@@ -1,12 +1,16 @@
 #include "display/screen_text.h"
 
+#include "display/backend/utf8_text.h"
 #include "display/font.h"
 
 CellReading readCell(const Screen& screen, int row, int column) {
     if (!screen.isGraphics()) {
         const TextCell& cell = screen.cell(row, column);
-        const char shown = cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : '?';
-        return {cell.ch, cell.fg, cell.bg, shown};
+        const int code = static_cast<int>(cell.ch);
+        return {code, cell.fg, cell.bg,
+                cell.ch > 32 && font::hasGlyph(cell.ch) ? Utf8Of(cell.ch)
+                : cell.ch == 32                         ? " "
+                                                        : "?"};
     }
     font::Glyph rows{};
     int colour = 0;
@@ -14,23 +18,22 @@ CellReading readCell(const Screen& screen, int row, int column) {
         for (int x = 0; x < 8; ++x) {
             const int c = screen.pixel((column - 1) * 8 + x, (row - 1) * 8 + y);
             if (c == 0) continue;
-            if (colour != 0 && c != colour) return {0, 0, 0, '#'};
+            if (colour != 0 && c != colour) return {0, 0, 0, "#"};
             colour = c;
             rows[y] = static_cast<std::uint8_t>(rows[y] | (0x80 >> x));
         }
     const int code = font::characterOf(rows);
-    if (code < 0) return {0, colour, 0, '#'};
-    return {code, colour, 0, static_cast<char>(code)};
+    if (code < 0) return {0, colour, 0, "#"};
+    return {code, colour, 0, Utf8Of(static_cast<char32_t>(code))};
 }
 
-std::string screenRow(const Screen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= screen.columns(); ++column) text += readCell(screen, row, column).shown;
-    return text;
-}
+std::string screenRow(const Screen& screen, int row) { return screenText(screen, row, 1, screen.columns()); }
 
 std::string screenText(const Screen& screen, int row, int column, std::size_t length) {
-    return screenRow(screen, row).substr(static_cast<std::size_t>(column - 1), length);
+    std::string text;
+    for (int at = column; at <= screen.columns() && static_cast<std::size_t>(at - column) < length; ++at)
+        text += readCell(screen, row, at).shown;
+    return text;
 }
 
 const char* modeName(ScreenMode mode) {
@@ -49,12 +52,16 @@ ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut
         std::string line;
         for (int column = 1; column <= screen.columns(); ++column) {
             // A graphics cell counts only while it still shows the character printed there.
-            const int printed = screen.isGraphics() ? screen.printedAt(row, column) : -1;
+            const int printed = screen.isGraphics() ? static_cast<int>(screen.printedAt(row, column)) : -1;
             int code = printed == 0 ? 0 : readCell(screen, row, column).code;
             if (printed > 0 && code != printed) code = 0;
             const bool left = leftOut && leftOut->row == row && column >= leftOut->column &&
                               column < leftOut->column + leftOut->length;
-            line += code > 32 && code < 127 && !left ? static_cast<char>(code) : ' ';
+            const auto ch = static_cast<char32_t>(code);
+            if (code > 32 && font::hasGlyph(ch) && !left)
+                AppendUtf8(line, ch);
+            else
+                line += ' ';
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text.rows.push_back(line);

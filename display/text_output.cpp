@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/backend/utf8_text.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "display/number_forms.h"
@@ -28,7 +29,7 @@ void Display::printAt(int row, int column, const std::string& text, bool endLine
 }
 
 void Display::printText(const std::string& text, bool endLine) {
-    for (char ch : text) putCharacter(static_cast<unsigned char>(ch));
+    for (std::size_t at = 0; at < text.size();) putCharacter(NextCharacter(text, at));
     if (endLine) newLine();
 }
 
@@ -36,7 +37,7 @@ void Display::printNumber(float value, bool endLine) { printText(freeNumberForm(
 void Display::printNumber(double value, bool endLine) { printText(freeNumberForm(value), endLine); }
 void Display::printFormatted(const std::string& mask, double value) { printText(maskedNumberForm(mask, value)); }
 
-void Display::putCharacter(unsigned char ch) {
+void Display::putCharacter(char32_t ch) {
     if (cursorColumn_ > screen_.columns()) newLine();
     if (screen_.isGraphics()) {
         const font::Glyph& glyph = font::glyph(ch);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lesson_measuring/measuring_results.h"
+#include "lesson_measuring/reference_layout.h"
 #include "lesson_measuring/reference_note.h"
 #include "lesson_measuring/reference_refusal.h"
 
@@ -14,6 +15,8 @@ struct ReferenceReading {
     std::optional<ReferenceRefusal> refusal;
     // For the teacher's check, of a file that is read: a skipped header, sizes to look at.
     std::vector<ReferenceNote> notes;
+    // How the file writes its decimals, so the teacher's check shows them so.
+    DecimalSign sign = DecimalSign::Point;
 
     bool refused() const { return refusal.has_value(); }
 };

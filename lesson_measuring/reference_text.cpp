@@ -247,6 +247,7 @@ ReferenceReading ReadReferenceText(std::string_view bytes) {
     if (layout.conflict != LayoutConflict::None)
         return RefusedReading(refusalOf(conflictKind(layout.conflict), layout.conflictLine + headerLines));
 
+    reading.sign = layout.sign;
     ItemReader reader(text, bodyStart, layout.sign);
     const ItemCheck check(text, reader, layout.sign);
     int lastLine = 0;

@@ -1,19 +1,18 @@
 #include "results/class_overview_command.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 
 #include "files/harmless_text.h"
+#include "files/whole_file.h"
 #include "results/class_overview.h"
+#include "results/class_overview_cells.h"
 #include "results/class_overview_page.h"
+#include "results/class_overview_sheet.h"
 #include "results/read_permission.h"
 #include "results/results_csv.h"
 #include "results/results_place.h"
@@ -75,29 +74,17 @@ std::optional<std::vector<std::string>> configuredPlaces(const Environment& envi
     }
 }
 
-// Written whole or not at all: into a new file beside it, then renamed over it.
-std::optional<std::string> writeWhole(const std::string& name, const std::string& text) {
-    std::string temporary = name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::string(std::strerror(errno));
-    // Readable as any file the user makes: the teacher may open it from another account.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        done += static_cast<std::size_t>(written);
+// The class the overview is of: the names of the folders read (a class folder is named
+// after its class), empty when only files were named.
+std::string classNameOf(const std::vector<std::string>& places) {
+    std::string names;
+    for (const std::string& place : places) {
+        if (!isFolder(place)) continue;
+        const fs::path folder = fs::path(place).lexically_normal();
+        const std::string name = (folder.has_filename() ? folder : folder.parent_path()).filename().string();
+        if (!name.empty() && name != "." && name != "..") names += (names.empty() ? "" : ", ") + name;
     }
-    const int failure = done < text.size() ? (errno != 0 ? errno : ENOSPC) : 0;
-    if (::close(fd) != 0 || failure != 0 || ::rename(temporary.c_str(), name.c_str()) != 0) {
-        const int error = failure != 0 ? failure : errno;
-        ::unlink(temporary.c_str());
-        return std::string(std::strerror(error));
-    }
-    return std::nullopt;
+    return names;
 }
 
 std::string nowText() {
@@ -150,9 +137,13 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     // File names come from pupils' machines: none may steer the terminal.
     for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
 
-    for (const char* name : {kPageName, kCsvName}) {
-        const auto failure =
-            writeWhole(name, name == kPageName ? ClassOverviewPage(overview, nowText()) : CombinedResultsCsv(overview));
+    const std::string title = ClassOverviewTitle(classNameOf(named));
+    const std::string made = nowText();
+    for (const char* name : {kPageName, kCsvName, kClassOverviewSheetFile}) {
+        const auto failure = name == kClassOverviewSheetFile
+                                 ? WriteClassOverviewSheet(overview, title, made, name)
+                                 : WriteWholeFile(name, name == kPageName ? ClassOverviewPage(overview, title, made)
+                                                                          : CombinedResultsCsv(overview));
         if (failure) {
             errors << "schroefmaat: " << name << " kan niet geschreven worden in "
                    << HarmlessText(fs::current_path().string()) << " (" << *failure << ").\n";
@@ -161,7 +152,8 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     }
     out << "Klasoverzicht (" << overview.records.size()
         << " resultaten): " << HarmlessText((fs::current_path() / kPageName).string()) << '\n'
-        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n';
+        << "Alle regels samen: " << HarmlessText((fs::current_path() / kCsvName).string()) << '\n'
+        << "Voor het rekenblad: " << HarmlessText((fs::current_path() / kClassOverviewSheetFile).string()) << '\n';
     // What could not be read may hold the class: the overview is then not the whole class.
     if (unreadable) {
         errors << "schroefmaat: niet alles kon gelezen worden (zie hierboven); het overzicht is niet volledig.\n";

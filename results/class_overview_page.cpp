@@ -22,6 +22,8 @@ th { background: #eee; }
 td.n, th.n { text-align: right; }
 thead { display: table-header-group; }
 tr, svg { break-inside: avoid; }
+/* Never one row alone on a page: the first two and the last two rows stay together. */
+tbody tr:nth-child(2), tbody tr:last-child { break-before: avoid; page-break-before: avoid; }
 .account { color: #555; font-size: 8pt; }
 .when { white-space: nowrap; }
 .problems li { color: #a00; }
@@ -60,8 +62,7 @@ std::string dutch(double value, int digits) {
 // A text field as the pupil wrote it: without the apostrophe that keeps a spreadsheet from
 // taking it for a formula.
 void appendShown(std::string& html, const std::string& text) {
-    const bool guarded = text.size() > 1 && text[0] == '\'' && std::strchr("=+-@", text[1]) != nullptr;
-    appendHtmlEscaped(html, text, guarded ? 1 : 0);
+    appendHtmlEscaped(html, text, FormulaGuardLength(text));
 }
 
 std::string shown(const std::string& text) {
@@ -225,10 +226,14 @@ std::string HtmlEscaped(const std::string& text) {
     return html;
 }
 
-std::string ClassOverviewPage(const ClassOverview& overview, const std::string& made) {
+std::string ClassOverviewTitle(const std::string& className) {
+    return className.empty() ? "Klasoverzicht schroefmaat" : "Klasoverzicht schroefmaat: " + className;
+}
+
+std::string ClassOverviewPage(const ClassOverview& overview, const std::string& title, const std::string& made) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n";
-    html += "<title>Klasoverzicht schroefmaat</title>\n" + std::string(kStyle) + "</head>\n<body>\n";
-    html += "<h1>Klasoverzicht schroefmaat</h1>\n<p>" + std::to_string(overview.records.size()) + " resultaten uit " +
+    html += "<title>" + HtmlEscaped(title) + "</title>\n" + std::string(kStyle) + "</head>\n<body>\n";
+    html += "<h1>" + HtmlEscaped(title) + "</h1>\n<p>" + std::to_string(overview.records.size()) + " resultaten uit " +
             std::to_string(overview.files) + (overview.files == 1 ? " bestand" : " bestanden");
     if (overview.duplicates > 0) html += " (" + std::to_string(overview.duplicates) + " dubbel, eenmaal geteld)";
     html += ". Gemaakt op " + HtmlEscaped(made) + ".</p>\n";

@@ -12,7 +12,7 @@ inline constexpr std::size_t kLongestPlatformName = 255;
 // blanks at its ends dropped; at most longest characters.
 std::string PupilName(const std::string& text, std::size_t longest);
 
-// The name a learning platform gives (its student_name, with its student_id after it in
-// brackets when it gives one), as PupilName keeps it, of at most kLongestPlatformName
-// characters; empty when it gives no name.
+// The pupil a learning platform names (PlatformPupil: its student_name with its student_id
+// after it in brackets, or the student_id alone when the name has no letter), as PupilName
+// keeps it, of at most kLongestPlatformName characters; empty when it gives neither.
 std::string PlatformPupilName(const std::string& name, const std::string& number);

@@ -105,6 +105,12 @@ void AppendCsvText(std::string& line, const std::string& text) {
     line += CsvField(formulaStart ? "'" + text : text);
 }
 
+std::size_t FormulaGuardLength(const std::string& field) {
+    return field.size() > 1 && field[0] == '\'' && std::strchr("=+-@", field[1]) != nullptr ? 1 : 0;
+}
+
+std::string FieldAsWritten(const std::string& field) { return field.substr(FormulaGuardLength(field)); }
+
 std::string CsvText(const std::string& text) {
     std::string field;
     AppendCsvText(field, text);

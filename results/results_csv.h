@@ -45,6 +45,13 @@ std::string MeasuringResultsLine(const ResultsStamp& stamp, const MeasuringResul
 // spreadsheet runs it.
 std::string CsvText(const std::string& text);
 
+// How many characters CsvText put before the text field as the pupil wrote it: 1 for the
+// apostrophe before a text that starts like a formula, else 0.
+std::size_t FormulaGuardLength(const std::string& field);
+
+// A field as the pupil wrote it, without that apostrophe.
+std::string FieldAsWritten(const std::string& field);
+
 // A field as it goes into a line, quoted where it must be, with nothing put in front.
 std::string CsvField(const std::string& field);
 

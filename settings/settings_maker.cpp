@@ -4,6 +4,7 @@
 
 #include "files/secret_wipe.h"
 #include "settings/setting_keys.h"
+#include "settings/settings.h"
 #include "settings/teacher_code.h"
 
 namespace {
@@ -24,15 +25,19 @@ std::string settingsFileOf(const MadeSettings& made, const SettingsRequest& requ
         made.lines.settingsLine + "\n";
     if (!request.referenceFile.empty()) text += std::string(kReferenceFileKey) + " = " + request.referenceFile + "\n";
     if (!request.resultsFile.empty()) text += std::string(kResultsKey) + " = " + request.resultsFile + "\n";
+    if (request.asksPupilName) text += std::string(kPupilNameKey) + " = " + kYes + "\n";
     if (request.final) text += std::string(kFinalKey) + " = ja\n";
     return text;
 }
 
-std::string pageSettingsFileOf(const MadeSettings& made) {
-    return "// Instellingen van de schroefmaat-pagina, naast de pagina (zie de handleiding).\n"
-           "// De leraarscode staat er alleen als hash in.\n"
-           "schroefmaatSettings = {\n  " +
-           made.lines.pageLine + "\n};\n";
+std::string pageSettingsFileOf(const MadeSettings& made, const SettingsRequest& request) {
+    std::string text =
+        "// Instellingen van de schroefmaat-pagina, naast de pagina (zie de handleiding).\n"
+        "// De leraarscode staat er alleen als hash in.\n"
+        "schroefmaatSettings = {\n  " +
+        made.lines.pageLine + "\n";
+    if (request.asksPupilName) text += std::string("  ") + kPupilNameVariable + ": \"" + kYes + "\",\n";
+    return text + "};\n";
 }
 
 }  // namespace
@@ -62,6 +67,6 @@ MadeSettings MakeSettings(SettingsRequest& request) {
         made.lines = CodeHashLinesOf(StretchedCodeHash(request.code));
     if (made.refusal) return made;
     made.settingsFile = settingsFileOf(made, request);
-    made.pageSettingsFile = pageSettingsFileOf(made);
+    made.pageSettingsFile = pageSettingsFileOf(made, request);
     return made;
 }

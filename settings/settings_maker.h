@@ -5,13 +5,15 @@
 #include "settings/code_hash_lines.h"
 
 // What a teacher fills in to have settings made without a terminal (the web page's
-// teacher's panel): the code typed twice, and the paths to set (empty: left out).
+// teacher's panel): the code typed twice, the paths to set (empty: left out), whether the
+// school's settings are fixed and whether lessons 2 and 3 ask the pupil's name.
 struct SettingsRequest {
     std::string code;
     std::string codeAgain;
     std::string referenceFile;
     std::string resultsFile;
     bool final = false;
+    bool asksPupilName = false;
 };
 
 enum class SettingsMakerRefusal { NotACode, CodesDiffer, PathNotOneLine };

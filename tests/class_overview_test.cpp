@@ -222,7 +222,7 @@ TEST(ClassOverviewPage, EscapesEveryFieldAndProblem) {
         ResultsHeader() + ReadingResultsLine({"2026-09-01 10:00:00", hostile, hostile, hostile, hostile}, {1, 2, 3, 4});
     ResultsReading reading = ReadResultsText(file, hostile + ".csv");
     reading.problems.push_back(hostile);
-    const std::string page = ClassOverviewPage(BuildClassOverview({reading}), hostile);
+    const std::string page = ClassOverviewPage(BuildClassOverview({reading}), ClassOverviewTitle(hostile), hostile);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("alert('x')"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;&quot;"), std::string::npos);
@@ -273,13 +273,16 @@ TEST_F(OverviewCommand, ReadsAFolderOrFilesAndSaysWhereThePageIs) {
     EXPECT_EQ(run({"klas", janFile_}), 0);
     const std::string here = fs::current_path().string();
     EXPECT_EQ(out_.str(), "Klasoverzicht (2 resultaten): " + here + "/klasoverzicht.html\nAlle regels samen: " + here +
-                              "/klasoverzicht.csv\n");
+                              "/klasoverzicht.csv\nVoor het rekenblad: " + here + "/klasoverzicht.xlsx\n");
     EXPECT_EQ(errors_.str(),
               "schroefmaat: klas/lijst.csv: de eerste regel is niet de kop van een resultatenbestand van schroefmaat; "
               "het bestand telt niet mee.\n"
               "schroefmaat: klas/pijp.csv: het is geen gewoon bestand; het bestand telt niet mee.\n");
     const std::string page = contents("klasoverzicht.html");
     EXPECT_NE(page.find("2 resultaten uit 5 bestanden (1 dubbel, eenmaal geteld)"), std::string::npos);
+    // Named after the class folder read; the workbook is a zip file, made whole.
+    EXPECT_NE(page.find("<h1>Klasoverzicht schroefmaat: klas</h1>"), std::string::npos);
+    EXPECT_EQ(contents("klasoverzicht.xlsx").substr(0, 4), "PK\x03\x04");
     EXPECT_NE(page.find("<td>Piet"), std::string::npos);
     EXPECT_NE(page.find("klas/lijst.csv: de eerste regel"), std::string::npos);
     const ResultsReading combined = ReadResultsText(contents("klasoverzicht.csv"), "samen");
@@ -349,7 +352,7 @@ TEST(ClassOverviewPage, AMeanThatRoundsToZeroHasNoSign) {
     ResultsReading reading = ReadResultsText(file, "x.csv");
     ClassOverview overview = BuildClassOverview({reading});
     overview.lessonThree[0].deviations = {-0.0001};
-    const std::string page = ClassOverviewPage(overview, "nu");
+    const std::string page = ClassOverviewPage(overview, ClassOverviewTitle(""), "nu");
     EXPECT_EQ(page.find("-0,000"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"n\">0,000</td>"), std::string::npos);
 }

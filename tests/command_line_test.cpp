@@ -25,6 +25,17 @@ TEST(CommandLine, TheOverviewTakesTheFilesAndFoldersAfterIt) {
     EXPECT_EQ(ReadCommandLine(arguments).places, places);
 }
 
+// The school's package takes exactly its three files.
+TEST(CommandLine, TheSchoolPackageTakesItsThreeFiles) {
+    const CommandLine line = ReadCommandLine({"--schoolpakket", "p.zip", "meetschr.ves", "schroefmaat-config.js"});
+    EXPECT_EQ(line.asked, Asked::SchoolPackage);
+    EXPECT_EQ(line.places, (std::vector<std::string>{"p.zip", "meetschr.ves", "schroefmaat-config.js"}));
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--schoolpakket"},
+                                                  {"--schoolpakket", "p.zip", "meetschr.ves"},
+                                                  {"--schoolpakket", "p.zip", "meetschr.ves", "c.js", "extra"}})
+        EXPECT_EQ(ReadCommandLine(wrong).asked, Asked::Unknown) << wrong.size();
+}
+
 // The complaint names the argument, but nothing in it can move the cursor, clear the
 // terminal or run on for a page, and what may be the teacher's code is not repeated.
 TEST(CommandLine, NamesTheArgumentItDoesNotKnowHarmlessly) {

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -343,6 +346,10 @@ TEST(HandedReferenceFile, IsReadAndRefusedAsAFileOnDisk) {
     EXPECT_EQ(failure(), "Bestand te groot: 3221225472 bytes, hoogstens 65536");
     handed.handBytes("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
     EXPECT_EQ(failure(), "no failure") << "a good file after a large one";
+
+    // One its host could not read is refused with the system's reason, as a file on disk.
+    handed.handFault(EACCES);
+    EXPECT_EQ(failure(), std::strerror(EACCES));
 
     handed.takeAway();
     EXPECT_EQ(failure(), "File not found");

@@ -38,7 +38,8 @@ TEST(PupilName, OnlyPrintableCharactersOnOneLine) {
 TEST(PupilName, APlatformsNameAndNumberMakeOneBoundedName) {
     EXPECT_EQ(PlatformPupilName("Jan", "12"), "Jan (12)");
     EXPECT_EQ(PlatformPupilName("Jan", ""), "Jan");
-    EXPECT_EQ(PlatformPupilName("", "12"), "");
+    EXPECT_EQ(PlatformPupilName("", "12"), "12");
+    EXPECT_EQ(PlatformPupilName(",\x01 ", "jdevries"), "jdevries");
     EXPECT_EQ(PlatformPupilName(std::string(1 << 20, 'x'), "12").size(), kLongestPlatformName);
     const std::string line = ReadingResultsLine(
         {"nu", "UTC+01:00", "", PlatformPupilName("Jan\r\nPiet\n", "1\r2"), "browser"}, {1, 2, 3, 4});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "results/class_overview.h"
+#include "results/class_overview_page.h"
 #include "results/result_sheet.h"
 #include "results/results_csv.h"
 
@@ -35,4 +37,23 @@ TEST(ResultSheet, LessonTwoShowsTheThreePartsAndTheMark) {
     EXPECT_NE(sheet.find("<th>DEEL 2 goed</th><td>7 van 10</td>"), std::string::npos);
     EXPECT_NE(sheet.find("<th>Cijfer</th><td>7,4</td>"), std::string::npos);
     EXPECT_EQ(sheet.find("Referentie"), std::string::npos);
+}
+
+// A name as the pupil wrote it, diacritics and all, goes through the line, the overview and
+// the hand-in unchanged.
+TEST(ResultSheet, ANameKeepsItsLettersThroughLineOverviewAndHandIn) {
+    const std::string name =
+        "Zo\xC3\xAB \xC3\x87"
+        "elik-\xC5\x9E"
+        "ahin";
+    const ResultsRecord record =
+        recordOf(ReadingResultsLine({"2026-09-01 10:00:00", "UTC+02:00", "zoe", name, "pc"}, {10, 7, 4, 7.4f}));
+    EXPECT_EQ(PupilOf(record), name);
+    EXPECT_NE(ResultSheetPage(record).find("<td>" + name + "</td>"), std::string::npos);
+    const ClassOverview overview = BuildClassOverview({ReadResultsText(
+        CombinedResultsCsv(BuildClassOverview({ReadResultsText(ResultsHeader() + record.line + "\r\n", "")})), "")});
+    ASSERT_EQ(overview.records.size(), 1u);
+    EXPECT_EQ(PupilOf(overview.records[0]), name);
+    EXPECT_NE(ClassOverviewPage(overview, ClassOverviewTitle(""), "").find("<td>" + name + " <span"),
+              std::string::npos);
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
+#include "app/settings_check.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_maker.h"
 #include "settings/teacher_code.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -70,4 +76,40 @@ TEST(SettingsMaker, RefusesWhatWouldGiveAWrongCodeOrFile) {
         EXPECT_TRUE(wiped(c.request.code) && wiped(c.request.codeAgain));
         EXPECT_EQ(SettingsMakerRefusalText(c.refusal).find("GEHEIM"), std::string::npos);
     }
+}
+
+// What the page makes for a class passes --check as the guide's block does: the class folder,
+// the reference file, the pupil's name asked, all fixed, as the block's lines give them.
+TEST(SettingsMaker, AClassAsTheGuideSetsItUpPassesTheCheck) {
+    const ScratchFolder scratch("schroefmaat-maker");
+    const std::filesystem::path root = scratch.path();
+    std::filesystem::create_directories(root / "etc" / "schroefmaat");
+    std::filesystem::create_directories(root / "techniek" / "klas-2b");
+    const std::string reference = (root / "techniek" / "meetschr.ves").string();
+    std::ofstream(reference) << "11,97\n9,98\n17,96\n12,02\n17,98\n22,05\n6,02\n5,01\n24,85\n28,95\n";
+    const std::string folder = (root / "techniek" / "klas-2b").string() + "/";
+    SettingsRequest request{"MOTOR", "MOTOR", reference, folder, true, true};
+    const MadeSettings made = MakeSettings(request);
+    ASSERT_FALSE(made.refusal);
+    const std::string block =
+        "meetbestand = " + reference + "\nresultaten = " + folder + "\nleerlingnaam = ja\nvastgezet = ja\n";
+    EXPECT_NE(made.settingsFile.find(made.lines.settingsLine + "\n" + block), std::string::npos) << made.settingsFile;
+    EXPECT_NE(made.pageSettingsFile.find("  SCHROEFMAAT_LEERLINGNAAM: \"ja\",\n};"), std::string::npos)
+        << made.pageSettingsFile;
+
+    std::ofstream(root / "etc" / "schroefmaat" / "schroefmaat.conf") << made.settingsFile;
+    const std::map<std::string, std::string> variables = {{"XDG_CONFIG_HOME", (root / "none").string()},
+                                                          {"XDG_CONFIG_DIRS", (root / "none").string()}};
+    std::ostringstream out;
+    EXPECT_EQ(CheckSettings(
+                  [&](const char* name) -> const char* {
+                      const auto found = variables.find(name);
+                      return found == variables.end() ? nullptr : found->second.c_str();
+                  },
+                  (root / "etc").string(), out),
+              0)
+        << out.str();
+    EXPECT_NE(out.str().find("Resultaten: elke account een eigen bestand in de map " + folder), std::string::npos);
+    EXPECT_NE(out.str().find("Naam van de leerling vragen: ja (uit "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("In orde: les 3 kan beginnen."), std::string::npos) << out.str();
 }

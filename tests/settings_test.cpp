@@ -507,6 +507,14 @@ TEST_F(SettingsFolder, CheckTellsWhatLessonThreeWillUse) {
     EXPECT_TRUE(contains(report, "   1: 24.85\n   2: 25.1\n")) << report;
     EXPECT_TRUE(contains(report, "  10: .5\n")) << report;
 
+    // A file written with decimal commas is shown with them: as the teacher wrote it.
+    const std::string commas = write("komma.ves", "Maten (mm)\n24,85\n25,1\n3\n4\n5\n6\n7\n8\n9\n0,5\n");
+    write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + commas + "\n");
+    out.str("");
+    EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 0);
+    EXPECT_TRUE(contains(out.str(), "   1: 24,85\n   2: 25,1\n")) << out.str();
+    EXPECT_TRUE(contains(out.str(), "  10: ,5\n")) << out.str();
+
     write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + path("weg.ves") + "\n");
     out.str("");
     EXPECT_EQ(CheckSettings(environment(), systemFolder(), out), 1);
@@ -592,6 +600,8 @@ TEST_F(SettingsFolder, CheckNotesWhatToLookAtAndNamesARefusal) {
         {"11,97 mm\n", 1,
          "Les 3 kan niet beginnen: Regel 1: \"11,97 mm\" heeft iets achter de maat.\n"
          "Schrijf alleen het getal, zonder eenheid of teken: 11,97 of 11.97.\n"},
+        // The file's own text reaches the terminal with its control characters shown as '?'.
+        {"11,97 \x1b[2J\n", 1, "Les 3 kan niet beginnen: Regel 1: \"11,97 ?[2J\" heeft"},
     };
     for (const Case& c : cases) {
         write("config/schroefmaat/schroefmaat.conf", "meetbestand = " + write("maten.ves", c.file) + "\n");

@@ -51,8 +51,10 @@ struct SoakOver {};
 
 // Reads only the cells compared, and stops at the first that differs: it runs on every key.
 bool showsAt(const Screen& screen, int row, int column, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (readCell(screen, row, column + static_cast<int>(i)).shown != text[i]) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string shown = readCell(screen, row, column + static_cast<int>(i)).shown;
+        if (shown.size() != 1 || shown[0] != text[i]) return false;
+    }
     return true;
 }
 

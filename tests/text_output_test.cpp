@@ -31,9 +31,21 @@ TEST(TextOutput, GraphicsTextReplacesTheWholeCell) {
     t.display.fillBox(Point{0, 0}, Point{15, 7});
     t.display.moveCursor(1, 1);
     t.display.printText("A ");
-    EXPECT_EQ(readCell(t.display.screen(), 1, 1).shown, 'A');
-    EXPECT_EQ(readCell(t.display.screen(), 1, 2).shown, ' ');
+    EXPECT_EQ(readCell(t.display.screen(), 1, 1).shown, "A");
+    EXPECT_EQ(readCell(t.display.screen(), 1, 2).shown, " ");
     EXPECT_EQ(t.display.cursorColumn(), 3);
+}
+
+TEST(TextOutput, UtfEightTextTakesOneCellACharacterAndReadsBack) {
+    for (ScreenMode mode : {ScreenMode::Text, ScreenMode::HiRes}) {
+        TestDisplay t(mode);
+        if (mode == ScreenMode::Text) t.display.enterTextMode();
+        t.display.printAt(1, 1, "Zo\xC3\xAB \xC4\xB0\xC5\x9F\xC5\x82.");
+        EXPECT_EQ(t.display.cursorColumn(), 9);
+        EXPECT_EQ(readCell(t.display.screen(), 1, 3).code, 0xEB);
+        // A character without a glyph is a blank cell to a reader, never a byte of its own.
+        EXPECT_EQ(t.display.readText().rows[0], "Zo\xC3\xAB \xC4\xB0\xC5\x9F .");
+    }
 }
 
 TEST(TextOutput, NumbersPrintInTheirForms) {

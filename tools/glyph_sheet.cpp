@@ -1,5 +1,5 @@
 // schroefmaat-glyphs OUT.png [LINE...]: draws every glyph in a grid of cells, or the given
-// lines of text as they would appear on screen, into a PNG for checking the font by eye.
+// lines of text (UTF-8) as they would appear on screen, into a PNG for checking the font by eye.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/backend/frame.h"
+#include "display/backend/utf8_text.h"
 #include "display/font.h"
 #include "tools/png_file.h"
 
@@ -24,14 +25,32 @@ constexpr Rgb kInk{235, 235, 235};
 constexpr Rgb kPaper{0, 0, 0};
 constexpr Rgb kGrid{60, 60, 120};
 
-std::vector<std::string> sheetLines() {
-    std::vector<std::string> lines(6);
-    for (int ch = 32; ch < 128; ++ch) lines[(ch - 32) / 16] += static_cast<char>(ch);
+using Lines = std::vector<std::u32string>;
+
+// Every character with a design, sixteen a line: ASCII first, then the letters for names.
+Lines sheetLines() {
+    Lines lines(6);
+    for (char32_t ch = 32; ch < 128; ++ch) lines[(ch - 32) / 16] += ch;
+    std::u32string letters;
+    for (char32_t ch = 128; ch < 0x2000; ++ch)
+        if (font::hasGlyph(ch)) letters += ch;
+    for (std::size_t at = 0; at < letters.size(); at += 16) lines.push_back(letters.substr(at, 16));
+    return lines;
+}
+
+Lines decoded(char** texts, int count) {
+    Lines lines;
+    for (int k = 0; k < count; ++k) {
+        const std::string text = texts[k];
+        std::u32string line;
+        for (std::size_t at = 0; at < text.size();) line += NextCharacter(text, at);
+        lines.push_back(line);
+    }
     return lines;
 }
 
 // The colour of one unscaled pixel; with gap 1 every cell gets a grid line above and left of it.
-Rgb colourAt(const std::vector<std::string>& lines, int gap, int x, int y) {
+Rgb colourAt(const Lines& lines, int gap, int x, int y) {
     const int pitch = 8 + gap;
     const int column = x % pitch - gap;
     const int row = y % pitch - gap;
@@ -39,11 +58,11 @@ Rgb colourAt(const std::vector<std::string>& lines, int gap, int x, int y) {
     const std::size_t line = static_cast<std::size_t>(y / pitch);
     const std::size_t cell = static_cast<std::size_t>(x / pitch);
     if (line >= lines.size() || cell >= lines[line].size()) return kPaper;
-    const auto& rows = font::glyph(static_cast<unsigned char>(lines[line][cell]));
+    const auto& rows = font::glyph(lines[line][cell]);
     return (rows[static_cast<std::size_t>(row)] >> (7 - column)) & 1 ? kInk : kPaper;
 }
 
-Frame render(const std::vector<std::string>& lines, int gap) {
+Frame render(const Lines& lines, int gap) {
     std::size_t cells = 0;
     for (const auto& line : lines) cells = std::max(cells, line.size());
     const int pitch = 8 + gap;
@@ -75,7 +94,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool sheet = argc == 2;
-    const std::vector<std::string> lines = sheet ? sheetLines() : std::vector<std::string>(argv + 2, argv + argc);
+    const Lines lines = sheet ? sheetLines() : decoded(argv + 2, argc - 2);
     try {
         writePng(argv[1], render(lines, sheet ? 1 : 0));
     } catch (const std::exception& e) {

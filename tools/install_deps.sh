@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages: with no argument only what building and running the
-# program needs; with --test also everything the tests need (tools/run_tests.sh).
-# Usage: install_deps.sh [--test]
+# program needs; with --package also what the web page and the Debian package need; with
+# --test also everything the tests need (tools/run_tests.sh).
+# Usage: install_deps.sh [--package|--test]
 set -euo pipefail
-packages=(cmake g++ make libsdl2-dev libssl-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libssl-dev libxlsxwriter-dev)
 case "${1:-}" in
   "") ;;
+  --package)
+    # The page's build (emscripten, whose scripts run on Node.js; npm for the page's workbook
+    # library) and CPack's dpkg-shlibdeps.
+    packages+=(emscripten nodejs dpkg-dev)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
   --test)
-    packages+=(pkg-config libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
+    packages+=(libpng-dev libgtest-dev xvfb xdotool x11-apps imagemagick clang clang-format libclang-rt-14-dev
       dpkg-dev desktop-file-utils lintian appstream)
     # The spreadsheet the results file is opened with in the tests, never shipped.
     packages+=(libreoffice-calc-nogui)
@@ -15,13 +22,17 @@ case "${1:-}" in
     # the plain static server they deploy the page on. A Node.js that brings its own npm
     # conflicts with Debian's npm package.
     packages+=(emscripten chromium nodejs python3)
+    # Its scenario, panel and offline tests run in Firefox ESR too (over WebDriver BiDi).
+    packages+=(firefox-esr)
+    # A new version must arrive whole from the plain servers schools use, in their defaults.
+    packages+=(nginx apache2)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
-    # The learning platform's package: xmllint reads its manifest (Python above runs the
-    # school's package script).
-    packages+=(libxml2-utils)
+    # The learning platform's packages: xmllint reads their manifests, unzip tests the zips
+    # (as Python's zipfile does).
+    packages+=(libxml2-utils unzip)
     ;;
   *)
-    echo "usage: install_deps.sh [--test]" >&2
+    echo "usage: install_deps.sh [--package|--test]" >&2
     exit 2
     ;;
 esac

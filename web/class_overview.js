@@ -30,13 +30,17 @@ schroefmaat.classOverview = {
     document.getElementById('overview-count').textContent = (taken + refused).trim();
   },
 
-  // The page, made of this browser's results and the files given.
-  page() {
+  // This browser's results and the files given.
+  given() {
     const kept = schroefmaat.resultsStore.text();
     /** @type {{ name: string, bytes: Uint8Array }[]} */
     const browser = kept === '' ? [] : [{ name: 'deze browser', bytes: new TextEncoder().encode(kept) }];
-    const files = browser.concat(this.files);
-    return schroefmaat.program.classOverviewPage(files);
+    return browser.concat(this.files);
+  },
+
+  // The page to print.
+  page() {
+    return schroefmaat.program.classOverview(this.given(), 'page');
   },
 
   show() {
@@ -44,6 +48,73 @@ schroefmaat.classOverview = {
     window.open(url, '_blank');
     // The page keeps what it shows; the address is not needed once it is open.
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+  },
+
+  // The workbook's library (a script beside the page), loaded the first time it is asked for.
+  /** @type {Promise<WriteXlsxFile> | null} */
+  library: null,
+
+  loadLibrary() {
+    this.library = this.library || new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = schroefmaatShared.sheetLibraryFile;
+      script.onload = () => resolve(window.writeXlsxFile);
+      script.onerror = () => {
+        this.library = null;
+        script.remove();
+        reject(new Error(`${schroefmaatShared.sheetLibraryFile} staat niet bij de pagina.`));
+      };
+      document.head.append(script);
+    });
+    return this.library;
+  },
+
+  // A cell of the program's (sheet_cells_json.h) as the library takes it.
+  /** @param {SheetCell | null} cell */
+  cellOf(cell) {
+    if (cell === null) return null;
+    /** @type {Record<string, unknown>} */
+    const typed = cell.kind === 'number' ? { type: Number, value: cell.value }
+      // The library counts a date and time in UTC; the program's is the wall clock's.
+      : cell.kind === 'dateTime' ? { type: Date, value: new Date(cell.value + 'Z') }
+      : { type: String, value: cell.value };
+    if (cell.format !== '') typed.format = cell.format;
+    if (cell.heading) typed.fontWeight = 'bold';
+    return typed;
+  },
+
+  /** @param {SheetOfCells} sheet */
+  sheetOf(sheet) {
+    /** @type {{ width: number }[]} */
+    const columns = [];
+    for (const range of sheet.widths) for (let k = range.first; k <= range.last; ++k) columns[k] = { width: range.width };
+    /** @type {Record<string, unknown>} */
+    const made = {
+      sheet: sheet.name,
+      columns: Array.from(columns, (column) => column || {}),
+      data: sheet.rows.map((row) => row.map((cell) => this.cellOf(cell))),
+    };
+    if (sheet.frozenRows > 0) made.stickyRowsCount = sheet.frozenRows;
+    return made;
+  },
+
+  // The same workbook as the program's --overzicht writes, klasoverzicht.xlsx.
+  async downloadWorkbook() {
+    const note = document.getElementById('overview-workbook-note');
+    note.hidden = true;
+    try {
+      const write = await this.loadLibrary();
+      /** @type {SheetOfCells[]} */
+      const sheets = JSON.parse(schroefmaat.program.classOverview(this.given(), 'cells'));
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(await write(sheets.map((sheet) => this.sheetOf(sheet))).toBlob());
+      link.download = schroefmaatShared.classOverviewSheetFile;
+      link.click();
+      URL.revokeObjectURL(link.href);
+    } catch (error) {
+      note.textContent = 'Geen werkmap gemaakt: ' + /** @type {Error} */ (error).message;
+      note.hidden = false;
+    }
   },
 };
 
@@ -63,5 +134,9 @@ schroefmaat.classOverview = {
     // The results are the teacher's: only behind the code.
     if (schroefmaat.teacherPanel.unlocked) schroefmaat.classOverview.show();
     /** @type {HTMLElement} */ (event.currentTarget).blur();  // the space bar belongs to the program
+  });
+  document.getElementById('overview-workbook').addEventListener('click', (event) => {
+    if (schroefmaat.teacherPanel.unlocked) schroefmaat.classOverview.downloadWorkbook();
+    /** @type {HTMLElement} */ (event.currentTarget).blur();
   });
 }

@@ -10,20 +10,19 @@
 #include <vector>
 
 #include "results/class_overview.h"
+#include "results/class_overview_cells.h"
 #include "results/class_overview_page.h"
 #include "results/results_csv.h"
 #include "results/results_reading.h"
 #include "web/class_overview_folder.h"
 #include "web/page_boundary.h"
+#include "web/sheet_cells_json.h"
 
 namespace {
 
-std::string page;
+std::string made;
 
-}  // namespace
-
-// The overview page (HTML) of what the folder holds.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
+ClassOverview overviewOfFolder() {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(kClassOverviewFolder, error), end; !error && entry != end;
@@ -35,9 +34,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
         const std::string name = file.filename().string();
         readings.push_back(ReadResultsFileAt(file.string(), name.substr(std::min(name.size(), name.find('-') + 1))));
     }
+    return BuildClassOverview(std::move(readings));
+}
+
+std::string now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    page = ClassOverviewPage(BuildClassOverview(std::move(readings)), IsoDateTime(local));
-    return page.c_str();
+    return IsoDateTime(local);
+}
+
+}  // namespace
+
+// The overview page (HTML) of what the folder holds.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
+    made = ClassOverviewPage(overviewOfFolder(), ClassOverviewTitle(""), now());
+    return made.c_str();
+}
+
+// The overview's workbook of what the folder holds, as its cells in JSON (sheet_cells_json.h),
+// for the page's script to write as klasoverzicht.xlsx.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewCells() {
+    made = SheetCellsJson(ClassOverviewCells(overviewOfFolder(), ClassOverviewTitle(""), now()));
+    return made.c_str();
 }

@@ -1,6 +1,6 @@
 # Writes the served page of one version: the linked index.html, index.js and index.wasm of
-# FROM under names made from their content in TO, and the service worker that keeps exactly
-# that set. A browser never holds an old file under a new file's name, so whatever a server
+# FROM under names made from their content in TO, the version file that names the version,
+# and the service worker that keeps exactly that set. A browser never holds an old file under a new file's name, so whatever a server
 # says about dates and caching, new and old program files cannot come together. Run as
 #   cmake -DFROM=... -DTO=... -DSHARED=shared_constants.js -DWORKER=service_worker.js -P content_names.cmake
 function(content_name file extension out)
@@ -38,11 +38,15 @@ endif()
 # (with old dates, a server answers "not modified" to the browser's check for a new worker).
 string(SHA256 page_hash "${named_page}")
 string(SUBSTRING ${page_hash} 0 16 page_hash)
+# The version file is the one file that a browser always asks of the server: a page from the
+# browser's cache learns from it whether it is still the version that the server has.
+set(version_file page_version.txt)
 # The program's files start loading with the page's head, not after its body.
 string(REPLACE "<!-- program files -->"
-  "<meta name=\"page-version\" content=\"${page_hash}\">\n<link rel=\"preload\" href=\"${script_name}\" as=\"script\">\n<link rel=\"preload\" href=\"${wasm_name}\" as=\"fetch\" type=\"application/wasm\" crossorigin>"
+  "<meta name=\"page-version\" content=\"${page_hash}\" data-file=\"${version_file}\">\n<link rel=\"preload\" href=\"${script_name}\" as=\"script\">\n<link rel=\"preload\" href=\"${wasm_name}\" as=\"fetch\" type=\"application/wasm\" crossorigin>"
   named_page "${named_page}")
 file(WRITE ${TO}/index.html "${named_page}")
+file(WRITE ${TO}/${version_file} "${page_hash}\n")
 
 file(READ ${SHARED} shared)
 file(READ ${WORKER} worker)
@@ -50,5 +54,6 @@ file(WRITE ${TO}/service_worker.js
   "${shared}"
   "// This version's page and program files, made at build time.\n"
   "const pageVersion = '${page_hash}';\n"
+  "const versionFile = '${version_file}';\n"
   "const programFiles = ['${script_name}', '${wasm_name}'];\n"
   "${worker}")

@@ -39,7 +39,7 @@ export default [
   {
     files: ['web/service_worker.js'],
     languageOptions: {
-      globals: { ...globals.serviceworker, schroefmaatShared: 'readonly', pageVersion: 'readonly', programFiles: 'readonly' },
+      globals: { ...globals.serviceworker, schroefmaatShared: 'readonly', pageVersion: 'readonly', programFiles: 'readonly', versionFile: 'readonly' },
     },
     rules: { 'no-implicit-globals': 'off' },
   },

@@ -1,8 +1,11 @@
 // The page hands the program its reference file here, as it found it: the bytes, or only the
-// size of a file too large to take in (it is never read whole), or nothing.
+// size of a file too large to take in (it is never read whole), the server's refusal, or
+// nothing.
 #include "web/handed_reference_file.h"
 
 #include <emscripten.h>
+
+#include <cerrno>
 
 #include <string>
 #include <utility>
@@ -39,3 +42,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webHandReferenceFileSize(double size) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void webTakeAwayReferenceFile() { handed().takeAway(); }
+
+// The server's answer for a file it did not give (0: none came), as the system's reason that
+// lesson 3 names: a file the server may not give is one the program may not read; any other
+// answer is a fault in reading it.
+extern "C" EMSCRIPTEN_KEEPALIVE void webHandReferenceFileRefusal(int status) {
+    handed().handFault(status == 401 || status == 403 ? EACCES : EIO);
+}

@@ -296,10 +296,10 @@ const loadOnly = process.argv.includes('--load');
 try {
   const pageLoad = await firstPicture(browser, server.url + 'index.html');
   const bareLoad = await firstPicture(browser, server.url + 'picture.html');
-  for (const kind of ['cold', 'warm']) {
+  for (const [kind, target] of [['cold', 2.5], ['warm', 3]]) {
     const times = `${(pageLoad[kind] / bareLoad[kind]).toFixed(2)}x`;
     rows.push([`navigation to the first picture, ${kind}, median of ${loads}`, `${pageLoad[kind].toFixed(0)} ms`, 'bare page drawing one picture',
-      `${bareLoad[kind].toFixed(0)} ms`, `within 3x: ${pageLoad[kind] <= 3 * bareLoad[kind] ? 'met' : 'NOT met'} (${times})`]);
+      `${bareLoad[kind].toFixed(0)} ms`, `within ${target}x: ${pageLoad[kind] <= target * bareLoad[kind] ? 'met' : 'NOT met'} (${times})`]);
   }
   if (!loadOnly) await idleAndKeys(browser, server, rows);
 } finally {

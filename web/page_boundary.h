@@ -30,8 +30,8 @@ void webOutcomeEnd() EM_IMPORT(webOutcomeEnd);
 char* webNextPanelCode() EM_IMPORT(webNextPanelCode);
 void webPanelCodeChecked(int right) EM_IMPORT(webPanelCodeChecked);
 // The oldest settings the panel asks to make: the code typed twice and the two paths into
-// texts[4]; whether to fix them, or -1 when none waits; then whether they were made
-// (web/settings_maker.cpp).
+// texts[4]; its choices (the bits of web/asked_settings.h), or -1 when none waits; then
+// whether they were made (web/settings_maker.cpp).
 int webNextAskedSettings(char** texts) EM_IMPORT(webNextAskedSettings);
 void webSettingsMade(int madeThem) EM_IMPORT(webSettingsMade);
 // Whether the browser offers Web Crypto; then PBKDF2-SHA256 by it into key, suspending the
@@ -53,6 +53,8 @@ void webHandReferenceFileBytes();
 void webHandReferenceFileSize(double size);
 // There is no reference file.
 void webTakeAwayReferenceFile();
+// The server did not give the reference file: its status (0: no answer came).
+void webHandReferenceFileRefusal(int status);
 // Reads the handed-over file as lesson 3 will; true when the lesson can begin with it.
 bool webReadReferenceFile();
 // Of the last reading: the ten sizes a line each, or the reason and the advice.
@@ -75,4 +77,10 @@ const char* webMadePageSettingsFile();
 void webCheckPanelCodes();
 // The class overview page (HTML) of the files in the overview folder.
 const char* webClassOverviewPage();
+// The class overview's workbook of the files in the overview folder, as its cells in JSON
+// (web/sheet_cells_json.h).
+const char* webClassOverviewCells();
+// The school's package of kind (its index in kScormPackageKinds) from the files in the school
+// package folder, into kSchoolPackageMade; why not, in Dutch, or "" when it was made.
+const char* webSchoolPackage(int kind);
 }

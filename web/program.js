@@ -75,27 +75,29 @@ schroefmaat.program = {
     check.resolve(right);
   },
 
-  /** @type {{ texts: number[], final: boolean, resolve: (made: MadeSettings) => void }[]} */
+  /** @type {{ texts: number[], final: boolean, pupilName: boolean, resolve: (made: MadeSettings) => void }[]} */
   askedSettings: [],  // the texts in the program's memory: code, again, reference, results
 
   // The settings lines and files made from a code typed twice, or the maker's refusal, a
   // promise.
-  /** @param {{ code: string, codeAgain: string, referenceFile: string, resultsFile: string, final: boolean }} request @returns {Promise<MadeSettings>} */
-  makeSettings({ code, codeAgain, referenceFile, resultsFile, final }) {
+  /** @param {{ code: string, codeAgain: string, referenceFile: string, resultsFile: string, final: boolean, pupilName: boolean }} request @returns {Promise<MadeSettings>} */
+  makeSettings({ code, codeAgain, referenceFile, resultsFile, final, pupilName }) {
     return new Promise((resolve) => {
       const texts = [code, codeAgain, referenceFile, resultsFile].map((text) => allocateUTF8(text));
-      this.askedSettings.push({ texts, final, resolve });
+      this.askedSettings.push({ texts, final, pupilName, resolve });
       this.ask('webMakeAskedSettings');
     });
   },
 
-  // webNextAskedSettings: the oldest request's texts into texts[4]; whether to fix the
-  // settings, or -1 when none waits.
+  // webNextAskedSettings: the oldest request's texts into texts[4]; its choices as bits, or
+  // -1 when none waits.
   /** @param {number} texts */
   nextAskedSettings(texts) {
     if (this.askedSettings.length === 0) return -1;
-    HEAPU32.set(this.askedSettings[0].texts, texts >> 2);
-    return this.askedSettings[0].final ? 1 : 0;
+    const asked = this.askedSettings[0];
+    HEAPU32.set(asked.texts, texts >> 2);
+    const bits = schroefmaatShared.askedSettingsChoices;
+    return (asked.final ? bits.fixed : 0) | (asked.pupilName ? bits.asksPupilName : 0);
   },
 
   // webSettingsMade: what was made is read before the next request makes its own.
@@ -113,11 +115,14 @@ schroefmaat.program = {
   },
 
   // Hands the program its reference file as found: { size, bytes }, only { size } for one
-  // too large to take in, or null for none.
+  // too large to take in, { refused } with the server's status for one it did not give, or
+  // null for none.
   /** @param {FoundFile | null} found */
   handReferenceFile(found) {
     if (!found) {
       Module._webTakeAwayReferenceFile();
+    } else if (found.refused !== undefined) {
+      Module._webHandReferenceFileRefusal(found.refused);
     } else if (!found.bytes) {
       Module._webHandReferenceFileSize(found.size);
     } else {
@@ -136,10 +141,11 @@ schroefmaat.program = {
     return { readable, text, notes };
   },
 
-  // The class overview page (HTML) of these files, laid out by the program: they are put in
-  // its folder, read, and taken away again.
-  /** @param {{ name: string, bytes: Uint8Array }[]} files */
-  classOverviewPage(files) {
+  // The class overview of these files, laid out by the program: its page (HTML) or its
+  // workbook's cells (JSON, web/sheet_cells_json.h). The files are put in its folder, read,
+  // and taken away again.
+  /** @param {{ name: string, bytes: Uint8Array }[]} files @param {'page' | 'cells'} what */
+  classOverview(files, what) {
     const folder = schroefmaatShared.classOverviewFolder;
     const empty = () => {
       for (const name of FS.readdir(folder)) if (name !== '.' && name !== '..') FS.unlink(folder + '/' + name);
@@ -149,9 +155,9 @@ schroefmaat.program = {
     files.forEach((file, index) => {
       FS.writeFile(folder + '/' + String(index).padStart(4, '0') + '-' + file.name.replace(/\//g, '_'), file.bytes);
     });
-    const html = UTF8ToString(Module._webClassOverviewPage());
+    const made = UTF8ToString(what === 'page' ? Module._webClassOverviewPage() : Module._webClassOverviewCells());
     empty();
-    return html;
+    return made;
   },
 
   // Holds the program's start until the returned release is called (never: it does not start).
@@ -171,6 +177,22 @@ schroefmaat.program = {
   workIn(folder) {
     FS.mkdirTree(folder);
     FS.chdir(folder);
+  },
+
+  // The school's package of the kind at index (schroefmaatShared.scormPackages) from these
+  // files (the built package, the page's settings and the reference file), made by the
+  // program: its bytes, or its refusal. The files are put in its folder and taken away again.
+  /** @param {number} index @param {{ name: string, bytes: Uint8Array }[]} files @returns {Uint8Array | string} */
+  schoolPackage(index, files) {
+    const folder = schroefmaatShared.schoolPackageFolder;
+    FS.mkdirTree(folder);
+    files.forEach((file) => FS.writeFile(`${folder}/${file.name}`, file.bytes));
+    try {
+      const refusal = UTF8ToString(Module._webSchoolPackage(index));
+      return refusal !== '' ? refusal : FS.readFile(schroefmaatShared.schoolPackageMade);
+    } finally {
+      for (const name of FS.readdir(folder)) if (name !== '.' && name !== '..') FS.unlink(`${folder}/${name}`);
+    }
   },
 
   // Runs the program again from its start, with the same arguments.

@@ -25,17 +25,23 @@ schroefmaat.referenceFile = {
     schroefmaat.teacherPanel.showReferenceFile(where, readable ? { sizes: text.split('\n'), notes, picked } : { fault: text, picked });
   },
 
-  // Stops reading a served file once it is too large: its size is known from the headers,
+  // The served file as schroefmaat.program.handReferenceFile takes it, with answer (why the
+  // server did not give it) and kept (the server's answer that a kept copy stands in for) for
+  // the panel. Stops reading once the file is too large: its size is known from the headers,
   // or from the bytes that came before it passed the limit.
   /** @returns {Promise<FoundFile | null>} */
   async fetch() {
-    const response = await fetch(this.name, { cache: 'no-store' });
-    if (!response.ok || !response.body) return null;
+    const served = await schroefmaat.schoolFile.fetch(this.name);
+    if (served.kind === 'absent') return null;
+    if (served.kind === 'fault') return { refused: served.status, answer: served.answer };
+    // Not destructured: the optimiser of the program's script drops such a declaration.
+    const response = served.response;
+    const kept = served.kept;
     const limit = schroefmaatShared.referenceFileMaxBytes;
     const announced = Number(response.headers.get('Content-Length'));
     if (announced > limit) {
       response.body.cancel();
-      return { size: announced };
+      return { size: announced, kept };
     }
     const parts = [];
     let size = 0;
@@ -46,7 +52,7 @@ schroefmaat.referenceFile = {
       size += value.length;
       if (size > limit) {
         reader.cancel();
-        return { size };
+        return { size, kept };
       }
       parts.push(value);
     }
@@ -56,7 +62,7 @@ schroefmaat.referenceFile = {
       bytes.set(part, at);
       at += part.length;
     }
-    return { size, bytes };
+    return { size, bytes, kept };
   },
 
   // The picked file, as kept: { name, size, bytes (unless too large) }, or null.
@@ -103,11 +109,15 @@ schroefmaat.referenceFile = {
         'De pagina is uit een map geopend (file://). Dan laat de browser haar geen bestanden naast ' +
         'de pagina lezen, ook ' + this.name + ' niet. Kies het meetbestand hieronder.', {}) };
     }
-    const found = await fetching.catch(() => /** @type {FoundFile | null} */ (null));
+    const found = await fetching.catch(() => /** @type {FoundFile | null} */ ({ refused: 0, answer: schroefmaat.schoolFile.answerOf(0) }));
     if (!found) {
       return { found: null, show: () => panel.showReferenceFile('Er staat geen ' + this.name + ' bij de pagina. Kies het meetbestand hieronder.', {}) };
     }
-    return { found, show: () => this.check(this.name + ' bij de pagina is geladen.', false) };
+    if (found.refused !== undefined) {
+      return { found, show: () => this.check(this.name + ' bij de pagina kon niet gelezen worden: ' + found.answer + '.', false) };
+    }
+    const where = this.name + ' bij de pagina is geladen.' + (found.kept ? ' ' + schroefmaat.schoolFile.keptCopyNote(this.name, found.kept) : '');
+    return { found, show: () => this.check(where, false) };
   },
 
   /** @param {ReferenceStart} start */

@@ -5,9 +5,11 @@
 // would guess their freshness from the files' dates. The program's files are named after
 // their content (pageVersion and programFiles come in front of this at build time), so any
 // kept copy of one is the right one. A new version takes over only once all of its files
-// are kept.
-const versionCache = 'schroefmaat-' + pageVersion;
-const schoolCache = 'schroefmaat-school';
+// are kept. The host's caches are shared by every application on it, and by every copy of
+// the page on it: this worker's are named after its scope, and it deletes only its own.
+const cachePrefix = 'schroefmaat ' + new URL(self.registration.scope).pathname + ' ';
+const versionCache = cachePrefix + pageVersion;
+const schoolCache = cachePrefix + 'school';
 const pageFiles = ['index.html', 'manifest.webmanifest', 'icons/schroefmaat-192.png', 'icons/schroefmaat-512.png'];
 const schoolFiles = [schroefmaatShared.pageSettingsFileName, schroefmaatShared.referenceFileName];
 // A server that keeps silent this long counts as gone; for a while after, it is not waited
@@ -68,25 +70,28 @@ async function keepReferenceFile(cache, url, response) {
 async function keepSchoolFile(file, response) {
   const cache = await caches.open(schoolCache);
   const url = here(file);
-  // A file taken away on the server is gone offline too.
-  if (response.status === 404) await cache.delete(url);
+  // A file taken away on the server is gone offline too: its 404 is what is kept.
+  if (response.status === 404) await cache.put(url, new Response(null, { status: 404 }));
   else if (!response.ok || response.type !== 'basic') return;
   else if (file === schroefmaatShared.referenceFileName) await keepReferenceFile(cache, url, response);
   else await cache.put(url, response);
 }
 
-// The school's files: the server's as it is now, else the copy kept last.
+// The school's files: the server's as it is now, or its word that the file is not there;
+// when the server gives neither, the copy kept last, marked with the server's answer.
 /** @param {FetchEvent} event @param {string} file */
 async function schoolFile(event, file) {
-  try {
-    const response = await fromServer(here(file), 'no-store');
+  const response = await fromServer(here(file), 'no-store').catch(() => /** @type {Response | null} */ (null));
+  if (response && (response.ok || response.status === 404)) {
     event.waitUntil(keepSchoolFile(file, response.clone()));
     return response;
-  } catch (error) {
-    const kept = await caches.match(here(file), { cacheName: schoolCache });
-    if (kept) return kept;
-    throw error;
   }
+  const kept = await caches.match(here(file), { cacheName: schoolCache });
+  // A file kept as not there stands in only for a server that gives no answer.
+  if (!kept || (kept.status === 404 && response)) return response || Response.error();
+  const headers = new Headers(kept.headers);
+  headers.set(schroefmaatShared.keptCopyHeader, String(response ? response.status : 0));
+  return new Response(kept.body, { status: kept.status, statusText: kept.statusText, headers });
 }
 
 // The page and its small files: the server's, else this version's.
@@ -99,6 +104,18 @@ async function pageFile(url, cacheMode) {
     if (kept) return kept;
     throw error;
   }
+}
+
+// A file the page loads only when asked for (the workbook's library): the server's, kept
+// with this version once it came, so that it is there offline after.
+/** @param {FetchEvent} event @param {string} url */
+async function onDemandFile(event, url) {
+  const response = await pageFile(url, 'no-cache');
+  if (response.ok && response.type === 'basic') {
+    const copy = response.clone();
+    event.waitUntil(caches.open(versionCache).then((cache) => cache.put(url, copy)));
+  }
+  return response;
 }
 
 /** @param {Request} request */
@@ -135,7 +152,8 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name !== versionCache && name !== schoolCache).map((name) => caches.delete(name))))
+    .then((names) => Promise.all(names.filter((name) => name.startsWith(cachePrefix) && name !== versionCache && name !== schoolCache)
+      .map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
@@ -144,8 +162,11 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   const file = fileOf(request.url);
-  if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
+  // The version file is the server's as it is now; a server that does not answer has none.
+  if (file === versionFile) event.respondWith(fromServer(request.url, 'no-store').catch(() => new Response(null, { status: 504 })));
+  else if (file === '' || file === 'index.html') event.respondWith(pageFile(here('index.html'), 'no-store'));
   else if (schoolFiles.includes(file)) event.respondWith(schoolFile(event, file));
   else if (programFiles.includes(file)) event.respondWith(programFile(request));
+  else if (file === schroefmaatShared.sheetLibraryFile) event.respondWith(onDemandFile(event, request.url));
   else event.respondWith(pageFile(request.url, 'no-cache'));
 });

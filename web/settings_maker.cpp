@@ -7,6 +7,7 @@
 
 #include "files/secret_wipe.h"
 #include "settings/settings_maker.h"
+#include "web/asked_settings.h"
 #include "web/page_boundary.h"
 
 namespace {
@@ -24,8 +25,9 @@ EM_JS(void, webSettingsMade, (int madeThem), { schroefmaat.program.settingsMade(
 namespace {
 
 // The code's buffers are wiped. True when made; else webMadeSettingsRefusal says why.
-bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final) {
-    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final};
+bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const char* resultsFile, bool final,
+                  bool asksPupilName) {
+    SettingsRequest request{code, codeAgain, referenceFile, resultsFile, final, asksPupilName};
     WipeSecret(code, strlen(code));
     WipeSecret(codeAgain, strlen(codeAgain));
     made = MakeSettings(request);
@@ -36,8 +38,11 @@ bool makeSettings(char* code, char* codeAgain, const char* referenceFile, const 
 
 extern "C" EMSCRIPTEN_KEEPALIVE void webMakeAskedSettings() {
     char* texts[4];
-    for (int final; (final = webNextAskedSettings(texts)) >= 0;)
-        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], final == 1) ? 1 : 0);
+    for (int choices; (choices = webNextAskedSettings(texts)) >= 0;)
+        webSettingsMade(makeSettings(texts[0], texts[1], texts[2], texts[3], (choices & kFixedSettings) != 0,
+                                     (choices & kAsksPupilName) != 0)
+                            ? 1
+                            : 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webMadeSettingsRefusal() {

@@ -33,6 +33,7 @@ schroefmaat.settingsMaker = {
       referenceFile: this.field('maker-reference').value,
       resultsFile: this.field('maker-results').value,
       final: this.field('maker-final').checked,
+      pupilName: this.field('maker-pupil-name').checked,
     };
     code.value = '';
     again.value = '';

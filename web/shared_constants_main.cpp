@@ -6,21 +6,27 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/scorm_package_kinds.h"
 #include "display/backend/backend.h"
 #include "display/backend/pointer_event.h"
 #include "display/backend/web/web_key_names.h"
 #include "display/idle_rule.h"
 #include "lesson_measuring/reference_file.h"
+#include "results/class_overview_cells.h"
 #include "results/mastery_score.h"
 #include "results/results_csv.h"
 #include "results/results_place.h"
 #include "results/results_reading.h"
+#include "settings/page_settings_file.h"
 #include "settings/setting_keys.h"
 #include "settings/teacher_code.h"
+#include "web/asked_settings.h"
 #include "web/class_overview_folder.h"
 #include "web/ended_notes.h"
 #include "web/js_string_literal.h"
-#include "web/page_settings_file.h"
+#include "web/kept_copy.h"
+#include "web/school_package_folder.h"
+#include "web/sheet_library.h"
 
 namespace {
 
@@ -59,13 +65,25 @@ std::string constants() {
     line(out, "  masteryScoreSetting: %s,\n", JsStringLiteral(kMasteryScoreVariable).c_str());
     line(out, "  masteryScorePattern: %s,\n", JsStringLiteral(kMasteryScorePattern).c_str());
     line(out, "  masteryScoreRule: %s,\n", JsStringLiteral(kMasteryScoreRule).c_str());
+    line(out, "  askedSettingsChoices: Object.freeze({ fixed: %d, asksPupilName: %d }),\n", kFixedSettings,
+         kAsksPupilName);
     line(out, "  codeHashRounds: %u,\n", kCodeHashIterations);
     line(out, "  mostCodeHashRounds: %u,\n", kMostCodeHashIterations);
     line(out, "  referenceFileName: %s,\n", JsStringLiteral(kReferenceFileName).c_str());
+    line(out, "  keptCopyHeader: %s,\n", JsStringLiteral(kKeptCopyHeader).c_str());
     line(out, "  settingsFileName: %s,\n", JsStringLiteral(kSettingsFileName).c_str());
     line(out, "  pageSettingsFileName: %s,\n", JsStringLiteral(kPageSettingsFileName).c_str());
     line(out, "  referenceFileMaxBytes: %ju,\n", kReferenceFileMaxBytes);
     line(out, "  resultsFileMaxBytes: %ju,\n", kMaxResultsFileSize);
+    line(out, "  scormPackages: Object.freeze([\n");
+    for (const ScormPackageKind& kind : kScormPackageKinds)
+        line(out, "    Object.freeze({ fileName: %s, label: %s }),\n", JsStringLiteral(kind.fileName).c_str(),
+             JsStringLiteral(kind.label).c_str());
+    line(out, "  ]),\n");
+    line(out, "  classOverviewSheetFile: %s,\n", JsStringLiteral(kClassOverviewSheetFile).c_str());
+    line(out, "  sheetLibraryFile: %s,\n", JsStringLiteral(kSheetLibraryFile).c_str());
+    line(out, "  schoolPackageFolder: %s,\n", JsStringLiteral(kSchoolPackageFolder).c_str());
+    line(out, "  schoolPackageMade: %s,\n", JsStringLiteral(kSchoolPackageMade).c_str());
     line(out, "  endedNotes: Object.freeze({\n");
     for (const EndedNote& note : kEndedNotes)
         line(out, "    %d: Object.freeze({ text: %s, startAgain: %s }),\n", note.status,

@@ -15,7 +15,7 @@ std::string& panelCodeHash() {
 }
 
 // What was typed in the panel; its buffer is wiped.
-bool matches(char* typed) {
+bool panelCodeMatches(char* typed) {
     std::string code(typed);
     WipeSecret(typed, strlen(typed));
     const WipeOnExit wipe(code);
@@ -33,5 +33,5 @@ EM_JS(void, webPanelCodeChecked, (int right), { schroefmaat.program.panelCodeChe
 void KeepPanelCodeHash(const std::string& hash) { panelCodeHash() = hash; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void webCheckPanelCodes() {
-    while (char* typed = webNextPanelCode()) webPanelCodeChecked(matches(typed) ? 1 : 0);
+    while (char* typed = webNextPanelCode()) webPanelCodeChecked(panelCodeMatches(typed) ? 1 : 0);
 }

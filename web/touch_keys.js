@@ -51,7 +51,7 @@ schroefmaat.touchKeys = {
     code.spellcheck = false;
     code.setAttribute('aria-label', 'Code van de leraar');
     code.addEventListener('input', () => {
-      for (const character of code.value) if (character >= ' ' && character <= '~') schroefmaat.webPage.typeKey(character);
+      for (const character of code.value) if (schroefmaat.isTypedCharacter(character)) schroefmaat.webPage.typeKey(character);
       code.value = '';
     });
     code.addEventListener('keydown', (event) => {

@@ -18,24 +18,8 @@ check() {
 what="the file starts with the UTF-8 byte-order mark" check test "$(head -c 3 "$work/resultaten.csv" | od -An -tx1 | tr -d ' ')" = efbbbf
 what="every line ends in CR LF" check test "$(grep -c $'\r$' "$work/resultaten.csv")" -eq "$(wc -l <"$work/resultaten.csv")"
 
-# The cells of each row as TYPE=VALUE (empty cells as "-"), one row a line, trailing empty
-# cells left off.
-cells() {
-  grep -o '<table:table-row\|<table:table-cell[^>]*>\|<table:table-cell[^>]*/>' "$1" | awk '
-    function flush() { if (row != "") { sub(/( -)+$/, "", row); print substr(row, 2) } row = "" }
-    /^<table:table-row/ { flush(); row = " "; next }
-    {
-      n = 1
-      if (match($0, /number-columns-repeated="[0-9]+"/)) n = substr($0, RSTART + 25, RLENGTH - 26) + 0
-      type = "-"; value = ""
-      if (match($0, /office:value-type="[a-z]+"/)) type = substr($0, RSTART + 19, RLENGTH - 20)
-      if (match($0, /office:(date-)?value="[^"]*"/)) { value = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", value); sub(/"$/, "", value) }
-      cell = type (value == "" ? "" : "=" value)
-      if (n > 100) n = 1
-      for (i = 0; i < n; i++) row = row " " cell
-    }
-    END { flush() }'
-}
+# shellcheck source=tests/results/fods_cells.sh
+. "$(dirname "$(realpath "$0")")/fods_cells.sh"
 
 for filter in "9/44/59,34,76,1,,1043" "59,34,76,1,,1043"; do
   rm -f "$work/resultaten.fods"

@@ -19,7 +19,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: schroefmaat-replay [--no-graphics] [--time HH:MM:SS] [--results FILE|FOLDER/]\n"
-                 "                          [--own-results FILE] [--system-config FOLDER] [SCRIPT]\n"
+                 "                          [--own-results FILE] [--system-config FOLDER] [--real-names]\n"
+                 "                          [SCRIPT]\n"
                  "       schroefmaat-replay --steps [SCRIPT]\n";
     return 2;
 }
@@ -36,8 +37,9 @@ bool parseTime(const char* text, double& seconds) {
 }
 
 // Results are stamped with a fixed date, the virtual clock's time and fixed names, so a run
-// always writes the same lines.
-ResultsStamp replayStamp(double secondsSinceMidnight) {
+// always writes the same lines; with realNames the account and computer are the real ones,
+// as the program's are (a class folder counts a line only as its file's account's).
+ResultsStamp replayStamp(double secondsSinceMidnight, bool realNames) {
     const int seconds = static_cast<int>(secondsSinceMidnight);
     std::tm time{};
     time.tm_year = 2000 - 1900;
@@ -45,6 +47,7 @@ ResultsStamp replayStamp(double secondsSinceMidnight) {
     time.tm_hour = seconds / 3600;
     time.tm_min = seconds / 60 % 60;
     time.tm_sec = seconds % 60;
+    if (realNames) return {IsoDateTime(time), UtcOffsetText(0), AccountName(), "", ComputerName()};
     return {IsoDateTime(time), UtcOffsetText(0), kReplayName, "", kReplayName};
 }
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     // A test names a folder of its own, so the machine's school file never counts.
     const char* systemFolder = kSystemConfigFolder;
     bool steps = false;
+    bool realNames = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-graphics") == 0) {
             graphics = false;
@@ -74,6 +78,8 @@ int main(int argc, char** argv) {
             ownResultsPath = argv[++i];
         } else if (std::strcmp(argv[i], "--system-config") == 0 && i + 1 < argc) {
             systemFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--real-names") == 0) {
+            realNames = true;
         } else if (argv[i][0] != '-' && scriptPath == nullptr) {
             scriptPath = argv[i];
         } else {
@@ -106,8 +112,9 @@ int main(int argc, char** argv) {
     ResultsFile results(place, LockWaitOn(backend), std::cerr, ownPlace);
     LessonReports reports;
     if (!place.path.empty()) {
-        reports = CsvResultsReports([&backend] { return replayStamp(backend.secondsSinceMidnight()); },
-                                    [&results](const std::string& line) { return results.append(line); });
+        reports =
+            CsvResultsReports([&backend, realNames] { return replayStamp(backend.secondsSinceMidnight(), realNames); },
+                              [&results](const std::string& line) { return results.append(line); });
     }
     ReplaySession session(in, std::cout, backend, display);
     backend.onEmptyPoll = [&session] { session.onEmptyPoll(); };

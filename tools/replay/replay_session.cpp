@@ -1,5 +1,6 @@
 #include "tools/replay/replay_session.h"
 
+#include "display/backend/utf8_text.h"
 #include "display/frame_conversion.h"
 #include "display/screen_text.h"
 #include "tools/png_file.h"
@@ -117,7 +118,7 @@ bool ReplaySession::expect(const ReplayCommand& command) {
     const int column = static_cast<int>(command.numbers[1]);
     const std::string& expected = command.text;
     if (!cellOnScreen(row, column)) return false;
-    const std::string got = screenText(screen, row, column, expected.size());
+    const std::string got = screenText(screen, row, column, CharacterCount(expected));
     if (got == expected) {
         out_ << "ok" << std::endl;
     } else {

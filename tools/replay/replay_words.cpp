@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "display/backend/utf8_text.h"
 #include "display/keys.h"
 
 namespace {
@@ -92,7 +93,13 @@ std::optional<KeyWord> parseKeyWord(const std::string& word) {
         base = word.substr(0, star);
     }
     if (base.size() >= 2 && base.front() == '"' && base.back() == '"') {
-        for (size_t i = 1; i + 1 < base.size(); ++i) parsed.once.push_back(std::string(1, base[i]));
+        // One key a character: a name's letters are typed whole, as UTF-8.
+        const std::string text = base.substr(1, base.size() - 2);
+        for (size_t at = 0; at < text.size();) {
+            const size_t start = at;
+            NextCharacter(text, at);
+            parsed.once.push_back(text.substr(start, at - start));
+        }
     } else {
         const auto found = keyNames().find(base);
         if (found == keyNames().end()) return std::nullopt;

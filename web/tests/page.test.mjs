@@ -125,9 +125,11 @@ test('key events give the key texts of the desktop program', async () => {
         { key: 'ArrowUp' }, { key: 'ArrowDown' }, { key: 'ArrowLeft' }, { key: 'ArrowRight' },
         { key: 'Home' }, { key: 'End' }, { key: 'PageUp' }, { key: 'PageDown' },
         { key: 'Insert' }, { key: 'Delete' }, { key: 'F1' }, { key: 'F5' }, { key: 'F10' },
-        { key: 'F11' }, { key: 'Tab' }, { key: 'é' }, { key: 'Shift', shiftKey: true }, { key: 'Dead' },
+        { key: 'F11' }, { key: 'Tab' }, { key: 'Shift', shiftKey: true }, { key: 'Dead' },
         { key: 'r', ctrlKey: true }, { key: 'ArrowLeft', altKey: true }, { key: '@', ctrlKey: true, altKey: true, modifierAltGraph: true },
         { key: 'a', isComposing: true },
+        // A name's letters as typed, one character each (beyond the BMP too).
+        { key: 'é' }, { key: 'Ş' }, { key: 'İ' }, { key: '\u{1F600}' },
       ];
       return cases.map((init) => schroefmaat.keyTextOf(new KeyboardEvent('keydown', init)));
     });
@@ -136,7 +138,8 @@ test('key events give the key texts of the desktop program', async () => {
       'a', 'A', '7', ' ', '~',
       ...['Enter', 'Backspace', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
         'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F5', 'F10'].map((name) => keyTexts[name]),
-      null, null, null, null, null, null, null, '@', null,
+      null, null, null, null, null, null, '@', null,
+      'é', 'Ş', 'İ', '\u{1F600}',
     ]);
     // Control keys are their control characters; extended keys character 0 and a scan character.
     assert.deepEqual([keyTexts.Enter, keyTexts.Escape, keyTexts.ArrowUp, keyTexts.F10], ['\r', '\x1b', '\0H', '\0D']);

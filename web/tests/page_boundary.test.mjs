@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { projectRoot } from './support/paths.mjs';
+import { sharedConstants } from './support/shared_constants.mjs';
 
 const read = (...path) => readFileSync(join(projectRoot, ...path), 'utf8');
 const sources = ['web', join('display', 'backend', 'web')].flatMap((folder) =>
@@ -34,4 +35,10 @@ test('each source that crosses the boundary includes its declarations', () => {
     if (!/EMSCRIPTEN_KEEPALIVE|EM(?:_ASYNC)?_JS\(/.test(text)) continue;
     assert.match(text, /#include "(?:web\/page_boundary|display\/backend\/web\/page_calls)\.h"/, name);
   }
+});
+
+test('the page\'s types of the shared constants name each one the generator writes', () => {
+  const typed = read('web', 'types', 'shared_constants.d.ts');
+  const block = typed.slice(typed.indexOf('declare const schroefmaatShared'), typed.indexOf('\n}>;'));
+  assert.deepEqual(names(block, /^  (\w+):/gm), Object.keys(sharedConstants).sort());
 });

@@ -32,12 +32,13 @@ async function withMaker(run) {
   }
 }
 
-async function make(page, { code, again, reference = '', results = '', final = false }) {
+async function make(page, { code, again, reference = '', results = '', final = false, pupilName = false }) {
   await page.fill('#maker-code', code);
   await page.fill('#maker-code-again', again);
   await page.fill('#maker-reference', reference);
   await page.fill('#maker-results', results);
   await page.setChecked('#maker-final', final);
+  await page.setChecked('#maker-pupil-name', pupilName);
   await page.click('#maker-make');
 }
 
@@ -93,6 +94,37 @@ test('a code typed twice gives the lines of --code-hash and settings files the p
       rmSync(folder, { recursive: true, force: true });
     }
   });
+});
+
+test('a class as the guide sets it up: a class folder and the name asked, and --check passes', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'schroefmaat-maker-'));
+  try {
+    const classFolder = join(folder, 'techniek', 'klas-2b') + '/';
+    const reference = join(folder, 'techniek', 'meetschr.ves');
+    mkdirSync(classFolder, { recursive: true });
+    writeFileSync(reference, '11,97\n9,98\n17,96\n12,02\n17,98\n22,05\n6,02\n5,01\n24,85\n28,95\n');
+    await withMaker(async (page) => {
+      assert.match(await page.getAttribute('#maker-results', 'placeholder'), /klas-2b\/ \(een klassenmap\)/);
+      await make(page, { code: 'MOTOR', again: 'MOTOR', reference, results: classFolder, final: true, pupilName: true });
+      await page.waitForSelector('#maker-made:not([hidden])');
+      const context = {};
+      vm.runInNewContext((await downloaded(page, '#maker-download-page')).text, context);
+      assert.equal(context.schroefmaatSettings.SCHROEFMAAT_LEERLINGNAAM, 'ja');
+      const settingsFile = await downloaded(page, '#maker-download-settings');
+      mkdirSync(join(folder, 'etc', 'schroefmaat'), { recursive: true });
+      writeFileSync(join(folder, 'etc', 'schroefmaat', 'schroefmaat.conf'), settingsFile.text);
+    });
+    const check = spawnSync(desktopProgram, ['--check'], {
+      encoding: 'utf8',
+      env: { PATH: process.env.PATH, HOME: folder, XDG_CONFIG_HOME: join(folder, 'none'), XDG_CONFIG_DIRS: join(folder, 'etc') },
+    });
+    assert.equal(check.status, 0, check.stdout + check.stderr);
+    assert.match(check.stdout, /Resultaten: elke account een eigen bestand in de map .*klas-2b\/ \(uit .*; vastgezet door de school\)/);
+    assert.match(check.stdout, /Naam van de leerling vragen: ja \(uit .*; vastgezet door de school\)/);
+    assert.match(check.stdout, /In orde: les 3 kan beginnen\.\n$/);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('codes that differ or are no code make nothing, and a new try replaces what was made', async () => {

@@ -1,15 +1,19 @@
 // A new version copied over the old one on a plain static server arrives whole at the next
-// load, and so do the school's own files, whatever the files' dates: python's http.server
-// sends none of the headers that would keep the browser from answering from its cache.
+// load, and so do the school's own files, whatever the files' dates: python's http.server,
+// nginx and apache2 as their packages set them up send none of the headers that would keep the
+// browser from answering from its cache.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowserSession } from './support/browser.mjs';
+import { exitStatus, launchBrowserSession } from './support/browser.mjs';
+import { pageEngines } from './support/engines.mjs';
 import { projectRoot } from './support/paths.mjs';
 import { writePageVersion } from './support/page_versions.mjs';
+import { plainServers } from './support/plain_servers.mjs';
 import { servePython } from './support/python_server.mjs';
+import { serveFolder } from './support/static_server.mjs';
 
 const tenSizes = readFileSync(join(projectRoot, 'web', 'tests', 'scenarios', 'measuring_first_page', 'meetschr.ves'));
 const day = 24 * 60 * 60;
@@ -99,8 +103,135 @@ for (const where of ['', 'lessen/schroefmaat/']) {
     });
     await server.close();
     await page.reload();
-    assert.deepEqual(await runningVersion(page), expected, 'offline');
+    const kept = 'De server gaf meetschr.ves niet (de server antwoordde niet): de pagina gebruikt de kopie die deze browser bewaarde.';
+    assert.deepEqual(await runningVersion(page), { ...expected, reference: `${expected.reference} ${kept}` }, 'offline');
     await session.close();
     assert.ok(statSync(join(site, a.programFiles[0])).isFile());
   });
 }
+
+// Under a school's host name over plain http: no service worker, only the browser's cache.
+const schoolHost = 'schoolserver.test';
+
+// How a pupil comes back to the page: given { session, page, url, restart() }, resolves to the
+// page that shows it.
+const comebacks = {
+  'a reload': async ({ page }) => {
+    await page.reload();
+    return page;
+  },
+  'a navigation': async ({ page, url }) => {
+    await page.goto('about:blank');
+    await page.goto(url);
+    return page;
+  },
+  'a new tab': async ({ session, url }) => {
+    const tab = await session.newPage();
+    await tab.goto(url);
+    return tab;
+  },
+  'a browser restart': async (visit) => {
+    const session = await visit.restart();
+    const page = session.pages()[0] ?? await session.newPage();
+    await page.goto(visit.url);
+    return page;
+  },
+};
+
+// How the new version comes on the server: copied anew (new dates), or with its own dates
+// kept, here older than the old version's.
+const copies = {
+  'cp -r': (from, to) => cpSync(from, to, { recursive: true }),
+  'rsync -a': (from, to) => {
+    dateBack(from, 90);
+    cpSync(from, to, { recursive: true, preserveTimestamps: true });
+  },
+};
+
+for (const engine of pageEngines) {
+  for (const server of plainServers) {
+    for (const [copyName, copy] of Object.entries(copies)) {
+      for (const [comebackName, comeback] of Object.entries(comebacks)) {
+        test(`in ${engine.name} on ${server.name} over plain http, a version copied over one two months old (${copyName}) runs whole after ${comebackName}`,
+          { skip: engine.absent ?? server.absent ?? false }, async (t) => {
+            const root = mkdtempSync(join(tmpdir(), 'school-'));
+            const profile = mkdtempSync(join(tmpdir(), 'profile-'));
+            const a = stageVersion('A', 'MOTOR', tenSizes);
+            const b = stageVersion('B', 'MEETS', Buffer.from('1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n'));
+            const site = join(root, 'lessen', 'schroefmaat');
+            mkdirSync(site, { recursive: true });
+            cpSync(a.folder, site, { recursive: true });
+            dateBack(site, 60);
+            const served = await server.serve(root);
+            t.after(() => served.close());
+            // Every load of a page in the window, once the new version is on the server.
+            const loads = [];
+            let counting = false;
+            const launch = async () => {
+              const session = await engine.launchSession(profile, schoolHost);
+              session.on('request', (request) => {
+                if (counting && request.isNavigationRequest() && request.frame().parentFrame() === null) loads.push(request.url());
+              });
+              return session;
+            };
+            const visit = { url: served.url.replace('127.0.0.1', schoolHost) + 'lessen/schroefmaat/', session: await launch() };
+            t.after(() => visit.session.close());
+            t.after(() => {
+              for (const folder of [root, profile, a.folder, b.folder]) rmSync(folder, { recursive: true, force: true });
+            });
+            visit.restart = async () => {
+              await visit.session.close();
+              visit.session = await launch();
+              return visit.session;
+            };
+            // Visited twice: the browser keeps version A.
+            visit.page = visit.session.pages()[0] ?? await visit.session.newPage();
+            await visit.page.goto(visit.url);
+            await visit.page.goto('about:blank');
+            await visit.page.goto(visit.url);
+            assert.equal((await runningVersion(visit.page)).page, 'A');
+
+            copy(b.folder, site);
+            counting = true;
+            const page = await comeback(visit);
+            assert.deepEqual(await runningVersion(page), { page: 'B', script: 'B', programFiles: b.programFiles.toSorted(), reference: 'meetschr.ves bij de pagina is geladen.' });
+            assert.equal(await opensWith(page, 'MEETS'), true, 'the new code');
+            assert.ok(loads.length <= 2, `loaded ${loads.length} times: ${loads.join(', ')}`);
+            // The address is the page's own again, as the pupil bookmarks it.
+            assert.equal(page.url(), visit.url);
+          });
+      }
+    }
+  }
+}
+
+test('a page that the server keeps calling old loads anew once, and then stops with a note', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'version-'));
+  const profile = mkdtempSync(join(tmpdir(), 'profile-'));
+  const server = await serveFolder(folder, { 'page_version.txt': 'ffffffffffffffff\n' });
+  const session = await pageEngines[0].launchSession(profile, schoolHost);
+  try {
+    writePageVersion(folder, 'A');
+    const page = session.pages()[0] ?? await session.newPage();
+    const loads = [];
+    page.on('request', (request) => {
+      if (request.isNavigationRequest()) loads.push(request.url());
+    });
+    await page.goto(server.url.replace('127.0.0.1', schoolHost) + 'index.html');
+    await page.waitForFunction(() => document.documentElement.dataset.exitStatus !== undefined);
+    assert.equal(await exitStatus(page), '1');
+    assert.match(await page.textContent('#ended-text'), /niet de versie die op de server staat/);
+    assert.equal(loads.length, 2);
+    assert.match(loads[1], /\?versie=ffffffffffffffff$/);
+    // Starting again loads the page anew, as the program itself never ran.
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    await Promise.all([page.waitForEvent('framenavigated'), page.click('#start-again')]);
+    await page.waitForFunction(() => document.documentElement.dataset.exitStatus !== undefined);
+    assert.deepEqual(problems, []);
+  } finally {
+    await session.close();
+    await server.close();
+    for (const scratch of [folder, profile]) rmSync(scratch, { recursive: true, force: true });
+  }
+});

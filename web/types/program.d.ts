@@ -6,6 +6,7 @@ declare var Module: {
   _webHandReferenceFileBytes(): void;
   _webHandReferenceFileSize(size: number): void;
   _webTakeAwayReferenceFile(): void;
+  _webHandReferenceFileRefusal(status: number): void;
   _webReadReferenceFile(): number;
   _webReferenceFileText(): number;
   _webReferenceFileNotes(): number;
@@ -17,6 +18,8 @@ declare var Module: {
   _webMadePageSettingsFile(): number;
   _webCheckPanelCodes(): void;
   _webClassOverviewPage(): number;
+  _webClassOverviewCells(): number;
+  _webSchoolPackage(kind: number): number;
   // The start hooks.
   preRun?: (() => void)[];
   onRuntimeInitialized?: () => void;
@@ -33,6 +36,7 @@ declare const FS: {
   readdir(path: string): string[];
   unlink(path: string): void;
   writeFile(path: string, data: Uint8Array): void;
+  readFile(path: string): Uint8Array;
 };
 declare function UTF8ToString(pointer: number): string;
 declare function allocateUTF8(text: string): number;

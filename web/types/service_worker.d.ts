@@ -1,6 +1,7 @@
-// What the build puts in front of service_worker.js (content_names.cmake): the page's version
-// and its program's files by their content names.
+// What the build puts in front of service_worker.js (content_names.cmake): the page's version,
+// its version file and its program's files by their content names.
 declare const pageVersion: string;
+declare const versionFile: string;
 declare const programFiles: string[];
 
 // The worker's global scope is a service worker's: its members and events.

@@ -11,12 +11,14 @@ declare const schroefmaatShared: Readonly<{
   masteryScoreSetting: string;
   masteryScorePattern: string;
   masteryScoreRule: string;
+  askedSettingsChoices: Readonly<{ fixed: number; asksPupilName: number }>;
   codeHashRounds: number;
   mostCodeHashRounds: number;
   referenceFileName: string;
   settingsFileName: string;
   pageSettingsFileName: string;
   referenceFileMaxBytes: number;
+  keptCopyHeader: string;
   resultsFileMaxBytes: number;
   endedNotes: Readonly<Record<number, Readonly<{ text: string; startAgain: boolean }>>>;
   endedOtherwise: number;
@@ -24,6 +26,11 @@ declare const schroefmaatShared: Readonly<{
   csvLineEnd: string;
   csvByteOrderMark: string;
   classOverviewFolder: string;
+  classOverviewSheetFile: string;
+  sheetLibraryFile: string;
+  scormPackages: readonly Readonly<{ fileName: string; label: string }>[];
+  schoolPackageFolder: string;
+  schoolPackageMade: string;
   pollsBeforeQuiet: number;
   quietPollSeconds: number;
   blinkHalfPeriodSeconds: number;

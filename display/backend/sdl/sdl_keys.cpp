@@ -1,6 +1,7 @@
 #include "display/backend/sdl/sdl_keys.h"
 
 #include "display/backend/key_texts.h"
+#include "display/backend/utf8_text.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ std::optional<std::string> pressedKeyText(const SDL_Keysym& key) {
 
 std::vector<std::string> typedKeyTexts(const char* utf8) {
     std::vector<std::string> keys;
-    for (const char* p = utf8; *p != '\0'; ++p)
-        if (*p >= ' ' && *p <= '~') keys.emplace_back(1, *p);
+    const std::string text = utf8;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (IsTypedCharacter(NextCharacter(text, at))) keys.push_back(text.substr(start, at - start));
+    }
     return keys;
 }

@@ -10,6 +10,5 @@
 // has no use for.
 std::optional<std::string> pressedKeyText(const SDL_Keysym& key);
 
-// The key texts of typed text, one per character. Only printable ASCII: the program's keys
-// are single bytes, and other characters have no unambiguous byte.
+// The key texts of typed text, one per character (IsTypedCharacter), each as UTF-8.
 std::vector<std::string> typedKeyTexts(const char* utf8);

@@ -9,7 +9,8 @@
 // backend's own headers.
 extern "C" {
 
-// Copies the oldest queued key text (one or two bytes) into buffer; -1 when none is queued.
+// Copies the oldest queued key text as UTF-8 (at most four bytes: one character, or
+// character 0 and a scan character) into buffer; -1 when none is queued.
 int webNextKey(char* buffer) EM_IMPORT(webNextKey);
 // Copies the oldest pointer event into event[4] (kind, x and y as fractions of the picture,
 // wheel steps); 0 when none is queued.

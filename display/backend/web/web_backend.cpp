@@ -12,8 +12,10 @@
 EM_JS(int, webNextKey, (char* buffer), {
     const key = schroefmaat.webPage.takeKey();
     if (key === undefined) return -1;
-    for (let i = 0; i < key.length; ++i) HEAPU8[buffer + i] = key.charCodeAt(i);
-    return key.length;
+    const bytes = new TextEncoder().encode(key);
+    if (bytes.length > 4) return -1;
+    HEAPU8.set(bytes, buffer);
+    return bytes.length;
 });
 
 EM_JS(int, webNextPointer, (double* event), {
@@ -43,7 +45,7 @@ EM_JS(void, webProgramEnded, (int status, const char* reason),
 void WebBackend::present(const Frame& frame) { picture_.show(frame); }
 
 std::optional<std::string> WebBackend::nextKey() {
-    char buffer[2];
+    char buffer[4];
     const int length = webNextKey(buffer);
     if (length < 0) return std::nullopt;
     return std::string(buffer, static_cast<std::size_t>(length));

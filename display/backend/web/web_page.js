@@ -143,8 +143,13 @@ schroefmaat.webPage = {
     this.wake();
   },
 
-  // Runs the program again from its start, once it has ended.
+  // Runs the program again from its start, once it has ended; one that never started (its
+  // files did not load) is loaded anew.
   startAgain() {
+    if (!schroefmaat.program.ready()) {
+      location.reload();
+      return;
+    }
     delete document.documentElement.dataset.exitStatus;
     schroefmaat.program.startAgain();
   },

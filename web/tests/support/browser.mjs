@@ -40,8 +40,8 @@ export function launchBrowser(extraArgs = []) {
 
 // A browser session with a profile in this folder, as a pupil's browser keeps its cache and
 // service workers from one session to the next; resolves to its one context.
-export function launchBrowserSession(profileFolder) {
-  return chromium.launchPersistentContext(profileFolder, { ...launchOptions([]), viewport: { width: 1024, height: 800 } });
+export function launchBrowserSession(profileFolder, extraArgs = []) {
+  return chromium.launchPersistentContext(profileFolder, { ...launchOptions(extraArgs), viewport: { width: 1024, height: 800 } });
 }
 
 // Opens the page and waits for its first frame; console errors make the test fail later.
@@ -84,8 +84,11 @@ export async function pressKeyText(page, text) {
   if (text === '\t') return;
   const key = await page.evaluate(keyOfText, text);
   if (key === null) throw new Error(`no key of the page types ${JSON.stringify(text)}`);
-  if (key === text) await page.keyboard.type(text);
-  else await page.keyboard.press(key);
+  if (key !== text) await page.keyboard.press(key);
+  else if (/^[ -~]$/.test(text)) await page.keyboard.type(text);
+  // A letter the test keyboard's layout lacks comes as the keydown a layout with it gives.
+  else await page.evaluate((letter) => document.activeElement.dispatchEvent(
+    new KeyboardEvent('keydown', { key: letter, bubbles: true, cancelable: true })), text);
 }
 
 // Opens the teacher panel with the code (the published one unless the page's settings give

@@ -13,14 +13,16 @@ const contentTypes = {
   '.png': 'image/png',
 };
 
-// Resolves to { url, answerFirst(), close() }; the page is at url + 'index.html' or url + its file name.
+// Resolves to { url, answerFirst(), close() }; the page is at url, url + 'index.html' or url + its file name.
 // answerFirst(handler) sets a handler that sees every request first and tells whether it
 // answered (or will never answer) it.
 export function serveFolder(folder, extraFiles = {}) {
   let first = () => false;
   const server = createServer((request, response) => {
     if (first(request, response)) return;
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
+    // A folder's address is its index.html, as on any web server.
+    const name = path === '' || path.endsWith('/') ? path + 'index.html' : path;
     let body = null;
     if (typeof extraFiles[name] === 'function') {
       extraFiles[name](request, response);
