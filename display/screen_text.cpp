@@ -1,6 +1,7 @@
 #include "display/screen_text.h"
 
 #include "display/font.h"
+#include "display/reading_lines.h"
 
 CellReading readCell(const Screen& screen, int row, int column) {
     if (!screen.isGraphics()) {
@@ -59,5 +60,6 @@ ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut
         line.erase(line.find_last_not_of(' ') + 1);
         text.rows.push_back(line);
     }
+    text.lines = readingLines(text.rows);
     return text;
 }

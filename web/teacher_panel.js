@@ -22,11 +22,11 @@ const teacherPanel = {
     if (!open) this.lock();
   },
 
-  // A wrong code says so and opens nothing. codeMatches is the program's own check
-  // (teacher_code_check.js).
+  // A wrong code says so, at once to a screen reader too, and opens nothing. codeMatches is
+  // the program's own check (teacher_code_check.js).
   unlock(typed) {
     const right = this.codeMatches(typed);
-    this.element('teacher-code-wrong').hidden = right;
+    this.showWrongCode(!right);
     if (!right) return;
     this.unlocked = true;
     this.element('teacher-lock').hidden = true;
@@ -37,15 +37,24 @@ const teacherPanel = {
   lock() {
     this.unlocked = false;
     this.element('teacher-lock').hidden = false;
-    this.element('teacher-code-wrong').hidden = true;
+    this.showWrongCode(false);
     this.element('teacher-content').hidden = true;
     this.render();
+  },
+
+  // The alert is there from the start and gets its text: an alert that appears may go untold.
+  showWrongCode(wrong) {
+    this.element('teacher-code-wrong').textContent = wrong ? 'Dat is niet de code van de leraar.' : '';
+    this.element('teacher-code').setAttribute('aria-invalid', String(wrong));
   },
 
   attention(what, needed) {
     if (needed) this.needs.add(what);
     else this.needs.delete(what);
-    this.element('teacher-button').classList.toggle('attention', this.needs.size > 0);
+    const button = this.element('teacher-button');
+    button.classList.toggle('attention', this.needs.size > 0);
+    if (this.needs.size > 0) button.setAttribute('aria-describedby', 'teacher-attention');
+    else button.removeAttribute('aria-describedby');
   },
 
   // The code itself is shown nowhere.
