@@ -39,14 +39,16 @@ EM_JS(double, webSecondsSinceMidnight, (), {
 EM_JS(void, webBeep, (), { webPage.beep(); });
 
 // The lines in reading order, one a line as "ROW COLUMN TEXT" (none holds a line feed), and
-// the control the arrow points at when pointing is 1.
+// the control the arrow points at when pointing is 1. The formatter would split => and !==.
+// clang-format off
 EM_JS(void, webShowText, (int picture, const char* lines, int pointing, const char* control), {
-    const read = UTF8ToString(lines).split('\n').filter((line) = > line != = '').map((line) = > {
-        const[row, column] = line.split(' ', 2);
-        return {row : Number(row), column : Number(column), text : line.slice(row.length + column.length + 2)};
+    const read = UTF8ToString(lines).split('\n').filter((line) => line !== '').map((line) => {
+        const [row, column] = line.split(' ', 2);
+        return { row: Number(row), column: Number(column), text: line.slice(row.length + column.length + 2) };
     });
     webPage.showText(picture != 0, read, pointing != 0 ? UTF8ToString(control) : null);
 });
+// clang-format on
 
 // Blinking text stays lit for a user who asked the browser for less motion.
 EM_JS(int, webBlinks, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 0 : 1; });
