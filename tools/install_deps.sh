@@ -15,6 +15,8 @@ case "${1:-}" in
     # the plain static server they deploy the page on. A Node.js that brings its own npm
     # conflicts with Debian's npm package.
     packages+=(emscripten chromium nodejs python3)
+    # The page with a screen reader: Orca on its own session and accessibility buses.
+    packages+=(orca at-spi2-core dbus-x11)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     # The learning platform's package: xmllint reads its manifest (Python above runs the
     # school's package script).

@@ -103,10 +103,12 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     told.push(wrong);
 
     // Lesson 3's keypad: where the arrow stands, and each key it comes to.
+    since = session.spoken().length;
     await page.reload();
     await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
     await page.focus('#screen');
-    since = session.spoken().length;
+    // Keys typed on the display go to the lesson once Orca has taken the new focus.
+    await session.waitForSpeech((said) => said === 'Focus mode', since, 'focus mode on the picture');
     await pressKeyText(page, '3');
     for (let pageNumber = 0; pageNumber < 3; ++pageNumber) {
       for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowUp');
