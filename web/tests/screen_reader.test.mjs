@@ -23,9 +23,10 @@ const programWaits = (page) => page.waitForFunction(() => webPage.keys.length ==
 
 // Types the keys of a driver scenario up to the first expectation of a text starting so, the
 // program done with each line of them.
-async function playKeysUntil(page, scenario, text) {
+// The first `from` of its key lines are left out (typed already).
+async function playKeysUntil(page, scenario, text, from = 0) {
   const until = scenario.commands.findIndex((command) => command.command === 'expect' && command.text.startsWith(text));
-  for (const command of scenario.commands.slice(0, until).filter((command) => command.command === 'keys')) {
+  for (const command of scenario.commands.slice(0, until).filter((command) => command.command === 'keys').slice(from)) {
     for (const key of command.keys) await pressKeyText(page, key);
     await programWaits(page);
   }
@@ -39,28 +40,56 @@ async function saidOnce(session, line, since) {
   return session.waitForSpeech((said) => said === news, since, `as one text, in reading order: ${JSON.stringify(news)}`);
 }
 
+// Tabs from wherever the focus is to the picture, and waits until Orca has named it.
+async function tabToPicture(session, since) {
+  for (let tabs = 1; (await focusedId(session.page)) !== 'screen'; ++tabs) {
+    assert.ok(tabs <= 5, 'Tab never reached the picture');
+    const before = await focusedId(session.page);
+    session.typeKeys('Tab');
+    await session.page.waitForFunction((before) => (document.activeElement?.id ?? '') !== before, before, { timeout: 5000 });
+  }
+  await session.waitForSpeech((said) => said.includes('Het scherm van de les'), since, 'the picture named');
+}
+
 test('with Orca on, a pupil reaches the lessons by the keys the page names and hears each screen once, in reading order', { skip: screenReaderMissing() ?? false, timeout: 240000 }, async () => {
   const server = await serveFolder(pageFolder, { 'meetschr.ves': tenSizes });
   const session = await openScreenReaderSession(server.url + 'index.html');
   const { page, typeKeys } = session;
   const told = [];  // every screen checked, { at, text }: said once until the next one
   try {
-    // Tab, as the hidden instruction says, until the picture is named.
-    for (let tabs = 1; (await focusedId(page)) !== 'screen'; ++tabs) {
-      assert.ok(tabs <= 5, 'Tab never reached the picture');
-      const before = await focusedId(page);
-      typeKeys('Tab');
-      await page.waitForFunction((before) => (document.activeElement?.id ?? '') !== before, before);
-    }
-    await session.waitForSpeech((said) => said.includes('Het scherm van de les'), 0, 'the picture named');
+    // From a fresh load: Tab, as the hidden instruction says, until the picture is named;
+    // then "2", one of a screen reader's own keys on a page, starts lesson 2.
+    await tabToPicture(session, 0);
+    let since = session.spoken().length;
+    typeKeys('2');
+    const rulerPage = await saidOnce(session, 'Hierboven is een liniaal getekend.', since);
+    assert.match(rulerPage.text, /^0\n5\n10\n15\n20\n25\nHierboven is een liniaal getekend\.\n[^]*\nGELEZEN \? Druk dan op de return toets\.$/);
+    told.push(rulerPage);
 
-    // A wrong code in the panel is said at once; Escape gives the keys back to the lesson,
-    // so "1" (one of a screen reader's own keys on a page) starts lesson 1.
+    // On to its first question (the keys of the driver's ruler scenario up to it), answered
+    // wrong: the score box comes after the sentences.
+    await playKeysUntil(page, driverScenario('reading_ruler'), 'Zet de pijl op de volgende maat', 1);
+    const asked = await page.$eval('#screen-text', (text) => /(\d+(?:\.\d)?) mm\./.exec(text.textContent)?.[1]);
+    const away = Number(asked) === 0 ? 'ArrowRight' : 'ArrowLeft';
+    for (let i = 0; i < 60; ++i) await page.keyboard.press(away);
+    await programWaits(page);
+    since = session.spoken().length;
+    await pressKeyText(page, ' ');
+    const wrong = await saidOnce(session, 'Dat is helaas fout.', since);
+    assert.match(wrong.text, /^Dat is helaas fout\.\n[^]*\nmoest staan\. Spatie=volgende maat\.\n1 Fout !$/);
+    told.push(wrong);
+
+    // Loaded anew: a wrong code in the panel is said at once; Escape gives the keys back to
+    // the lesson, so "1" starts lesson 1.
+    since = session.spoken().length;
+    await page.reload();
+    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
+    await tabToPicture(session, since);
     typeKeys('shift+Tab');
     await page.waitForFunction(() => document.activeElement?.id === 'teacher-button', null, { timeout: 5000 });
     typeKeys('Return');
     await page.waitForFunction(() => document.activeElement?.id === 'teacher-code', null, { timeout: 5000 });
-    let since = session.spoken().length;
+    since = session.spoken().length;
     typeKeys('m', 'o', 't', 'o', 's', 'Return');
     await session.waitForSpeech((said) => said.includes('Dat is niet de code van de leraar.'), since, 'the wrong code');
     typeKeys('Escape');
@@ -74,12 +103,11 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     typeKeys('Down', 'Down', 'Down', 'Down');
     assert.equal((await saidOnce(session, 'Pijl op VERDER', since)).text, 'Pijl op VERDER');
 
-    // Lesson 1 to its results, and back to the menu.
-    await page.reload();
-    await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
-    await page.focus('#screen');
+    // Lesson 1 on from VERDER to its results (the keys of the driver's scenario), and back to
+    // the menu.
     since = session.spoken().length;
-    await playKeysUntil(page, driverScenario('names_all_right'), 'Als je op de spatiebalk drukt');
+    await pressKeyText(page, ' ');
+    await playKeysUntil(page, driverScenario('names_all_right'), 'Als je op de spatiebalk drukt', 2);
     const results = await saidOnce(session, 'Als je op de spatiebalk drukt kom je terug in het menu.', since);
     assert.match(results.text, /^In deze les heb je totaal : 0 fout\(en\) gemaakt\.\n/);
     told.push(results);
@@ -88,19 +116,6 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     const menu = await saidOnce(session, 'Maak Uw keuze !', since);
     assert.match(menu.text, /^Disk No:2\nDE SCHROEFMAAT\.\n3 lessen [^\n]*\nMaak Uw keuze !\n1\. [^\n]*\n2\. [^\n]*\n3\. [^\n]*\n4\. [^\n]*\nDruk 1, 2, 3 of 4\.$/);
     told.push(menu);
-
-    // Lesson 2 to its first question (the keys of the driver's ruler scenario up to it),
-    // answered wrong: the score box comes after the sentences.
-    await playKeysUntil(page, driverScenario('reading_ruler'), 'Zet de pijl op de volgende maat');
-    const asked = await page.$eval('#screen-text', (text) => /(\d+(?:\.\d)?) mm\./.exec(text.textContent)?.[1]);
-    const away = Number(asked) === 0 ? 'ArrowRight' : 'ArrowLeft';
-    for (let i = 0; i < 60; ++i) await page.keyboard.press(away);
-    await programWaits(page);
-    since = session.spoken().length;
-    await pressKeyText(page, ' ');
-    const wrong = await saidOnce(session, 'Dat is helaas fout.', since);
-    assert.match(wrong.text, /^Dat is helaas fout\.\n[^]*\nmoest staan\. Spatie=volgende maat\.\n1 Fout !$/);
-    told.push(wrong);
 
     // Lesson 3's keypad: where the arrow stands, and each key it comes to.
     since = session.spoken().length;
