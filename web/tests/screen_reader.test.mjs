@@ -55,7 +55,12 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
   const server = await serveFolder(pageFolder, { 'meetschr.ves': tenSizes });
   const session = await openScreenReaderSession(server.url + 'index.html');
   const { page, typeKeys } = session;
-  const told = [];  // every screen checked, { at, text }: said once until the next one
+  const told = [];  // the screens checked since the last load, { at, text }
+  // Each screen was said once, until now (a new load says the menu anew).
+  const checkSaidOnce = () => {
+    const spoken = session.spoken();
+    for (const { at, text } of told.splice(0)) assert.equal(spoken.slice(at).filter((said) => said === text).length, 1, text);
+  };
   try {
     // From a fresh load: Tab, as the hidden instruction says, until the picture is named;
     // then "2", one of a screen reader's own keys on a page, starts lesson 2.
@@ -81,6 +86,7 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
 
     // Loaded anew: a wrong code in the panel is said at once; Escape gives the keys back to
     // the lesson, so "1" starts lesson 1.
+    checkSaidOnce();
     since = session.spoken().length;
     await page.reload();
     await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
@@ -118,12 +124,11 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     told.push(menu);
 
     // Lesson 3's keypad: where the arrow stands, and each key it comes to.
+    checkSaidOnce();
     since = session.spoken().length;
     await page.reload();
     await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
-    await page.focus('#screen');
-    // Keys typed on the display go to the lesson once Orca has taken the new focus.
-    await session.waitForSpeech((said) => said === 'Focus mode', since, 'focus mode on the picture');
+    await tabToPicture(session, since);
     await pressKeyText(page, '3');
     for (let pageNumber = 0; pageNumber < 3; ++pageNumber) {
       for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowUp');
@@ -139,10 +144,7 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     typeKeys('Left');
     assert.equal((await saidOnce(session, 'Pijl op 3', since)).text, 'Pijl op 3');
 
-    // Each screen once, until the next (the menu comes again after each load).
-    const spoken = session.spoken();
-    for (const [k, { at, text }] of told.entries())
-      assert.equal(spoken.slice(at, told[k + 1]?.at ?? spoken.length).filter((said) => said === text).length, 1, text);
+    checkSaidOnce();
     assert.deepEqual(page.problems, []);
   } finally {
     await session.close();
