@@ -46,7 +46,7 @@ async function tabToPicture(session, since) {
     assert.ok(tabs <= 5, 'Tab never reached the picture');
     const before = await focusedId(session.page);
     session.typeKeys('Tab');
-    await session.page.waitForFunction((before) => (document.activeElement?.id ?? '') !== before, before, { timeout: 5000 });
+    await session.page.waitForFunction((before) => (document.activeElement?.id ?? '') !== before, before, { timeout: 15000 });
   }
   await session.waitForSpeech((said) => said.includes('Het scherm van de les'), since, 'the picture named');
 }
@@ -92,14 +92,14 @@ test('with Orca on, a pupil reaches the lessons by the keys the page names and h
     await page.waitForFunction(() => typeof webPage === 'object' && webPage.frames > 0);
     await tabToPicture(session, since);
     typeKeys('shift+Tab');
-    await page.waitForFunction(() => document.activeElement?.id === 'teacher-button', null, { timeout: 5000 });
+    await page.waitForFunction(() => document.activeElement?.id === 'teacher-button', null, { timeout: 15000 });
     typeKeys('Return');
-    await page.waitForFunction(() => document.activeElement?.id === 'teacher-code', null, { timeout: 5000 });
+    await page.waitForFunction(() => document.activeElement?.id === 'teacher-code', null, { timeout: 15000 });
     since = session.spoken().length;
     typeKeys('m', 'o', 't', 'o', 's', 'Return');
     await session.waitForSpeech((said) => said.includes('Dat is niet de code van de leraar.'), since, 'the wrong code');
     typeKeys('Escape');
-    await page.waitForFunction(() => document.activeElement?.id === 'screen', null, { timeout: 5000 });
+    await page.waitForFunction(() => document.activeElement?.id === 'screen', null, { timeout: 15000 });
     since = session.spoken().length;
     typeKeys('1');
     const firstPage = await saidOnce(session, 'Hierboven is een schroefmaat getekend.', since);

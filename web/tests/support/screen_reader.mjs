@@ -64,7 +64,8 @@ export async function openScreenReaderSession(url) {
   };
   const logFile = join(home, 'orca.log');
   const spoken = () => (existsSync(logFile) ? utterancesOf(readFileSync(logFile, 'utf8')) : []);
-  const waitFor = async (found, what, timeout = 15000) => {
+  // Guards only: on a loaded machine Orca may take some seconds to start or to speak.
+  const waitFor = async (found, what, timeout = 30000) => {
     const deadline = Date.now() + timeout;
     for (;;) {
       const value = found();
