@@ -1,37 +1,28 @@
-// The screen's text beside the picture, for a screen reader: every line the program shows,
-// top to bottom and left to right, in a part of the page that is not seen, and the lines that
-// are new told once through a polite live region. The program hands it over only when the
-// text changed (never for blinking or the running clock), so a page that waits stays idle.
-// The picture's label says whether it is a drawing, which is never put into words: it may
-// hold the answer.
+// The screen's text beside the picture, for a screen reader: the lines the program shows, in
+// the reading order the program gives them (display/reading_lines.h), in a part of the page
+// that is not seen. The lines new with a change stand together in a polite live region, as
+// one paragraph, so a screen reader tells them once and in order; at the next change they
+// join the others, in reading order, outside it. Every line therefore stands in the page
+// once. The program hands the text over only when it changed (never for blinking or the
+// running clock), so a page that waits stays idle. The picture's label says whether it is a
+// drawing, which is never put into words: it may hold the answer. Where an arrow chooses
+// among drawn controls, a last line says which one it points at.
 const screenTextLabels = { text: 'Het scherm van de les', picture: 'Tekening bij de opdracht' };
-let screenTextShown = new Set();  // the lines on show, as "row:column:text"
+let screenTextShown = new Set();  // each line on show as "row column text"
 
-// Letters spaced out for the eye, words two blanks apart ("G e l e z e n ?  K l i k"), are
-// read as words: a screen reader would spell them.
-function screenTextWords(piece) {
-  return /^\S(?: {1,2}\S){3,}$/.test(piece) ? piece.split('  ').map((word) => word.replaceAll(' ', '')).join(' ') : piece;
+function screenTextPointed(control) {
+  return control === '' ? 'Pijl niet op een knop' : `Pijl op ${control}`;
 }
 
-// The pieces of each row, apart where three or more blanks stand between them: a page's text
-// and the score box beside it are two lines, "0  Goed !" is one.
-function screenTextLines(rows) {
-  const lines = [];
-  rows.forEach((row, index) => {
-    for (const piece of row.matchAll(/\S+(?: {1,2}\S+)*/g)) lines.push({ key: `${index + 1}:${piece.index + 1}:${piece[0]}`, text: screenTextWords(piece[0]) });
-  });
-  return lines;
-}
-
-function screenTextParagraphs(lines) {
-  return lines.map((line) => Object.assign(document.createElement('p'), { textContent: line.text }));
-}
-
-addEventListener('schroefmaat-text', ({ detail: { picture, rows } }) => {
-  const lines = screenTextLines(rows);
-  document.getElementById('screen-lines').replaceChildren(...screenTextParagraphs(lines));
-  const fresh = lines.filter((line) => !screenTextShown.has(line.key));
-  screenTextShown = new Set(lines.map((line) => line.key));
-  if (fresh.length) document.getElementById('screen-news').replaceChildren(...screenTextParagraphs(fresh));
+addEventListener('schroefmaat-text', ({ detail: { picture, lines, pointedControl } }) => {
+  const wanted = lines.map(({ row, column, text }) => ({ key: `${row} ${column} ${text}`, text }));
+  if (pointedControl !== null) wanted.push({ key: `arrow ${pointedControl}`, text: screenTextPointed(pointedControl) });
+  const kept = wanted.filter((line) => screenTextShown.has(line.key));
+  const fresh = wanted.filter((line) => !screenTextShown.has(line.key));
+  screenTextShown = new Set(wanted.map((line) => line.key));
+  document.getElementById('screen-lines').replaceChildren(...kept.map((line) => Object.assign(document.createElement('p'), { textContent: line.text })));
+  const news = document.createElement('p');
+  for (const line of fresh) news.append(line.text, document.createElement('br'));
+  document.getElementById('screen-news').replaceChildren(...(fresh.length ? [news] : []));
   document.getElementById('screen').setAttribute('aria-label', picture ? screenTextLabels.picture : screenTextLabels.text);
 });

@@ -47,6 +47,8 @@ function buildTouchKeys() {
   code.setAttribute('autocorrect', 'off');
   code.spellcheck = false;
   code.setAttribute('aria-label', 'Code van de leraar');
+  // Out of the page with the row: on a desktop the panel's field is the one of that name.
+  code.hidden = true;
   code.addEventListener('input', () => {
     for (const character of code.value) if (isTypedCharacter(character)) webPage.typeKey(character);
     code.value = '';
@@ -71,6 +73,7 @@ const touchRow = buildTouchKeys();
 // The page's other controls grow to a finger's size too (the stylesheet's .touch).
 function showTouchKeys() {
   touchRow.hidden = false;
+  document.getElementById('touch-code').hidden = false;
   document.documentElement.classList.add('touch');
 }
 

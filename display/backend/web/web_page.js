@@ -85,9 +85,11 @@ const webPage = {
     }, 1000);
   },
 
-  // The screen's text changed: whether it is a graphics page, and its 25 rows.
-  showText(picture, rows) {
-    dispatchEvent(new CustomEvent('schroefmaat-text', { detail: { picture, rows } }));
+  // The screen's text changed: whether it is a graphics page, its lines in reading order
+  // ({ row, column, text }), and while an arrow chooses among drawn controls the one under
+  // its tip ('' for none; null when no arrow chooses).
+  showText(picture, lines, pointedControl) {
+    dispatchEvent(new CustomEvent('schroefmaat-text', { detail: { picture, lines, pointedControl } }));
   },
 
   // The program has ended with this exit status (and a reason, or ''): input stops, the
