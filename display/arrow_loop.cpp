@@ -76,11 +76,17 @@ int boxAt(const std::vector<ArrowBox>& boxes, Point p, HitBox ArrowBox::*area) {
 void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field, const ArrowPress& onPress) {
     Point drawnAt = tip;
     display.putImage(drawnAt, arrow, PutAction::Xor);
+    const auto tellTip = [&] {
+        const int box = boxAt(field.boxes, tip, &ArrowBox::tip);
+        display.pointAt(std::string(box >= 0 ? field.boxes[box].name : std::string_view{}));
+    };
+    tellTip();
     const auto showTip = [&] {
         if (tip.x == drawnAt.x && tip.y == drawnAt.y) return;
         display.putImage(drawnAt, arrow, PutAction::Xor);
         display.putImage(tip, arrow, PutAction::Xor);
         drawnAt = tip;
+        tellTip();
     };
     for (;;) {
         const Input input = display.pollInput();
@@ -102,4 +108,5 @@ void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowFie
         showTip();
     }
     display.putImage(drawnAt, arrow, PutAction::Xor);
+    display.pointAt(std::nullopt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "display/display.h"
@@ -21,10 +22,12 @@ struct ArrowSteps {
 enum class SteeringKeys { CursorKeys, LastCharacter };
 
 // A button the arrow can choose: the tip counts for it only strictly inside `tip`, a press
-// anywhere on `drawn`, every pixel of the button as it stands on the screen.
+// anywhere on `drawn`, every pixel of the button as it stands on the screen. `name` is what a
+// reader beside the picture is told the arrow points at; a box without one is never told.
 struct ArrowBox {
     HitBox tip;
     HitBox drawn;
+    std::string_view name{};
 };
 
 // One arrow loop: how the arrow moves and the boxes the space bar can choose, first match
@@ -46,5 +49,6 @@ using ArrowPress = std::function<bool(int box)>;
 // drawing, and steers it until onPress returns true; then erases it. tip is left where the
 // arrow stood. A press on a drawn box puts the tip where the keys could bring it inside it,
 // as near the press as they go, and counts as the space bar there; a press elsewhere counts
-// as the space bar beside every box (onPress(-1)).
+// as the space bar beside every box (onPress(-1)). Meanwhile the display tells a reader the
+// name of the box under the tip (display.pointAt); the loop's boxes hold no answer.
 void steerArrow(Display& display, const Image& arrow, Point& tip, const ArrowField& field, const ArrowPress& onPress);

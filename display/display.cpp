@@ -106,7 +106,7 @@ int Display::resolveColour(int colour) const {
 
 void Display::presentIfChanged() {
     const double now = backend_.monotonicSeconds();
-    const bool blinking = hasBlinkingText(screen_);
+    const bool blinking = blinks();
     const int phase = blinking ? static_cast<int>(std::floor(now / kBlinkHalfPeriod)) % 2 : 0;
     const bool due = screen_.changed || (blinking && phase != lastBlinkPhase_);
     if (!due || (lastPresent_ >= 0 && now - lastPresent_ < kFrameInterval)) return;
@@ -119,6 +119,14 @@ void Display::presentIfChanged() {
     screen_.changed = false;
     lastBlinkPhase_ = phase;
     lastPresent_ = now;
+}
+
+bool Display::blinks() const { return backend_.blinks() && hasBlinkingText(screen_); }
+
+ShownText Display::readText() const {
+    ShownText text = shownText(screen_, clock_);
+    text.pointedControl = pointedControl_;
+    return text;
 }
 
 void Display::showTextIfChanged() {
@@ -146,7 +154,7 @@ Input Display::pollInput() {
         idle = kQuietPollIdle;
         // Blinking text wakes it at each phase change instead: a quarter-second wake just
         // before each one would double the wake-ups of a blinking screen.
-        if (hasBlinkingText(screen_)) {
+        if (blinks()) {
             const double now = backend_.monotonicSeconds();
             const double nextPhase = (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
             idle = nextPhase - now + 0.001;

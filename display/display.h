@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "display/backend/backend.h"
 #include "display/colours.h"
@@ -92,14 +94,19 @@ public:
 
     const Screen& screen() const { return screen_; }
     // The screen's text as a reader beside the picture gets it (screen_text.h), without the
-    // running clock.
-    ShownText readText() const { return shownText(screen_, clock_); }
+    // running clock, and the control the arrow points at.
+    ShownText readText() const;
+    // While an arrow chooses among drawn controls: the one under its tip ("" for none);
+    // nothing once it no longer chooses.
+    void pointAt(std::optional<std::string> control) { pointedControl_ = std::move(control); }
 
     // Shows the frame now if it changed (or blinking text changed phase).
     void presentIfChanged();
 
 private:
     void showTextIfChanged();
+    // Whether text on the screen blinks now.
+    bool blinks() const;
     void enterGraphicsMode(ScreenMode mode);
     void enterMode(ScreenMode mode);
     int resolveColour(int colour) const;
@@ -123,4 +130,5 @@ private:
     Frame frame_;          // the last frame presented
     ShownText shownText_;  // the last text handed to the backend
     std::optional<CellSpan> clock_;
+    std::optional<std::string> pointedControl_;
 };

@@ -2,6 +2,7 @@
 
 #include "display/backend/utf8_text.h"
 #include "display/font.h"
+#include "display/reading_lines.h"
 
 CellReading readCell(const Screen& screen, int row, int column) {
     if (!screen.isGraphics()) {
@@ -66,5 +67,6 @@ ShownText shownText(const Screen& screen, const std::optional<CellSpan>& leftOut
         line.erase(line.find_last_not_of(' ') + 1);
         text.rows.push_back(line);
     }
+    text.lines = readingLines(text.rows);
     return text;
 }

@@ -29,7 +29,8 @@ struct CellSpan {
     int length;
 };
 
-// The text for a reader: every row, trailing blanks dropped. In graphics modes a cell reads
+// The text for a reader: every row, trailing blanks dropped, and its lines in reading
+// order (reading_lines.h); no control is pointed at. In graphics modes a cell reads
 // as the character printed into it while its pixels still show that character's glyph;
 // every other cell (a drawing, text partly covered, an unprintable character) reads as a
 // blank, and so do the cells of leftOut.

@@ -32,7 +32,7 @@ const std::vector<PlacedText> kPages[] = {
 // The VerderBlock takes the space bar only while the tip is in its rows 120-150; every
 // column the arrow reaches lies inside. A press counts on all of the drawn block.
 const ArrowField kBlockField{
-    kFineArrowSteps, SteeringKeys::LastCharacter, {{{499, 119, 635, 151}, wholePixels(500, 120, 634, 150)}}};
+    kFineArrowSteps, SteeringKeys::LastCharacter, {{{499, 119, 635, 151}, wholePixels(500, 120, 634, 150), "VERDER"}}};
 
 void ShowHint(Display& display) {
     const Point topLeft{100, 110};

@@ -13,23 +13,24 @@ namespace {
 constexpr ArrowSteps kKeySteps{50, 20, 125, 155, 567, 450};
 
 // A key of the panel; the tip counts for it only strictly inside its frame, a press on the
-// frame too.
+// frame too. A reader is told its name.
 struct PanelKey {
     std::string_view label;
     HitBox frame;
+    std::string_view name;
 };
 
 constexpr PanelKey kKeys[] = {
-    {"7", {420, 107, 460, 122}}, {"8", {470, 107, 510, 122}}, {"9", {520, 107, 560, 122}},
-    {"4", {420, 127, 460, 142}}, {"5", {470, 127, 510, 142}}, {"6", {520, 127, 560, 142}},
-    {"1", {420, 147, 460, 162}}, {"2", {470, 147, 510, 162}}, {"3", {520, 147, 560, 162}},
-    {"0", {420, 167, 460, 182}}, {",", {470, 167, 510, 182}}, {"WIS", {520, 167, 610, 182}},
+    {"7", {420, 107, 460, 122}, "7"}, {"8", {470, 107, 510, 122}, "8"},     {"9", {520, 107, 560, 122}, "9"},
+    {"4", {420, 127, 460, 142}, "4"}, {"5", {470, 127, 510, 142}, "5"},     {"6", {520, 127, 560, 142}, "6"},
+    {"1", {420, 147, 460, 162}, "1"}, {"2", {470, 147, 510, 162}, "2"},     {"3", {520, 147, 560, 162}, "3"},
+    {"0", {420, 167, 460, 182}, "0"}, {",", {470, 167, 510, 182}, "komma"}, {"WIS", {520, 167, 610, 182}, "WIS"},
 };
 
 // Box 0 is the VERDER key, box k + 1 is kKeys[k].
 ArrowField MakeKeypadField() {
     ArrowField field{kKeySteps, SteeringKeys::LastCharacter, {kVerderKeyBox}};
-    for (const PanelKey& key : kKeys) field.boxes.push_back({key.frame, withEdges(key.frame)});
+    for (const PanelKey& key : kKeys) field.boxes.push_back({key.frame, withEdges(key.frame), key.name});
     return field;
 }
 

@@ -21,4 +21,4 @@ void EnterMeasure(Display& display, MeasuringState& state, int measureIndex);
 // The space bar ends an entry, and the feedback after it, only with the tip on this key: the
 // tip stands on whole pixels, so these bounds are its columns 570-608 and rows 107-162. A
 // press counts on the whole key as drawn, 570-610 by 107-162.
-inline constexpr ArrowBox kVerderKeyBox{{569, 106, 609, 163}, wholePixels(570, 107, 610, 162)};
+inline constexpr ArrowBox kVerderKeyBox{{569, 106, 609, 163}, wholePixels(570, 107, 610, 162), "VERDER"};

@@ -7,11 +7,11 @@ namespace {
 
 // Each limit is tested before the step, so the tip ends on 516-606 and 95-180.
 // A press counts on the whole drawn button: its outline and the bevel 8 right and 3 below.
-constexpr ArrowBox buttonOf(const HitBox& outline) {
-    return {outline, wholePixels(Point{outline.left, outline.top}, Point{outline.right + 8, outline.bottom + 3})};
+constexpr ArrowBox buttonOf(const HitBox& outline, std::string_view name) {
+    return {outline, wholePixels(Point{outline.left, outline.top}, Point{outline.right + 8, outline.bottom + 3}), name};
 }
 const ArrowField kPointerField{
-    {10, 5, 95, 180, 600, 520}, SteeringKeys::CursorKeys, {buttonOf(kVerderBox), buttonOf(kHelpBox)}};
+    {10, 5, 95, 180, 600, 520}, SteeringKeys::CursorKeys, {buttonOf(kVerderBox, "VERDER"), buttonOf(kHelpBox, "HELP")}};
 enum PointerBox { kVerder, kHelp };
 constexpr Point kStart{596, 95};
 

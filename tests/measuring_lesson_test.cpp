@@ -168,6 +168,35 @@ TEST_F(MeasuringLessonRun, EachMeasureShowsOnlyItsOwnMark) {
     EXPECT_EQ(run(), -1);
 }
 
+// A reader is told which key or block the arrow points at, and nothing once it chooses no more.
+TEST_F(MeasuringLessonRun, TheReaderIsToldWhichKeyTheArrowPointsAt) {
+    writeReferenceFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    const auto pointed = [this] { return display_.readText().pointedControl; };
+    step([this] { keys({"3"}); });
+    step([&] {
+        EXPECT_EQ(pointed(), "");
+        keys(times(kUpKey, 5));
+    });
+    step([&] {
+        EXPECT_EQ(pointed(), "VERDER");
+        keys({kSpaceKey, kUpKey, kUpKey, kUpKey, kUpKey, kUpKey, kSpaceKey, kUpKey, kUpKey, kUpKey, kUpKey, kUpKey,
+              kSpaceKey});
+    });
+    // The keypad, the arrow on WIS.
+    const std::vector<std::pair<std::string, std::string>> moves{{kUpKey, "VERDER"},  {kLeftKey, "3"}, {kLeftKey, "2"},
+                                                                 {kDownKey, "komma"}, {kLeftKey, "0"}, {kUpKey, "1"}};
+    step([&] {
+        EXPECT_EQ(pointed(), "WIS");
+        keys({moves[0].first});
+    });
+    for (std::size_t k = 0; k < moves.size(); ++k)
+        step([&, k] {
+            EXPECT_EQ(pointed(), moves[k].second);
+            if (k + 1 < moves.size()) keys({moves[k + 1].first});
+        });
+    EXPECT_EQ(run(), -1);
+}
+
 // The graph of a fixed series: each bar ends exactly where its deviation, band and clipping
 // say, and the legend letters take their colours.
 TEST(DeviationGraphPicture, BarsEndAtTheirLimitsAndTheLegendIsRecoloured) {

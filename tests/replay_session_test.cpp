@@ -143,3 +143,23 @@ TEST(ReplaySession, ClicksAndWheelStepsRunTheProgram) {
     EXPECT_EQ(run.output, "ready\nok\nok\nok\n");
     EXPECT_FALSE(run.failed);
 }
+
+// The text command: the reader's lines in reading order with their places, and the arrow
+// line only where the arrow chooses among buttons (lesson 1), never on a ruler page.
+TEST(ReplaySession, TextTellsTheLinesAndWhereTheArrowPoints) {
+    const ReplayRun run = replay(
+        "keys \"1\"\n"
+        "text\n"
+        "keys DOWN*4\n"
+        "text\n");
+    EXPECT_NE(run.output.find("picture 9\n9 8 0-25 mm\n13 3 Hierboven is een schroefmaat getekend.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("25 4 Gelezen? Klik dan in verder!!\narrow\nok\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("25 4 Gelezen? Klik dan in verder!!\narrow VERDER\n"), std::string::npos) << run.output;
+    const ReplayRun ruler = replay(
+        "keys \"2\"\n"
+        "text\n");
+    EXPECT_NE(ruler.output.find("14 2 Hierboven is een liniaal getekend.\n"), std::string::npos) << ruler.output;
+    EXPECT_EQ(ruler.output.find("arrow"), std::string::npos) << ruler.output;
+}

@@ -26,6 +26,8 @@ case "${1:-}" in
     packages+=(firefox-esr)
     # A new version must arrive whole from the plain servers schools use, in their defaults.
     packages+=(nginx apache2)
+    # The page with a screen reader: Orca on its own session and accessibility buses.
+    packages+=(orca at-spi2-core dbus-x11)
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     # The learning platform's packages: xmllint reads their manifests, unzip tests the zips
     # (as Python's zipfile does).

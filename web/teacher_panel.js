@@ -27,13 +27,14 @@ schroefmaat.teacherPanel = {
     if (!open) this.lock();
   },
 
-  // A wrong code says so and opens nothing; the check is the program's own, a promise.
+  // A wrong code says so, at once to a screen reader too, and opens nothing; the check is the
+  // program's own, a promise.
   /** @param {string} typed */
   async unlock(typed) {
     const right = await schroefmaat.program.teacherCodeMatches(typed);
     // Closed while the code was being checked: it stays locked.
     if (!this.isOpen()) return;
-    this.element('teacher-code-wrong').hidden = right;
+    this.showWrongCode(!right);
     if (!right) return;
     this.unlocked = true;
     this.element('teacher-lock').hidden = true;
@@ -44,16 +45,26 @@ schroefmaat.teacherPanel = {
   lock() {
     this.unlocked = false;
     this.element('teacher-lock').hidden = false;
-    this.element('teacher-code-wrong').hidden = true;
+    this.showWrongCode(false);
     this.element('teacher-content').hidden = true;
     this.render();
+  },
+
+  // The alert is there from the start and gets its text: an alert that appears may go untold.
+  /** @param {boolean} wrong */
+  showWrongCode(wrong) {
+    this.element('teacher-code-wrong').textContent = wrong ? 'Dat is niet de code van de leraar.' : '';
+    this.element('teacher-code').setAttribute('aria-invalid', String(wrong));
   },
 
   /** @param {string} what @param {boolean} needed */
   attention(what, needed) {
     if (needed) this.needs.add(what);
     else this.needs.delete(what);
-    this.element('teacher-button').classList.toggle('attention', this.needs.size > 0);
+    const button = this.element('teacher-button');
+    button.classList.toggle('attention', this.needs.size > 0);
+    if (this.needs.size > 0) button.setAttribute('aria-describedby', 'teacher-attention');
+    else button.removeAttribute('aria-describedby');
   },
 
   // The code itself is shown nowhere.

@@ -50,6 +50,8 @@ schroefmaat.touchKeys = {
     code.setAttribute('autocorrect', 'off');
     code.spellcheck = false;
     code.setAttribute('aria-label', 'Code van de leraar');
+    // Out of the page with the row: on a desktop the panel's field is the one of that name.
+    code.hidden = true;
     code.addEventListener('input', () => {
       for (const character of code.value) if (schroefmaat.isTypedCharacter(character)) schroefmaat.webPage.typeKey(character);
       code.value = '';
@@ -72,6 +74,7 @@ schroefmaat.touchKeys = {
   // The page's other controls grow to a finger's size too (the stylesheet's .touch).
   show() {
     /** @type {HTMLElement} */ (this.row).hidden = false;
+    document.getElementById('touch-code').hidden = false;
     document.documentElement.classList.add('touch');
   },
 

@@ -51,6 +51,9 @@ public:
     // Sound the bell once; returns at once.
     virtual void beep() = 0;
 
+    // Whether blinking text blinks; false keeps it lit, for a user who asked for less motion.
+    virtual bool blinks() const { return true; }
+
     // Whether someone reads the screen's text beside the picture; only then is it read off
     // the screen and handed to showText.
     virtual bool readsText() const { return false; }

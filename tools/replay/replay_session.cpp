@@ -99,8 +99,10 @@ bool ReplaySession::printScreen(const ReplayCommand&) {
 
 bool ReplaySession::printShownText(const ReplayCommand&) {
     const ShownText text = display_.readText();
-    out_ << (text.picture ? "picture" : "text") << '\n';
-    for (const auto& row : text.rows) out_ << row << '\n';
+    out_ << (text.picture ? "picture " : "text ") << text.lines.size() << '\n';
+    for (const ShownLine& line : text.lines) out_ << line.row << ' ' << line.column << ' ' << line.text << '\n';
+    if (text.pointedControl)
+        out_ << "arrow" << (text.pointedControl->empty() ? "" : " ") << *text.pointedControl << '\n';
     out_.flush();
     return false;
 }

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openPage, openTeacherPanel } from './support/browser.mjs';
+import { canvasPixels, openPage, openTeacherPanel } from './support/browser.mjs';
 import { accessibleTexts, axeViolations } from './support/accessibility.mjs';
 import { pageFolder, projectRoot } from './support/paths.mjs';
 import { playScenario, readScenario, replayScenario, replayedText } from './support/scenario.mjs';
@@ -35,8 +35,25 @@ async function choose(page, key) {
   await page.waitForFunction(() => schroefmaat.webPage.keys.length === 0 && schroefmaat.webPage.waitingForKey);
 }
 
-const mirrorLines = (page) => page.$$eval('#screen-lines p', (lines) => lines.map((line) => line.textContent));
-const newsLines = (page) => page.$$eval('#screen-news p', (lines) => lines.map((line) => line.textContent));
+// The lines beside the picture as they stand in the page: those told before, then those new
+// with the last change, which stand in the live region as one paragraph, a line a <br>.
+const newsLines = (page) => page.$$eval('#screen-news p', (news) => news.flatMap((p) => [...p.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data)));
+const keptLines = (page) => page.$$eval('#screen-lines p', (lines) => lines.map((line) => line.textContent));
+const mirrorLines = async (page) => [...(await keptLines(page)), ...(await newsLines(page))];
+
+// Waits until the live region holds exactly these lines (the program shows a frame, and so
+// its text, at most about 60 times a second: after it asked for a key, maybe a frame later).
+async function newsBecomes(page, lines) {
+  try {
+    await page.waitForFunction(
+      (lines) => JSON.stringify([...document.querySelectorAll('#screen-news p')].flatMap((p) => [...p.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data))) === JSON.stringify(lines),
+      lines,
+      { timeout: 5000 },
+    );
+  } catch {
+    assert.deepEqual(await newsLines(page), lines);
+  }
+}
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
 test('axe-core finds no WCAG 2.1 A or AA fault on the menu, a page of each lesson, the open panel and the ended page', async () => {
@@ -46,6 +63,14 @@ test('axe-core finds no WCAG 2.1 A or AA fault on the menu, a page of each lesso
     { name: 'lesson 2', reach: (page) => choose(page, '2') },
     { name: 'lesson 3', reach: (page) => choose(page, '3') },
     { name: 'the panel asking for the code', reach: (page) => page.click('#teacher-button') },
+    {
+      name: 'the panel after a wrong code',
+      reach: async (page) => {
+        await page.click('#teacher-button');
+        await page.fill('#teacher-code', 'MOTOS');
+        await page.press('#teacher-code', 'Enter');
+      },
+    },
     { name: 'the open panel', reach: (page) => openTeacherPanel(page) },
     {
       name: 'the ended page',
@@ -62,12 +87,16 @@ test('axe-core finds no WCAG 2.1 A or AA fault on the menu, a page of each lesso
     });
 });
 
-test("Chromium's accessibility tree holds the menu's choices, a lesson page's text and the picture's label", async () => {
+test("Chromium's accessibility tree holds the way to the lesson first, the menu's choices, a lesson page's text and the picture's label", async () => {
   await withPage(async (page) => {
     const menu = (await accessibleTexts(page)).map((node) => node.name);
     for (const choice of ['1. Benamingen van de schroefmaat.', '2. Leren aflezen op 1/100 mm.', '4. Stoppen en terug naar dos.'])
       assert.ok(menu.includes(choice), `${choice} not in ${JSON.stringify(menu)}`);
-    assert.ok((await accessibleTexts(page)).some((node) => node.name === 'Het scherm van de les'));
+    const instruction = 'Ga met Tab naar het scherm van de les; daar gaan de toetsen naar de les.';
+    assert.ok(menu.includes(instruction));
+    assert.equal(await page.evaluate(() => document.querySelector('header').firstElementChild.textContent), instruction, 'it comes first');
+    // A role a screen reader takes its keys in, with the label spoken on it.
+    assert.ok((await accessibleTexts(page)).some((node) => node.role === 'textbox' && node.name === 'Het scherm van de les'));
     await choose(page, '2');
     const lesson = await accessibleTexts(page);
     assert.ok(lesson.some((node) => node.name === 'Hierboven is een liniaal getekend.'));
@@ -76,41 +105,87 @@ test("Chromium's accessibility tree holds the menu's choices, a lesson page's te
   });
 });
 
-test("the text beside the picture is the replay driver's, and only its new lines are told", async () => {
+// Whether part is a subsequence of whole: its lines in whole's order.
+const inOrderOf = (part, whole) => part.every(((at) => (line) => (at = whole.indexOf(line, at) + 1) > 0)(0));
+
+test("the text beside the picture is the replay driver's, in its reading order, each line once, only the new ones told", async () => {
   const scenario = readScenario(join(scenarioFolder, 'names_first_page.replay'));
   const replayed = replayScenario(scenario);
   const wanted = replayedText(scenario);
+  const wantedLines = [...wanted.lines.map((line) => line.text), 'Pijl niet op een knop'];
   await withPage(async (page) => {
-    assert.ok((await mirrorLines(page)).includes('Maak Uw keuze !'));
+    assert.deepEqual(await keptLines(page), []);
+    assert.ok((await newsLines(page)).includes('Maak Uw keuze !'));
     await playScenario(page, scenario, replayed);
-    // Pieces of a row three blanks apart are lines of their own; letters spaced out are words.
-    const spacedOut = 'G e l e z e n ?  K l i k  d a n  i n  v e r d e r ! !';
-    const pieces = wanted.rows.flatMap((row) => row.trim().split(/ {3,}/)).filter((piece) => piece !== '');
-    assert.ok(pieces.includes(spacedOut));
-    assert.deepEqual(await mirrorLines(page), pieces.map((piece) => (piece === spacedOut ? 'Gelezen? Klik dan in verder!!' : piece)));
-    const news = await newsLines(page);
+    // Lesson 1's first page waits with the arrow beside its buttons; the spaced-out prompt
+    // reads as words.
+    assert.equal(wanted.pointedControl, '');
+    assert.ok(wantedLines.includes('Gelezen? Klik dan in verder!!'));
+    const [kept, news] = [await keptLines(page), await newsLines(page)];
+    assert.deepEqual([...kept, ...news].sort(), [...wantedLines].sort());
+    assert.ok(inOrderOf(kept, wantedLines) && inOrderOf(news, wantedLines), JSON.stringify({ kept, news }));
     assert.ok(news.includes('Hierboven is een schroefmaat getekend.'));
     assert.ok(!news.includes('Maak Uw keuze !'));
+    // Only the region's own single paragraph is live; no line stands twice in the tree.
+    const named = (await accessibleTexts(page)).filter((node) => node.role === 'StaticText').map((node) => node.name);
+    for (const line of wantedLines) assert.equal(named.filter((name) => name === line).length, 1, line);
   });
 });
 
-test('the text beside the picture stays still while the menu waits', async () => {
+test('where the arrow chooses among buttons, the live region says which one it points at, alone', async () => {
   await withPage(async (page) => {
-    const changes = await page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          let count = 0;
-          const observer = new MutationObserver((records) => (count += records.length));
-          for (const id of ['screen-lines', 'screen-news', 'screen'])
-            observer.observe(document.getElementById(id), { childList: true, subtree: true, characterData: true, attributes: true });
-          setTimeout(() => {
-            observer.disconnect();
-            resolve(count);
-          }, 2500);
-        }),
-    );
-    assert.equal(changes, 0);
+    await choose(page, '1');
+    await page.waitForFunction(() => document.getElementById('screen-news').textContent.endsWith('Pijl niet op een knop'));
+    // From its start beside the buttons the arrow reaches VERDER in four steps down.
+    for (let i = 0; i < 4; ++i) await choose(page, 'ArrowDown');
+    await newsBecomes(page, ['Pijl op VERDER']);
+    await choose(page, 'ArrowUp');
+    await newsBecomes(page, ['Pijl niet op een knop']);
   });
+});
+
+// Counts the changes to the text beside the picture and the picture's attributes until the
+// program has shown the given number of frames more (the menu's prompt blinks) or begun
+// that many waits more; resolves to { changes, frames }.
+function changesWhileWaiting(page, { frames = Infinity, waits = Infinity }) {
+  return page.evaluate(
+    ({ frames, waits }) =>
+      new Promise((resolve) => {
+        let count = 0;
+        const observer = new MutationObserver((records) => (count += records.length));
+        for (const id of ['screen-lines', 'screen-news', 'screen'])
+          observer.observe(document.getElementById(id), { childList: true, subtree: true, characterData: true, attributes: true });
+        const [firstFrame, firstWait] = [schroefmaat.webPage.frames, schroefmaat.webPage.waits];
+        const look = () => {
+          if (schroefmaat.webPage.frames - firstFrame < frames && schroefmaat.webPage.waits - firstWait < waits) return requestAnimationFrame(look);
+          observer.disconnect();
+          resolve({ changes: count, frames: schroefmaat.webPage.frames - firstFrame });
+        };
+        look();
+      }),
+    { frames, waits },
+  );
+}
+
+test('the text beside the picture stays still while the menu waits and its prompt blinks', async () => {
+  await withPage(async (page) => {
+    // Two blinks of "Maak Uw keuze !".
+    assert.equal((await changesWhileWaiting(page, { frames: 4 })).changes, 0);
+  });
+});
+
+test('asked for less motion, the menu prompt stays lit and the picture still', async () => {
+  await withPage(
+    async (page) => {
+      const lit = await canvasPixels(page);
+      // The program wakes about four times a second while it waits; five wakes show no frame.
+      assert.deepEqual(await changesWhileWaiting(page, { waits: 5 }), { changes: 0, frames: 0 });
+      assert.deepEqual(await canvasPixels(page), lit);
+      const replayed = replayScenario(readScenario(join(projectRoot, 'tests', 'scenarios', 'menu.replay')));
+      assert.ok(lit.rgb.equals(replayed.pictures[0].rgb), 'the prompt stands lit, as the driver shows it first');
+    },
+    { viewport: { width: 1024, height: 800 }, reducedMotion: 'reduce' },
+  );
 });
 
 // The controls Tab (or Shift+Tab) reaches on its way to the picture, in order, each with a
@@ -204,32 +279,117 @@ test('every control border stands out 4.5:1 from what lies around it and inside 
   });
 });
 
-test('at 200 % zoom the heading, the help, the buttons, the picture and the panel all fit', async () => {
-  // A 1024 x 800 window at 200 %: half the CSS pixels, each two device pixels.
-  await withPage(
-    async (page) => {
-      const fits = await page.evaluate(() => {
-        const inView = (element) => {
-          const box = element.getBoundingClientRect();
-          return box.width > 0 && box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
-        };
-        const help = document.getElementById('help');
-        return {
-          help: help.scrollWidth <= help.clientWidth && help.scrollHeight <= help.clientHeight && inView(help),
-          heading: inView(document.querySelector('h1')),
-          button: inView(document.getElementById('teacher-button')),
-          picture: inView(document.getElementById('screen')) && document.getElementById('screen').getBoundingClientRect().height >= 100,
-          sideways: document.documentElement.scrollWidth <= innerWidth,
-        };
-      });
-      assert.deepEqual(fits, { help: true, heading: true, button: true, picture: true, sideways: true });
+// The picture's box on the screen in device pixels, and whether the page shows the heading
+// and can scroll down to the picture's foot; nothing goes sideways.
+function pictureOnScreen(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const ratio = devicePixelRatio;
+    return {
+      width: Math.round(box.width * ratio),
+      height: Math.round(box.height * ratio),
+      fitsWindow: box.width <= innerWidth && box.height <= innerHeight,
+      sideways: document.documentElement.scrollWidth > innerWidth,
+    };
+  });
+}
+
+test('zoomed in to 200 % and 400 % the picture is as large on the screen as at 100 %, the heading scrolls away above it', async () => {
+  // A window of 1024 x 800 screen pixels, zoomed: fewer CSS pixels, each more screen pixels.
+  const atZoom = async (zoom, run) =>
+    withPage(run, { viewport: { width: 1024 / zoom, height: 800 / zoom }, deviceScaleFactor: zoom });
+  let unzoomed;
+  await atZoom(1, async (page) => {
+    unzoomed = await pictureOnScreen(page);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollHeight <= innerHeight), true, 'at 100 % nothing scrolls');
+  });
+  for (const zoom of [2, 4])
+    await atZoom(zoom, async (page) => {
+      const picture = await pictureOnScreen(page);
+      assert.ok(picture.width >= unzoomed.width && picture.height >= unzoomed.height, `${zoom * 100} %: ${JSON.stringify({ picture, unzoomed })}`);
+      assert.equal(picture.fitsWindow, true);
+      assert.equal(picture.sideways, false);
+      // The heading and the buttons stand above it, scrolled to; the focused picture comes
+      // into view whole.
+      assert.equal(await page.isVisible('#teacher-button'), true);
+      await page.focus('#screen');
+      assert.equal(await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return box.top >= -1 && box.bottom <= innerHeight + 1;
+      }), true);
       await openTeacherPanel(page);
       const panel = await page.evaluate(() => {
         const box = document.getElementById('teacher-panel').getBoundingClientRect();
-        return box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
+        return box.left >= 0 && box.right <= innerWidth;
       });
       assert.equal(panel, true);
-    },
-    { viewport: { width: 512, height: 400 }, deviceScaleFactor: 2 },
-  );
+    });
+});
+
+test('with the page at a CSS zoom of 2, every part of it can be scrolled to', async () => {
+  await withPage(async (page) => {
+    await page.evaluate(() => (document.documentElement.style.zoom = '2'));
+    for (const selector of ['h1', '#help', '#teacher-button', '#screen']) {
+      const reached = await page.evaluate((selector) => {
+        const element = document.querySelector(selector);
+        element.scrollIntoView({ block: 'end', inline: 'end' });
+        const box = element.getBoundingClientRect();
+        return box.right <= innerWidth + 1 && box.bottom <= innerHeight + 1 && box.right > 0 && box.bottom > 0;
+      }, selector);
+      assert.equal(reached, true, selector);
+    }
+  });
+});
+
+test('with forced colours, light or dark, the picture\'s focus ring stands outside it at 3:1 or more', async () => {
+  for (const colorScheme of ['light', 'dark'])
+    await withPage(
+      async (page) => {
+        await page.focus('#screen');
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Tab');
+        const ring = await page.evaluate(() => {
+          const screen = document.getElementById('screen');
+          const style = getComputedStyle(screen);
+          const box = screen.getBoundingClientRect();
+          const header = document.querySelector('header').getBoundingClientRect();
+          const reach = parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
+          return {
+            focused: screen.matches(':focus-visible'),
+            colour: style.outlineColor,
+            behind: getComputedStyle(document.body).backgroundColor,
+            outside: parseFloat(style.outlineOffset) >= 0 && parseFloat(style.outlineWidth) >= 2,
+            shown: box.left - reach >= 0 && box.top - reach >= header.bottom && box.right + reach <= innerWidth && box.bottom + reach <= innerHeight,
+          };
+        });
+        assert.equal(ring.focused, true);
+        assert.equal(ring.outside, true, colorScheme);
+        assert.equal(ring.shown, true, colorScheme);
+        assert.ok(contrast(ring.colour, ring.behind) >= 3, `${colorScheme}: ${ring.colour} on ${ring.behind}`);
+      },
+      { viewport: { width: 1024, height: 800 }, forcedColors: 'active', colorScheme },
+    );
+});
+
+test('the panel tells a wrong code at once, has one code field, and names its button without the dot', async () => {
+  await withPage(async (page) => {
+    const tree = () => accessibleTexts(page);
+    // The page runs with the published code, which wants the teacher's attention.
+    assert.equal(await page.getAttribute('#teacher-button', 'class'), 'attention');
+    const button = (await tree()).find((node) => node.role === 'button' && node.name.startsWith('Leraar'));
+    assert.equal(button.name, 'Leraar');
+    assert.match(button.description, /gele stip/);
+    await page.click('#teacher-button');
+    assert.equal((await tree()).filter((node) => node.role === 'textbox' && node.name === 'Code van de leraar').length, 1);
+    assert.notEqual(await page.getAttribute('#teacher-code', 'aria-invalid'), 'true');
+    await page.fill('#teacher-code', 'MOTOS');
+    await page.press('#teacher-code', 'Enter');
+    assert.equal(await page.getAttribute('#teacher-code-wrong', 'role'), 'alert');
+    assert.equal(await page.textContent('#teacher-code-wrong'), 'Dat is niet de code van de leraar.');
+    assert.equal(await page.getAttribute('#teacher-code', 'aria-invalid'), 'true');
+    await page.fill('#teacher-code', 'KRAAL');
+    await page.press('#teacher-code', 'Enter');
+    await page.waitForSelector('#teacher-content', { state: 'visible' });
+    assert.equal(await page.textContent('#teacher-code-wrong'), '');
+  });
 });

@@ -73,15 +73,15 @@ test('a reference file that the server does not give is named with its reason in
       assert.match(await page.textContent('#reference-fault'), new RegExp(`^Les 3 leest dit bestand niet: ${reason}`), name);
       await page.click('#teacher-button');
       await page.evaluate(() => {
-        window.screenRows = [];
+        window.screenLines = [];
         addEventListener('schroefmaat-text', ({ detail }) => {
-          window.screenRows = detail.rows;
+          window.screenLines = detail.lines.map((line) => line.text);
         });
       });
       await page.focus('#screen');
       await page.keyboard.press('3');
-      await page.waitForFunction(() => screenRows.some((row) => row.includes('meetschr.ves')));
-      assert.equal((await page.evaluate(() => screenRows[1])).trim(), `${reason}: meetschr.ves`, name);
+      await page.waitForFunction(() => screenLines.some((line) => line.includes('meetschr.ves')));
+      assert.equal(await page.evaluate(() => screenLines.find((line) => line.includes('meetschr.ves'))), `${reason}: meetschr.ves`, name);
       assert.deepEqual(page.problems, []);
     } finally {
       await page.close();

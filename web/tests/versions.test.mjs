@@ -2,7 +2,7 @@
 // load, and so do the school's own files, whatever the files' dates: python's http.server,
 // nginx and apache2 as their packages set them up send none of the headers that would keep the
 // browser from answering from its cache.
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -148,62 +148,65 @@ const copies = {
   },
 };
 
-for (const engine of pageEngines) {
-  for (const server of plainServers) {
-    for (const [copyName, copy] of Object.entries(copies)) {
-      for (const [comebackName, comeback] of Object.entries(comebacks)) {
-        test(`in ${engine.name} on ${server.name} over plain http, a version copied over one two months old (${copyName}) runs whole after ${comebackName}`,
-          { skip: engine.absent ?? server.absent ?? false }, async (t) => {
-            const root = mkdtempSync(join(tmpdir(), 'school-'));
-            const profile = mkdtempSync(join(tmpdir(), 'profile-'));
-            const a = stageVersion('A', 'MOTOR', tenSizes);
-            const b = stageVersion('B', 'MEETS', Buffer.from('1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n'));
-            const site = join(root, 'lessen', 'schroefmaat');
-            mkdirSync(site, { recursive: true });
-            cpSync(a.folder, site, { recursive: true });
-            dateBack(site, 60);
-            const served = await server.serve(root);
-            t.after(() => served.close());
-            // Every load of a page in the window, once the new version is on the server.
-            const loads = [];
-            let counting = false;
-            const launch = async () => {
-              const session = await engine.launchSession(profile, schoolHost);
-              session.on('request', (request) => {
-                if (counting && request.isNavigationRequest() && request.frame().parentFrame() === null) loads.push(request.url());
+// Each case has its own server, profile and browser: several run at once.
+describe('a new version on a plain server', { concurrency: 6 }, () => {
+  for (const engine of pageEngines) {
+    for (const server of plainServers) {
+      for (const [copyName, copy] of Object.entries(copies)) {
+        for (const [comebackName, comeback] of Object.entries(comebacks)) {
+          test(`in ${engine.name} on ${server.name} over plain http, a version copied over one two months old (${copyName}) runs whole after ${comebackName}`,
+            { skip: engine.absent ?? server.absent ?? false }, async (t) => {
+              const root = mkdtempSync(join(tmpdir(), 'school-'));
+              const profile = mkdtempSync(join(tmpdir(), 'profile-'));
+              const a = stageVersion('A', 'MOTOR', tenSizes);
+              const b = stageVersion('B', 'MEETS', Buffer.from('1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n'));
+              const site = join(root, 'lessen', 'schroefmaat');
+              mkdirSync(site, { recursive: true });
+              cpSync(a.folder, site, { recursive: true });
+              dateBack(site, 60);
+              const served = await server.serve(root);
+              t.after(() => served.close());
+              // Every load of a page in the window, once the new version is on the server.
+              const loads = [];
+              let counting = false;
+              const launch = async () => {
+                const session = await engine.launchSession(profile, schoolHost);
+                session.on('request', (request) => {
+                  if (counting && request.isNavigationRequest() && request.frame().parentFrame() === null) loads.push(request.url());
+                });
+                return session;
+              };
+              const visit = { url: served.url.replace('127.0.0.1', schoolHost) + 'lessen/schroefmaat/', session: await launch() };
+              t.after(() => visit.session.close());
+              t.after(() => {
+                for (const folder of [root, profile, a.folder, b.folder]) rmSync(folder, { recursive: true, force: true });
               });
-              return session;
-            };
-            const visit = { url: served.url.replace('127.0.0.1', schoolHost) + 'lessen/schroefmaat/', session: await launch() };
-            t.after(() => visit.session.close());
-            t.after(() => {
-              for (const folder of [root, profile, a.folder, b.folder]) rmSync(folder, { recursive: true, force: true });
-            });
-            visit.restart = async () => {
-              await visit.session.close();
-              visit.session = await launch();
-              return visit.session;
-            };
-            // Visited twice: the browser keeps version A.
-            visit.page = visit.session.pages()[0] ?? await visit.session.newPage();
-            await visit.page.goto(visit.url);
-            await visit.page.goto('about:blank');
-            await visit.page.goto(visit.url);
-            assert.equal((await runningVersion(visit.page)).page, 'A');
+              visit.restart = async () => {
+                await visit.session.close();
+                visit.session = await launch();
+                return visit.session;
+              };
+              // Visited twice: the browser keeps version A.
+              visit.page = visit.session.pages()[0] ?? await visit.session.newPage();
+              await visit.page.goto(visit.url);
+              await visit.page.goto('about:blank');
+              await visit.page.goto(visit.url);
+              assert.equal((await runningVersion(visit.page)).page, 'A');
 
-            copy(b.folder, site);
-            counting = true;
-            const page = await comeback(visit);
-            assert.deepEqual(await runningVersion(page), { page: 'B', script: 'B', programFiles: b.programFiles.toSorted(), reference: 'meetschr.ves bij de pagina is geladen.' });
-            assert.equal(await opensWith(page, 'MEETS'), true, 'the new code');
-            assert.ok(loads.length <= 2, `loaded ${loads.length} times: ${loads.join(', ')}`);
-            // The address is the page's own again, as the pupil bookmarks it.
-            assert.equal(page.url(), visit.url);
-          });
+              copy(b.folder, site);
+              counting = true;
+              const page = await comeback(visit);
+              assert.deepEqual(await runningVersion(page), { page: 'B', script: 'B', programFiles: b.programFiles.toSorted(), reference: 'meetschr.ves bij de pagina is geladen.' });
+              assert.equal(await opensWith(page, 'MEETS'), true, 'the new code');
+              assert.ok(loads.length <= 2, `loaded ${loads.length} times: ${loads.join(', ')}`);
+              // The address is the page's own again, as the pupil bookmarks it.
+              assert.equal(page.url(), visit.url);
+            });
+        }
       }
     }
   }
-}
+});
 
 test('a page that the server keeps calling old loads anew once, and then stops with a note', async () => {
   const folder = mkdtempSync(join(tmpdir(), 'version-'));

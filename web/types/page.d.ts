@@ -31,3 +31,5 @@ type WriteXlsxFile = (sheets: Record<string, unknown>[]) => { toBlob(): Promise<
 interface Window {
   writeXlsxFile?: WriteXlsxFile;
 }
+// A line of the screen's text, where it stands (1-based).
+type ShownLine = { row: number; column: number; text: string };

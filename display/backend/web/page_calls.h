@@ -21,8 +21,11 @@ void webWaitForKey(double milliseconds) EM_IMPORT(__asyncjs__webWaitForKey);
 double webSecondsSinceMidnight() EM_IMPORT(webSecondsSinceMidnight);
 // Sounds the bell.
 void webBeep() EM_IMPORT(webBeep);
-// The screen's text changed: whether it is a graphics page, and its rows joined by line feeds.
-void webShowText(int picture, const char* rows) EM_IMPORT(webShowText);
+// The screen's text changed: whether it is a graphics page, its lines in reading order as
+// "ROW COLUMN TEXT" a line each, and the control the arrow points at when pointing is 1.
+void webShowText(int picture, const char* lines, int pointing, const char* control) EM_IMPORT(webShowText);
+// Whether blinking text blinks: not for a user who asked the browser for less motion.
+int webBlinks() EM_IMPORT(webBlinks);
 // The program has ended with this exit status, and a reason (or "") to show by its last frame.
 void webProgramEnded(int status, const char* reason) EM_IMPORT(webProgramEnded);
 // The size in device pixels the picture should have now.

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "display/backend/web/page_calls.h"
 
 // The page side (schroefmaat.webPage) lives in web_page.js, which is put before the program's
@@ -35,9 +37,16 @@ EM_JS(double, webSecondsSinceMidnight, (), {
 
 EM_JS(void, webBeep, (), { schroefmaat.webPage.beep(); });
 
-// The rows, one a line: none holds a line feed.
-EM_JS(void, webShowText, (int picture, const char* rows),
-      { schroefmaat.webPage.showText(picture != 0, UTF8ToString(rows).split('\n')); });
+// The lines in reading order, one a line as "ROW COLUMN TEXT" (none holds a line feed), and
+// the control the arrow points at when pointing is 1. The formatter would split !==.
+// clang-format off
+EM_JS(void, webShowText, (int picture, const char* lines, int pointing, const char* control), {
+    schroefmaat.webPage.showText(picture !== 0, UTF8ToString(lines), pointing !== 0 ? UTF8ToString(control) : null);
+});
+// clang-format on
+
+// Blinking text stays lit for a user who asked the browser for less motion.
+EM_JS(int, webBlinks, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 0 : 1; });
 
 EM_JS(void, webProgramEnded, (int status, const char* reason),
       { schroefmaat.webPage.ended(status, UTF8ToString(reason)); });
@@ -77,10 +86,14 @@ double WebBackend::secondsSinceMidnight() { return webSecondsSinceMidnight(); }
 
 void WebBackend::beep() { webBeep(); }
 
+bool WebBackend::blinks() const { return webBlinks() != 0; }
+
 void WebBackend::showText(const ShownText& text) {
-    std::string rows;
-    for (std::size_t i = 0; i < text.rows.size(); ++i) rows += (i == 0 ? "" : "\n") + text.rows[i];
-    webShowText(text.picture ? 1 : 0, rows.c_str());
+    std::string lines;
+    for (const ShownLine& line : text.lines)
+        lines += std::to_string(line.row) + ' ' + std::to_string(line.column) + ' ' + line.text + '\n';
+    webShowText(text.picture ? 1 : 0, lines.c_str(), text.pointedControl ? 1 : 0,
+                text.pointedControl.value_or("").c_str());
 }
 
 void announceProgramEnd(int status, const std::string& reason) { webProgramEnded(status, reason.c_str()); }

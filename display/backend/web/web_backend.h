@@ -18,6 +18,7 @@ public:
     double monotonicSeconds() override;
     double secondsSinceMidnight() override;
     void beep() override;
+    bool blinks() const override;
     bool readsText() const override { return true; }
     void showText(const ShownText& text) override;
 

@@ -112,10 +112,17 @@ schroefmaat.webPage = {
     }, 1000);
   },
 
-  // The screen's text changed: whether it is a graphics page, and its 25 rows.
-  /** @param {boolean} picture @param {string[]} rows */
-  showText(picture, rows) {
-    dispatchEvent(new CustomEvent('schroefmaat-text', { detail: { picture, rows } }));
+  // The screen's text changed: whether it is a graphics page, its lines in reading order
+  // (from the program a line each as "ROW COLUMN TEXT", to the page's UI as { row, column,
+  // text }), and while an arrow chooses among drawn controls the one under its tip ('' for
+  // none; null when no arrow chooses).
+  /** @param {boolean} picture @param {string} text @param {string | null} pointedControl */
+  showText(picture, text, pointedControl) {
+    const lines = text.split('\n').filter((line) => line !== '').map((line) => {
+      const [row, column] = line.split(' ', 2);
+      return { row: Number(row), column: Number(column), text: line.slice(row.length + column.length + 2) };
+    });
+    dispatchEvent(new CustomEvent('schroefmaat-text', { detail: { picture, lines, pointedControl } }));
   },
 
   // The program has ended with this exit status (and a reason, or ''): input stops, the

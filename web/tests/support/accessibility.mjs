@@ -17,12 +17,14 @@ export async function axeViolations(page) {
 }
 
 // The names and texts of Chromium's full accessibility tree, in document order, as a screen
-// reader would be handed them (ignored nodes left out).
+// reader would be handed them (ignored nodes left out), with their roles and descriptions.
 export async function accessibleTexts(page) {
   const session = await page.context().newCDPSession(page);
   try {
     const { nodes } = await session.send('Accessibility.getFullAXTree');
-    return nodes.filter((node) => !node.ignored && node.name?.value).map((node) => ({ role: node.role?.value, name: node.name.value }));
+    return nodes
+      .filter((node) => !node.ignored && node.name?.value)
+      .map((node) => ({ role: node.role?.value, name: node.name.value, description: node.description?.value ?? '' }));
   } finally {
     await session.detach();
   }

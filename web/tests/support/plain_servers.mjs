@@ -40,8 +40,9 @@ function listening(server, port, log) {
   });
 }
 
-// Runs command with its configuration in a scratch folder until close().
-async function serveWith(root, program, configure) {
+// Runs command with its configuration in a scratch folder until close(). A port found free
+// may be taken by another test's server before this one binds it: then it tries another.
+async function serveWith(root, program, configure, tries = 3) {
   const work = mkdtempSync(join(tmpdir(), `${program.split('/').pop()}-`));
   // The server's workers run as www-data, as the package sets them up.
   for (const folder of [work, root]) chmodSync(folder, 0o755);
@@ -51,7 +52,13 @@ async function serveWith(root, program, configure) {
   const server = spawn(program, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   server.stdout.on('data', (data) => { said += data; });
   server.stderr.on('data', (data) => { said += data; });
-  await listening(server, port, () => said);
+  try {
+    await listening(server, port, () => said);
+  } catch (error) {
+    rmSync(work, { recursive: true, force: true });
+    if (tries <= 1) throw error;
+    return serveWith(root, program, configure, tries - 1);
+  }
   return {
     url: `http://127.0.0.1:${port}/`,
     close: () => new Promise((done) => {

@@ -215,7 +215,8 @@ export async function playScenario(page, scenario, replayed, { lastStepOnly = fa
 }
 
 // What the replay driver hands a reader beside the picture at the scenario's end (its text
-// command): { picture, rows }.
+// command): { picture, lines, pointedControl }, the lines in reading order as the page gets
+// them ({ row, column, text }), pointedControl null when no arrow chooses.
 export function replayedText(scenario) {
   const work = mkdtempSync(join(tmpdir(), `replay-${scenario.name}-`));
   try {
@@ -223,8 +224,14 @@ export function replayedText(scenario) {
     writeFileSync(join(work, 'steps.replay'), [...scenario.commands.map((command) => command.line), 'text'].join('\n') + '\n');
     const output = execFileSync(replayDriver, [...machineSettingsAside(work), 'steps.replay'], { cwd: work, env: driverEnvironment(work, scenario.env), encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
     const lines = output.split('\n');
-    const start = Math.max(lines.lastIndexOf('picture'), lines.lastIndexOf('text'));
-    return { picture: lines[start] === 'picture', rows: lines.slice(start + 1, start + 26) };
+    const start = lines.findLastIndex((line) => /^(picture|text) \d+$/.test(line));
+    const [kind, count] = lines[start].split(' ');
+    const read = lines.slice(start + 1, start + 1 + Number(count)).map((line) => {
+      const [, row, column, text] = /^(\d+) (\d+) (.*)$/.exec(line);
+      return { row: Number(row), column: Number(column), text };
+    });
+    const arrow = /^arrow(?: (.*))?$/.exec(lines[start + 1 + Number(count)] ?? '');
+    return { picture: kind === 'picture', lines: read, pointedControl: arrow ? (arrow[1] ?? '') : null };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
