@@ -115,7 +115,11 @@ web_build() {
 # replay driver of the normal build.
 web_page() {
   needs "web build" && needs "normal build" || return 3
-  (cd web && npm ci --no-audit --no-fund && npm run -s check && node --test tests/)
+  # Many browsers at once beside the sanitizer and the fuzzers starve the slowest; the screen
+  # reader hears keys as they come, so it runs on its own once the others are done.
+  (cd web && npm ci --no-audit --no-fund && npm run -s check &&
+    node --test --test-concurrency=8 $(ls tests/*.test.mjs | grep -v screen_reader) &&
+    node --test tests/screen_reader.test.mjs)
 }
 
 # The results file in LibreOffice Calc and in a class folder of real accounts: ctest skips
