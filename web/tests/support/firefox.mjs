@@ -33,6 +33,7 @@ class FirefoxPage {
   constructor(page, context) {
     this.page = page;
     this.owner = context;
+    this.uploads = [];  // the folders of files picked, kept while the page may read them
     this.keyboard = page.keyboard;
     this.mouse = {
       move: (x, y) => page.mouse.move(x, y),
@@ -136,17 +137,17 @@ class FirefoxPage {
       await field.uploadFile(file);
       return;
     }
+    // Firefox reads a picked file when the page does, not when it is picked: the file stays
+    // until the page is closed.
     const folder = mkdtempSync(join(tmpdir(), 'upload-'));
-    try {
-      writeFileSync(join(folder, file.name), file.buffer);
-      await field.uploadFile(join(folder, file.name));
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    this.uploads.push(folder);
+    writeFileSync(join(folder, file.name), file.buffer);
+    await field.uploadFile(join(folder, file.name));
   }
 
-  close() {
-    return this.page.close();
+  async close() {
+    await this.page.close();
+    for (const folder of this.uploads.splice(0)) rmSync(folder, { recursive: true, force: true });
   }
 }
 
