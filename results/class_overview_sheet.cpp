@@ -1,14 +1,11 @@
 #include "results/class_overview_sheet.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <utility>
 
+#include "files/whole_file.h"
 #include "results/class_overview_cells.h"
 
 namespace {
@@ -64,28 +61,14 @@ void writeSheet(lxw_workbook* workbook, const SheetCells& cells, Formats& format
 
 std::optional<std::string> WriteClassOverviewSheet(const ClassOverview& overview, const std::string& title,
                                                    const std::string& made, const std::string& path) {
-    // Into a new file beside it, renamed over it once complete; readable as any file the
-    // user makes, as the page is.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::string(std::strerror(errno));
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-
-    lxw_workbook* workbook = workbook_new(temporary.c_str());
-    if (workbook == nullptr) {
-        ::unlink(temporary.c_str());
-        return std::string("het rekenbladbestand kan niet gemaakt worden");
-    }
-    Formats formats(workbook);
-    for (const SheetCells& sheet : ClassOverviewCells(overview, title, made)) writeSheet(workbook, sheet, formats);
-    const lxw_error closed = workbook_close(workbook);
-    if (closed != LXW_NO_ERROR || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return closed != LXW_NO_ERROR ? std::string(lxw_strerror(closed)) : std::string(std::strerror(error));
-    }
-    return std::nullopt;
+    // The workbook library writes the new file by its name; renamed over path once complete.
+    return WriteWholeFileBy(path, [&](int, const std::string& temporary) -> std::optional<std::string> {
+        lxw_workbook* workbook = workbook_new(temporary.c_str());
+        if (workbook == nullptr) return std::string("het rekenbladbestand kan niet gemaakt worden");
+        Formats formats(workbook);
+        for (const SheetCells& sheet : ClassOverviewCells(overview, title, made)) writeSheet(workbook, sheet, formats);
+        const lxw_error closed = workbook_close(workbook);
+        if (closed != LXW_NO_ERROR) return std::string(lxw_strerror(closed));
+        return std::nullopt;
+    });
 }
