@@ -20,3 +20,17 @@ cells() {
     }
     END { flush() }'
 }
+
+# wrong_types: reads the cells of results lines (as cells prints them, the header left off)
+# and prints each cell of the wrong type: column 1 a date, 2-5 text (or empty), 6 a number,
+# 7-29 and 40-41 numbers (or empty), 30-39 verdicts as text; never a column past the 41st.
+wrong_types() {
+  awk '{
+    if (NF > 41) { print "line " NR + 1 ": " NF " columns"; next }
+    for (i = 1; i <= NF; i++) {
+      split($i, part, "="); t = part[1]
+      ok = (i == 1) ? t == "date" : (i <= 5 || (i >= 30 && i <= 39)) ? (t == "string" || t == "-") : (t == "float" || t == "-")
+      if (i == 6 && t != "float") ok = 0
+      if (!ok) print "line " NR + 1 " column " i ": " $i
+    }}'
+}

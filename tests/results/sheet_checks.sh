@@ -44,15 +44,7 @@ XCU
   cells "$fods" "Alle regels" >"$work/$locale/lines"
   what="[$locale] the sheet of all lines has the 41 names and one row a line" check \
     test "$(head -n 1 "$work/$locale/lines" | wc -w)" -eq 41 -a "$(grep -c . "$work/$locale/lines")" -eq $((lines + 1))
-  # Column by column: 1 a date, 2-5 text (or empty), 6 a number, 7-29 and 40-41 numbers (or
-  # empty), 30-39 verdicts as text.
-  bad=$(tail -n +2 "$work/$locale/lines" | grep . | awk '{
-    for (i = 1; i <= NF; i++) {
-      split($i, part, "="); t = part[1]
-      ok = (i == 1) ? t == "date" : (i <= 5 || (i >= 30 && i <= 39)) ? (t == "string" || t == "-") : (t == "float" || t == "-")
-      if (i == 6 && t != "float") ok = 0
-      if (!ok) print "line " NR + 1 " column " i ": " $i
-    }}')
+  bad=$(tail -n +2 "$work/$locale/lines" | grep . | wrong_types)
   what="[$locale] numbers as numbers, the date and time as a date and time" check test -z "$bad"
   [ -z "$bad" ] || echo "$bad" | head -n 5
   what="[$locale] a line's date and time is the one it was written with" check \

@@ -28,16 +28,7 @@ for filter in "9/44/59,34,76,1,,1043" "59,34,76,1,,1043"; do
   cells "$work/resultaten.fods" >"$work/cells"
   what="[$filter] LibreOffice read the file" check test -s "$work/cells"
   what="[$filter] the header has 41 names" check test "$(head -n 1 "$work/cells" | wc -w)" -eq 41
-  # Column by column: 1 a date, 2-5 text (or empty), 6-29 and 40-41 numbers (or empty),
-  # 30-39 verdicts as text; never a column past the header's.
-  bad=$(tail -n +2 "$work/cells" | awk '{
-    if (NF > 41) { print "line " NR + 1 ": " NF " columns"; next }
-    for (i = 1; i <= NF; i++) {
-      split($i, part, "="); t = part[1]
-      ok = (i == 1) ? t == "date" : (i <= 5 || (i >= 30 && i <= 39)) ? (t == "string" || t == "-") : (t == "float" || t == "-")
-      if (i == 6 && t != "float") ok = 0
-      if (!ok) print "line " NR + 1 " column " i ": " $i
-    }}')
+  bad=$(tail -n +2 "$work/cells" | wrong_types)
   what="[$filter] every line: one column per header name, numbers as numbers, the date a date" check test -z "$bad"
   [ -z "$bad" ] || echo "$bad" | head -n 5
   what="[$filter] a decimal comma reads as its number (24,85; ,5)" check \
