@@ -6,6 +6,7 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "settings/teacher_code.h"
+#include "settings/xdg_folders.h"
 
 namespace {
 
@@ -20,13 +21,15 @@ bool onOneLine(const std::string& path) {
 std::string settingsFileOf(const MadeSettings& made, const SettingsRequest& request) {
     std::string text =
         "# Instellingen van De schroefmaat (zie de handleiding).\n"
-        "# Voor de hele school: /etc/xdg/schroefmaat/schroefmaat.conf\n"
+        "# Voor de hele school: " +
+        std::string(kSystemConfigFolder) +
+        "/schroefmaat/schroefmaat.conf\n"
         "# Voor een gebruiker:  ~/.config/schroefmaat/schroefmaat.conf\n" +
         made.lines.settingsLine + "\n";
     if (!request.referenceFile.empty()) text += std::string(kReferenceFileKey) + " = " + request.referenceFile + "\n";
     if (!request.resultsFile.empty()) text += std::string(kResultsKey) + " = " + request.resultsFile + "\n";
     if (request.asksPupilName) text += std::string(kPupilNameKey) + " = " + kYes + "\n";
-    if (request.final) text += std::string(kFinalKey) + " = ja\n";
+    if (request.final) text += std::string(kFinalKey) + " = " + Settings::kFinal + "\n";
     return text;
 }
 
