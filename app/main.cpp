@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/code_hash_command.h"
 #include "app/command_line.h"
 #include "app/program_start.h"
 #include "app/school_package_command.h"
@@ -20,11 +21,11 @@
 #include "app/start_up.h"
 #include "display/backend/sdl/sdl_backend.h"
 #include "files/secret_wipe.h"
+#include "files/standard_error.h"
 #include "results/class_overview_command.h"
 #include "results/results_file.h"
 #include "results/results_place.h"
 #include "results/results_reports.h"
-#include "settings/code_hash_lines.h"
 #include "settings/code_line_reader.h"
 #include "settings/settings.h"
 #include "settings/xdg_folders.h"
@@ -34,7 +35,8 @@ namespace {
 const char* systemVariable(const char* name) { return std::getenv(name); }
 
 int runLessons() {
-    const ProgramStart start(systemVariable, kSystemConfigFolder, CodeInEnvironment(), "schroefmaat", std::cerr);
+    const ProgramStart start(systemVariable, kSystemConfigFolder, CodeInEnvironment(), "schroefmaat",
+                             SayOnStandardError);
     std::unique_ptr<SdlBackend> backend;
     try {
         backend = std::make_unique<SdlBackend>();

@@ -4,11 +4,12 @@
 #include "app/settings_error_page.h"
 
 ProgramStart::ProgramStart(const Environment& environment, const std::string& systemFolder,
-                           const CodeVariablePlace& codePlace, const std::string& programName, std::ostream& errors) {
+                           const CodeVariablePlace& codePlace, const std::string& programName,
+                           const ErrorLine& sayError) {
     try {
         settings_ = ReadSettings(environment, systemFolder, codePlace);
     } catch (const SettingsError& error) {
-        errors << programName << ": " << error.what() << '\n';
+        sayError(programName + ": " + error.what());
         invalid_ = error;
     }
 }

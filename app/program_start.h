@@ -1,6 +1,6 @@
 #pragma once
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "app/program.h"
@@ -15,10 +15,13 @@
 // first, then the invalid-setting page or the program.
 class ProgramStart {
 public:
+    // Where a line for the user goes at once: standard error (SayOnStandardError) but in tests.
+    using ErrorLine = std::function<void(const std::string& line)>;
+
     // Reads the settings (ReadSettings, with the school's file in systemFolder). An invalid
-    // one is said on errors at once, after programName: a window may never open to show its page.
+    // one is said on sayError at once, after programName: a window may never open to show its page.
     ProgramStart(const Environment& environment, const std::string& systemFolder, const CodeVariablePlace& codePlace,
-                 const std::string& programName, std::ostream& errors);
+                 const std::string& programName, const ErrorLine& sayError);
 
     const Settings& settings() const { return settings_; }
 

@@ -1,7 +1,6 @@
 #include "app/scorm_package.h"
 
 #include <optional>
-#include <regex>
 
 #include "app/scorm_manifest.h"
 #include "files/zip_reader.h"
@@ -18,19 +17,41 @@ namespace {
 constexpr const char* kPageName = "index.html";
 constexpr const char* kManifestName = "imsmanifest.xml";
 
-// The value of a setting as written in schroefmaat-config.js, quoted or not.
+bool isSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+// Where the value of the first setting called name begins in schroefmaat-config.js: after the
+// name, its closing quote if any, and a colon, with the spaces around it.
+std::optional<std::size_t> settingValueAt(const std::string& settings, const std::string& name) {
+    for (std::size_t at = settings.find(name); at != std::string::npos; at = settings.find(name, at + 1)) {
+        std::size_t next = at + name.size();
+        if (next < settings.size() && (settings[next] == '\'' || settings[next] == '"')) ++next;
+        while (next < settings.size() && isSpace(settings[next])) ++next;
+        if (next == settings.size() || settings[next] != ':') continue;
+        ++next;
+        while (next < settings.size() && isSpace(settings[next])) ++next;
+        return next;
+    }
+    return std::nullopt;
+}
+
+// The value of a setting as written in schroefmaat-config.js: between double quotes, or up to
+// the next comma, brace or space.
 std::optional<std::string> settingText(const std::string& settings, const char* name) {
-    const std::regex pattern(std::string(name) + "['\"]?\\s*:\\s*(?:\"([^\"]*)\"|([^,}\\s]*))");
-    std::smatch found;
-    if (!std::regex_search(settings, found, pattern)) return std::nullopt;
-    return found[1].matched ? found[1].str() : found[2].str();
+    const std::optional<std::size_t> at = settingValueAt(settings, name);
+    if (!at) return std::nullopt;
+    const std::size_t closing = settings.find('"', *at + 1);
+    if (*at < settings.size() && settings[*at] == '"' && closing != std::string::npos)
+        return settings.substr(*at + 1, closing - *at - 1);
+    std::size_t end = *at;
+    while (end < settings.size() && settings[end] != ',' && settings[end] != '}' && !isSpace(settings[end])) ++end;
+    return settings.substr(*at, end - *at);
 }
 
 }  // namespace
 
 ScormPackageMade MakeScormPackage(const ScormPackageKind& kind, const ScormPackageFiles& files) {
     const std::string settingsName = kPageSettingsFileName;
-    if (std::regex_search(files.settings, std::regex(std::string(kCodeVariable) + "['\"]?\\s*:")))
+    if (settingValueAt(files.settings, kCodeVariable))
         return {"", settingsName + " geeft de code leesbaar (" + kCodeVariable + "). Zet er de regel " +
                         kCodeHashVariable + " voor in die schroefmaat --code-hash geeft."};
     if (files.reference.size() > kReferenceFileMaxBytes)

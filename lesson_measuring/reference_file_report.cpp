@@ -1,9 +1,9 @@
 #include "lesson_measuring/reference_file_report.h"
 
 #include <filesystem>
-#include <iostream>
 
 #include "display/colours.h"
+#include "files/standard_error.h"
 
 void ReportReferenceFileFailure(Display& display, const ReferenceReading& reading, const std::string& path) {
     std::error_code error;
@@ -11,8 +11,8 @@ void ReportReferenceFileFailure(Display& display, const ReferenceReading& readin
     const std::string what = RefusalReason(*reading.refusal) + ": " + std::filesystem::path(path).filename().string();
     const std::string advice = RefusalAdvice(*reading.refusal);
     const std::string where = error ? std::string(".") : folder.string();
-    std::cerr << "schroefmaat: " << what << "\nGezocht in de map: " << where << '\n';
-    if (!advice.empty()) std::cerr << advice << '\n';
+    SayOnStandardError("schroefmaat: " + what + "\nGezocht in de map: " + where);
+    if (!advice.empty()) SayOnStandardError(advice);
 
     display.setTextColour(kYellow, kBlack);
     display.clearScreen();

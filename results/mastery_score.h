@@ -3,10 +3,7 @@
 
 // The page's SCHROEFMAAT_BEHEERSINGSSCORE: the score out of 100 from which a lesson counts
 // as passed. A point, not a comma: the school package copies the text as written into its
-// manifest, which takes a point. The pattern is ECMAScript's, so the page's school package
-// tests with it too.
-inline constexpr const char* kMasteryScorePattern = "^(100(\\.00?)?|[0-9]{1,2}(\\.[0-9]{1,2})?)$";
-// What the setting must be, in the teacher's words: "<setting> moet <rule> zijn."
+// manifest, which takes a point. The rule in the teacher's words: "<setting> moet <rule> zijn."
 inline constexpr const char* kMasteryScoreRule =
     "een getal van 0 tot en met 100, met hoogstens twee cijfers achter een punt (geen komma), bijvoorbeeld 55 of 72.5";
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <ostream>
 #include <string>
 
 // The two lines that give the code as its hash: one for a settings file, one for the web
@@ -9,9 +8,3 @@ struct CodeHashLines {
     std::string pageLine;      // SCHROEFMAAT_CODE_SHA256: "HASH",
 };
 CodeHashLines CodeHashLinesOf(const std::string& hash);
-
-// For --code-hash: the settings line and the web page's line that give the code of the
-// line read (five letters A-Z) as its stretched hash, with a fresh salt. A line that is no
-// code gets a Dutch complaint on err, without repeating it. The line is wiped either way, as
-// it is the code in plain sight. Returns the exit status: 0, or 2 for no code.
-int PrintCodeHashLines(std::string& line, std::ostream& out, std::ostream& err);

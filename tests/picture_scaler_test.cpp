@@ -91,6 +91,24 @@ TEST_P(PictureScaling, MatchesNearestToAWholeMultipleThenLinearDown) {
     }
 }
 
+// An area scaled by itself, as a change is, gives the pixels the whole picture has there.
+TEST_P(PictureScaling, AnAreaAloneGetsThePixelsOfTheWhole) {
+    const ScaleCase& c = GetParam();
+    const Frame frame = noise(c.sourceWidth, c.sourceHeight, 11);
+    const PictureScaler scaler(c.sourceWidth, c.sourceHeight, c.outputWidth, c.outputHeight);
+    const auto whole = scaleAll(scaler, frame, c.outputWidth, c.outputHeight, c.layout);
+    const PixelRect area{c.outputWidth / 3, c.outputHeight / 5 + 1, std::max(1, c.outputWidth / 2),
+                         std::max(1, c.outputHeight / 3)};
+    if (area.y + area.height > c.outputHeight) GTEST_SKIP() << "no room for an area";
+    std::vector<std::uint32_t> part(static_cast<std::size_t>(area.width) * area.height);
+    scaler.scale(frame, area, reinterpret_cast<std::uint8_t*>(part.data()), area.width * 4, c.layout);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ASSERT_EQ(part[static_cast<std::size_t>(y) * area.width + x],
+                      whole[static_cast<std::size_t>(area.y + y) * c.outputWidth + area.x + x])
+                << "pixel " << area.x + x << "," << area.y + y;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PictureScaling,
     testing::Values(ScaleCase{640, 200, 1024, 768, {}},                      // a 1024x768 screen

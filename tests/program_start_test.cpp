@@ -24,7 +24,8 @@ struct StartOver {
                 const auto found = variables.find(name);
                 return found == variables.end() ? nullptr : found->second.c_str();
             },
-            scratch.path().string(), CodeInEnvironment(), "schroefmaat-test", errors);
+            scratch.path().string(), CodeInEnvironment(), "schroefmaat-test",
+            [this](const std::string& line) { errors << line << '\n'; });
     }
     ScratchFolder scratch{"schroefmaat-start"};
     std::map<std::string, std::string> variables;

@@ -106,7 +106,8 @@ function installKeyClock() {
   addEventListener('keydown', (event) => {
     measured.keyAt = event.timeStamp;
   }, true);
-  if (typeof webPage === 'object') {
+  const webPage = typeof schroefmaat === 'object' ? schroefmaat.webPage : undefined;
+  if (webPage) {
     const shown = webPage.shown.bind(webPage);
     webPage.shown = (...picture) => {
       shown(...picture);
@@ -201,7 +202,7 @@ function medianAndMax(times) {
 // shows a picture (the page's first frame from its program, the bare page's one drawing).
 function installPictureClock() {
   const look = () => {
-    if (window.pictureDrawn || (typeof webPage === 'object' && webPage.frames > 0)) window.firstPictureAt = performance.now();
+    if (window.pictureDrawn || (typeof schroefmaat === 'object' && schroefmaat.webPage?.frames > 0)) window.firstPictureAt = performance.now();
     else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
@@ -259,7 +260,7 @@ async function codeCheckMs(browser, url) {
       const page = await browser.newPage({ viewport });
       const start = Date.now();
       await page.goto(url(server) + 'index.html');
-      await page.waitForFunction(() => webPage.waitingForKey, null, { polling: 10 });
+      await page.waitForFunction(() => schroefmaat.webPage.waitingForKey, null, { polling: 10 });
       times.push(Date.now() - start);
       await page.close();
       await server.close();
@@ -319,7 +320,7 @@ async function idleAndKeys(browser, server, rows) {
   page = await openPage(browser, server.url + 'index.html', { viewport });
   const menu = await idleShare(page);
   await page.keyboard.press('3');
-  await page.waitForFunction(() => webPage.keys.length === 0 && webPage.waitingForKey && webPage.picture.height === 200);
+  await page.waitForFunction(() => schroefmaat.webPage.keys.length === 0 && schroefmaat.webPage.waitingForKey && schroefmaat.webPage.picture.height === 200);
   const still = await idleShare(page);
   // The page and the bare page take turns, a few keys each, so that both meet the same
   // load of the machine. Up and down move the arrow of lesson 3's first page, so every press

@@ -142,9 +142,13 @@ schroefmaat.referenceFile = {
     });
   },
 
-  // The program's run-time is up, its main not yet started.
+  // The program's run-time is up, its main not yet started. The panel looks at the file after
+  // the program's first picture has been painted, which the pupil waits for.
   atStart() {
-    if (this.start) this.take(this.start);
+    if (!this.start) return;
+    const { found, show } = this.start;
+    schroefmaat.program.handReferenceFile(found);
+    requestAnimationFrame(() => setTimeout(show, 0));
   },
 
   /** @param {File} file */

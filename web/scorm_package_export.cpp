@@ -2,11 +2,11 @@
 // (schroefmaat --schoolpakket), on the files the panel put in its folder, each by its name.
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/scorm_package.h"
+#include "files/small_file.h"
+#include "files/whole_file.h"
 #include "lesson_measuring/reference_file.h"
 #include "settings/page_settings_file.h"
 #include "web/page_boundary.h"
@@ -16,9 +16,9 @@ namespace {
 
 std::string refusal;
 
+// The file the panel put there (empty when it is not there).
 std::string readWhole(const std::string& name) {
-    std::ifstream file(std::string(kSchoolPackageFolder) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return ReadSmallFile(std::string(kSchoolPackageFolder) + "/" + name, kScormPackageFileMaxBytes).bytes;
 }
 
 }  // namespace
@@ -34,7 +34,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webSchoolPackage(int kind) {
     }
     const ScormPackageMade made = MakeScormPackage(
         kScormPackageKinds[kind], {page.page, readWhole(kPageSettingsFileName), readWhole(kReferenceFileName)});
-    if (made.refusal.empty()) std::ofstream(kSchoolPackageMade, std::ios::binary) << made.zip;
     refusal = made.refusal;
+    if (refusal.empty()) {
+        if (const auto failure = WriteWholeFile(kSchoolPackageMade, made.zip))
+            refusal = std::string("Het pakket kon niet worden gemaakt: ") + *failure + ".";
+    }
     return refusal.c_str();
 }

@@ -63,7 +63,6 @@ std::string constants() {
     line(out, "  codeSetting: %s,\n", JsStringLiteral(kCodeVariable).c_str());
     line(out, "  codeHashSetting: %s,\n", JsStringLiteral(kCodeHashVariable).c_str());
     line(out, "  masteryScoreSetting: %s,\n", JsStringLiteral(kMasteryScoreVariable).c_str());
-    line(out, "  masteryScorePattern: %s,\n", JsStringLiteral(kMasteryScorePattern).c_str());
     line(out, "  masteryScoreRule: %s,\n", JsStringLiteral(kMasteryScoreRule).c_str());
     line(out, "  askedSettingsChoices: Object.freeze({ fixed: %d, asksPupilName: %d }),\n", kFixedSettings,
          kAsksPupilName);

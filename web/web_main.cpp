@@ -2,13 +2,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <iostream>
 #include <optional>
+#include <string>
 
 #include <emscripten.h>
 
 #include "app/program_start.h"
 #include "display/backend/web/web_backend.h"
+#include "files/standard_error.h"
 #include "results/lesson_outcome.h"
 #include "results/mastery_score.h"
 #include "results/pupil_name.h"
@@ -113,7 +114,7 @@ private:
 
 int main(int argc, char** argv) {
     const ProgramStart start([](const char* name) { return std::getenv(name); }, kSystemConfigFolder,
-                             kCodeInPageSettings, "schroefmaat", std::cerr);
+                             kCodeInPageSettings, "schroefmaat", SayOnStandardError);
     // The page has no invalid-setting page: its note over the canvas says what is wrong.
     if (const SettingsError* invalid = start.invalid()) {
         announceProgramEnd(2, invalid->what());
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         announceProgramEnd(status, "");
         return status;
     } catch (const std::exception& error) {
-        std::cerr << "schroefmaat: " << error.what() << '\n';
+        SayOnStandardError(std::string("schroefmaat: ") + error.what());
         announceProgramEnd(1, error.what());
         return 1;
     }

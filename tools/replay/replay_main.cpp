@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/program_start.h"
+#include "files/standard_error.h"
 #include "results/results_csv.h"
 #include "results/results_file.h"
 #include "results/results_place.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
 
     // The program's own settings; an invalid one is shown on its page, as the program does.
     const Environment environment = [](const char* name) { return std::getenv(name); };
-    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", std::cerr);
+    const ProgramStart start(environment, systemFolder, CodeInEnvironment(), "schroefmaat-replay", SayOnStandardError);
 
     HeadlessBackend backend(graphics);
     if (timeOfDay >= 0) backend.setTimeOfDay(timeOfDay);

@@ -31,7 +31,6 @@ const handStated = [
   { what: 'the class overview folder', pattern: new RegExp(`${escapedPattern(sharedConstants.classOverviewFolder)}(?![\\w-])`) },
   { what: 'a setting name', pattern: new RegExp(`\\b(?:${sharedConstants.settingNames.join('|')})\\b`), except: settingsFile },
   { what: 'the byte-order mark', pattern: /\\u\{?0*feff\}?|\ufeff|\\xef\\xbb\\xbf/i },
-  { what: 'the mastery score pattern', pattern: new RegExp(escapedPattern(sharedConstants.masteryScorePattern)) },
   { what: 'a control or extended key text, or the CSV line end', pattern: /['"`][^'"`\n]*\\(?:0|x0[0-9a-f]|u000|x1b|u001b|r|t|b)[^'"`\n]*['"`]/i },
   { what: 'a key table', pattern: /(?<![.\w])['"]?(?:Arrow(?:Up|Down|Left|Right)|Home|End|Page(?:Up|Down)|Insert|Delete|F[0-9]+)['"]?\s*[,:]\s*['"]/ },
   { what: 'the reference file name', pattern: new RegExp(sharedConstants.referenceFileName.replace('.', '\\\\?\\.')) },
@@ -69,7 +68,6 @@ test('the check finds each kind of hand-stated constant', () => {
     `note.textContent = '${sharedConstants.endedNotes[1].text}';`,
     "FS.mkdirTree('/klasoverzicht');", "offerDownload('schroefmaat.conf', text)", "const name = 'schroefmaat-config.js';",
     'if (settings.SCHROEFMAAT_CODE_SHA256)', "const names = ['SCHROEFMAAT_LEERLINGNAAM'];", "bytes = '\\uFEFF' + text;", "text.replace(/^\\ufeff/, '')",
-    `new RegExp('${JSON.stringify(sharedConstants.masteryScorePattern).slice(1, -1)}')`, `const kept = /${sharedConstants.masteryScorePattern}/;`,
     `hint.textContent = "${sharedConstants.masteryScoreRule}";`,
   ];
   for (const sample of samples)

@@ -9,7 +9,6 @@ declare const schroefmaatShared: Readonly<{
   codeSetting: string;
   codeHashSetting: string;
   masteryScoreSetting: string;
-  masteryScorePattern: string;
   masteryScoreRule: string;
   askedSettingsChoices: Readonly<{ fixed: number; asksPupilName: number }>;
   codeHashRounds: number;

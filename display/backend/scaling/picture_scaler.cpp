@@ -72,6 +72,25 @@ void PictureScaler::scaleRow(const std::uint8_t* sourceRow, const PixelRect& out
     }
 }
 
+void PictureScaler::packRow(const std::uint8_t* sourceRow, const PixelRect& outputArea, std::uint8_t* out,
+                            const PixelLayout& layout) const {
+    // As the blend of two rows below with the second weighing nothing, without its detour.
+    for (int x = 0; x < outputArea.width; ++x) {
+        const Tap& column = columns_[static_cast<std::size_t>(outputArea.x + x)];
+        const std::uint8_t* left = sourceRow + column.first * 4;
+        std::uint32_t channels[3] = {left[0], left[1], left[2]};
+        if (column.second != column.first) {
+            const std::uint8_t* right = sourceRow + column.second * 4;
+            const std::uint32_t rightWeight = column.secondWeight;
+            const std::uint32_t leftWeight = 256 - rightWeight;
+            for (int c = 0; c < 3; ++c) channels[c] = (left[c] * leftWeight + right[c] * rightWeight + 128) >> 8;
+        }
+        const std::uint32_t pixel = channels[0] << layout.redShift | channels[1] << layout.greenShift |
+                                    channels[2] << layout.blueShift | layout.fixedBits;
+        std::memcpy(out + x * 4, &pixel, 4);
+    }
+}
+
 void PictureScaler::scale(const Frame& frame, const PixelRect& outputArea, std::uint8_t* destination, int pitch,
                           const PixelLayout& layout) const {
     if (frame.width != sourceWidth_ || frame.height != sourceHeight_ ||
@@ -85,8 +104,22 @@ void PictureScaler::scale(const Frame& frame, const PixelRect& outputArea, std::
     std::vector<std::uint16_t> lower(rowValues);
     int upperIndex = -1;
     int lowerIndex = -1;
+    const std::size_t outputRowBytes = static_cast<std::size_t>(outputArea.width) * 4;
     for (int y = 0; y < outputArea.height; ++y) {
         const Tap& row = rows_[static_cast<std::size_t>(outputArea.y + y)];
+        std::uint8_t* out = destination + static_cast<std::ptrdiff_t>(y) * pitch;
+        // Most rows of a band of whole-multiple rows are the row above it again.
+        if (y > 0) {
+            const Tap& above = rows_[static_cast<std::size_t>(outputArea.y + y - 1)];
+            if (row.first == above.first && row.second == above.second && row.secondWeight == above.secondWeight) {
+                std::memcpy(out, out - pitch, outputRowBytes);
+                continue;
+            }
+        }
+        if (row.second == row.first) {
+            packRow(frame.rgba.data() + row.first * rowBytes, outputArea, out, layout);
+            continue;
+        }
         if (upperIndex != row.first) {
             if (lowerIndex == row.first) {
                 upper.swap(lower);
@@ -104,7 +137,6 @@ void PictureScaler::scale(const Frame& frame, const PixelRect& outputArea, std::
         const std::uint16_t* bottom = row.second == row.first ? top : lower.data();
         const std::uint32_t bottomWeight = row.secondWeight;
         const std::uint32_t topWeight = 256 - bottomWeight;
-        std::uint8_t* out = destination + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < outputArea.width; ++x) {
             const auto channel = [&](int c) {
                 return (top[x * 4 + c] * topWeight + bottom[x * 4 + c] * bottomWeight + 32768) >> 16;

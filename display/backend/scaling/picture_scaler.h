@@ -48,6 +48,9 @@ private:
     // One picture row scaled across the area's columns: R, G, B and a spare value per
     // pixel, each 256 times the colour.
     void scaleRow(const std::uint8_t* sourceRow, const PixelRect& outputArea, std::uint16_t* out) const;
+    // The output row of an unblended output row: that picture row scaled across, in pixels.
+    void packRow(const std::uint8_t* sourceRow, const PixelRect& outputArea, std::uint8_t* out,
+                 const PixelLayout& layout) const;
 
     int sourceWidth_;
     int sourceHeight_;

@@ -60,7 +60,11 @@ void CanvasPicture::redraw() {
 }
 
 void CanvasPicture::paint(const PixelRect& area) {
-    staging_.resize(static_cast<std::size_t>(area.width) * area.height * 4);
-    scaler_->scale(shown_, area, staging_.data(), area.width * 4, kCanvasLayout);
-    webCanvasPut(staging_.data(), area.x, area.y, area.width, area.height);
+    const std::size_t bytes = static_cast<std::size_t>(area.width) * area.height * 4;
+    if (bytes > stagingBytes_) {
+        staging_.reset(new std::uint8_t[bytes]);
+        stagingBytes_ = bytes;
+    }
+    scaler_->scale(shown_, area, staging_.get(), area.width * 4, kCanvasLayout);
+    webCanvasPut(staging_.get(), area.x, area.y, area.width, area.height);
 }

@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "display/backend/frame.h"
 #include "display/backend/scaling/picture_scaler.h"
@@ -34,6 +35,8 @@ private:
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
     std::optional<PictureScaler> scaler_;
-    std::vector<std::uint8_t> staging_;
+    // The scaled area on its way to the canvas: never cleared, as the scaler fills it whole.
+    std::unique_ptr<std::uint8_t[]> staging_;
+    std::size_t stagingBytes_ = 0;
     Frame shown_;
 };

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "settings/code_hash_lines.h"
+#include "app/code_hash_command.h"
 #include "settings/teacher_code.h"
 
 TEST(CodeHashLines, GivesTheSettingsLineAndThePageLineOfOneStretchedHash) {
