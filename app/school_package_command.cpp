@@ -10,6 +10,9 @@
 
 namespace {
 
+// The built package holds the page, a few MiB; the settings file is a few lines.
+constexpr std::uintmax_t kPackageMaxBytes = 256u * 1024 * 1024;
+
 std::string whyUnread(const SmallFile& file) {
     switch (file.fault) {
     case FileFault::System: return std::strerror(file.error);
@@ -26,7 +29,7 @@ std::string whyUnread(const SmallFile& file) {
 int MakeSchoolPackages(const std::vector<std::string>& files, std::ostream& out, std::ostream& errors) {
     SmallFile read[3];
     for (std::size_t k = 0; k < 3; ++k) {
-        read[k] = ReadSmallFile(files[k], kScormPackageFileMaxBytes);
+        read[k] = ReadSmallFile(files[k], kPackageMaxBytes);
         if (!read[k].read()) {
             errors << "schroefmaat: " << HarmlessText(files[k]) << " kan niet gelezen worden (" << whyUnread(read[k])
                    << ").\n";

@@ -1,12 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "app/scorm_package_kinds.h"
-
-// The most a file that goes into a package may hold: the built package holds the page, a few
-// MiB; the settings file is a few lines.
-inline constexpr std::uintmax_t kScormPackageFileMaxBytes = 256u * 1024 * 1024;
 
 // What goes into a package beside its manifest: the single-file page and the school's
 // schroefmaat-config.js and meetschr.ves (at build time the examples).

@@ -2,11 +2,10 @@
 // (schroefmaat --schoolpakket), on the files the panel put in its folder, each by its name.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/scorm_package.h"
-#include "files/small_file.h"
-#include "files/whole_file.h"
 #include "lesson_measuring/reference_file.h"
 #include "settings/page_settings_file.h"
 #include "web/page_boundary.h"
@@ -18,7 +17,20 @@ std::string refusal;
 
 // The file the panel put there (empty when it is not there).
 std::string readWhole(const std::string& name) {
-    return ReadSmallFile(std::string(kSchoolPackageFolder) + "/" + name, kScormPackageFileMaxBytes).bytes;
+    std::string bytes;
+    if (std::FILE* file = std::fopen((std::string(kSchoolPackageFolder) + "/" + name).c_str(), "rb")) {
+        char block[65536];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, got);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+bool writeWhole(const char* path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -35,9 +47,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webSchoolPackage(int kind) {
     const ScormPackageMade made = MakeScormPackage(
         kScormPackageKinds[kind], {page.page, readWhole(kPageSettingsFileName), readWhole(kReferenceFileName)});
     refusal = made.refusal;
-    if (refusal.empty()) {
-        if (const auto failure = WriteWholeFile(kSchoolPackageMade, made.zip))
-            refusal = std::string("Het pakket kon niet worden gemaakt: ") + *failure + ".";
-    }
+    if (refusal.empty() && !writeWhole(kSchoolPackageMade, made.zip)) refusal = "Het pakket kon niet worden bewaard.";
     return refusal.c_str();
 }
