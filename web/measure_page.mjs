@@ -24,7 +24,7 @@ const settleSeconds = 5;
 const idleWindows = 3;
 const windowSeconds = 10;
 const keyPresses = 64;
-const loads = 5;  // of each kind: the median counts
+const loads = 11;  // of each kind, the page's and the bare page's taking turns: the median counts
 const viewport = { width: 1366, height: 768 };
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
@@ -36,6 +36,12 @@ function printSizes() {
     const bytes = readFileSync(path);
     console.log(`  ${path.slice(webBuild.length + 1).padEnd(32)} ${kib(statSync(path).size).padStart(9)}  (${kib(gzipSync(bytes).length)} gzipped)`);
   }
+}
+
+// The program's WebAssembly in bytes, as the server sends it uncompressed.
+function programBytes() {
+  const name = readdirSync(pageFolder).find((file) => file.endsWith('.wasm'));
+  return statSync(join(pageFolder, name)).size;
 }
 
 // The bare pages, served beside the page. The canvas has the page's size on the screen, so
@@ -208,11 +214,14 @@ function installPictureClock() {
   requestAnimationFrame(look);
 }
 
-// Milliseconds to the first picture, the median of the loads: { cold, warm }.
-async function firstPicture(browser, url) {
-  const cold = [];
-  const warm = [];
-  for (let load = 0; load < loads; ++load) {
+// Milliseconds to the first picture of each address, the median of the loads: { cold, warm }
+// each. The addresses take turns, so that a machine busier for a while slows each alike.
+async function firstPictures(browser, urls) {
+  const cold = urls.map(() => []);
+  const warm = urls.map(() => []);
+  for (let load = 0; load < loads * urls.length; ++load) {
+    const which = load % urls.length;
+    const url = urls[which];
     const context = await browser.newContext({ viewport });
     await context.addInitScript(installPictureClock);
     const page = await context.newPage();
@@ -221,7 +230,7 @@ async function firstPicture(browser, url) {
       return page.evaluate(() => window.firstPictureAt);
     };
     await page.goto(url);
-    cold.push(await timeOf());
+    cold[which].push(await timeOf());
     await page.evaluate(async () => {
       if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
     });
@@ -229,11 +238,11 @@ async function firstPicture(browser, url) {
     await page.reload();
     await timeOf();
     await page.reload();
-    warm.push(await timeOf());
+    warm[which].push(await timeOf());
     await context.close();
   }
   const median = (times) => [...times].sort((a, b) => a - b)[times.length >> 1];
-  return { cold: median(cold), warm: median(warm) };
+  return urls.map((_, which) => ({ cold: median(cold[which]), warm: median(warm[which]) }));
 }
 
 async function bare(browser, server, name) {
@@ -293,10 +302,12 @@ const server = await serveFolder(pageFolder, { 'meetschr.ves': reference, ...bar
 // A host name over plain http: no secure context, so no Web Crypto.
 const browser = await launchBrowser(['--host-resolver-rules=MAP schroefmaat.test 127.0.0.1']);
 const rows = [];
+const wasmBytes = programBytes();
+const wasmTarget = 800000;
+rows.push(["the program's WebAssembly", `${wasmBytes} bytes`, '', '', `under ${wasmTarget}: ${wasmBytes < wasmTarget ? 'met' : 'NOT met'}`]);
 const loadOnly = process.argv.includes('--load');
 try {
-  const pageLoad = await firstPicture(browser, server.url + 'index.html');
-  const bareLoad = await firstPicture(browser, server.url + 'picture.html');
+  const [pageLoad, bareLoad] = await firstPictures(browser, [server.url + 'index.html', server.url + 'picture.html']);
   for (const [kind, target] of [['cold', 2.5], ['warm', 3]]) {
     const times = `${(pageLoad[kind] / bareLoad[kind]).toFixed(2)}x`;
     rows.push([`navigation to the first picture, ${kind}, median of ${loads}`, `${pageLoad[kind].toFixed(0)} ms`, 'bare page drawing one picture',

@@ -2,7 +2,7 @@
 // The settings of schroefmaat-config.js, next to the page, become the program's environment,
 // as the environment variables of the desktop program: the teacher changes them without a
 // new build, and the page shows none of them. The file is asked of the server at every load,
-// past the browser's cache, from the moment the program's script runs (school_file.js). A
+// past the browser's cache, while the page is still being read (school_file.js). A
 // file that the server does not give stops the program with a note; so does a file that
 // loads but sets nothing, whose values cannot be read, or that names a setting the program
 // does not know (a misspelt name would leave the published code in force), as the desktop

@@ -34,9 +34,7 @@ schroefmaat.referenceFile = {
     const served = await schroefmaat.schoolFile.fetch(this.name);
     if (served.kind === 'absent') return null;
     if (served.kind === 'fault') return { refused: served.status, answer: served.answer };
-    // Not destructured: the optimiser of the program's script drops such a declaration.
-    const response = served.response;
-    const kept = served.kept;
+    const { response, kept } = served;
     const limit = schroefmaatShared.referenceFileMaxBytes;
     const announced = Number(response.headers.get('Content-Length'));
     if (announced > limit) {
@@ -170,7 +168,7 @@ schroefmaat.referenceFile = {
   },
 };
 
-// Asked for at once, while the program itself loads; not when a picked file is in force.
+// Asked for at once, while the page is still being read; not when a picked file is in force.
 schroefmaat.referenceFile.keptPick = schroefmaat.referenceFile.picked();
 if (!schroefmaat.referenceFile.keptPick && !schroefmaat.referenceFile.fromFolder)
   schroefmaat.referenceFile.servedFetch = schroefmaat.referenceFile.fetch();

@@ -47,18 +47,19 @@ set(WEB_PAGE_SCRIPTS
   ${WEB_BACKEND_DIR}/web_bell.js
   ${WEB_BACKEND_DIR}/web_page.js
   ${WEB_BACKEND_DIR}/web_pointer.js
-  ${WEB_DIR}/school_file.js
-  ${WEB_DIR}/page_settings.js
-  ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/settings_maker.js
   ${WEB_DIR}/class_overview.js
   ${WEB_DIR}/school_package.js
   ${WEB_DIR}/program.js)
 # The page's own UI: ordinary scripts in the shell, before the program's code, untouched by
-# the optimiser; page.js first, the page object all scripts put their parts in. The page for
-# a web server adds its offline support and the early start of its WebAssembly's compilation.
+# the optimiser; page.js first, the page object all scripts put their parts in, then the
+# school's files, asked for while the page is still being read. The page for a web server
+# adds its offline support and the early start of its WebAssembly's compilation.
 set(WEB_UI_SCRIPTS
   ${WEB_DIR}/page.js
+  ${WEB_DIR}/school_file.js
+  ${WEB_DIR}/page_settings.js
+  ${WEB_DIR}/reference_file.js
   ${WEB_DIR}/lesson_outcome.js
   ${WEB_DIR}/teacher_panel.js
   ${WEB_DIR}/results_store.js
