@@ -14,7 +14,8 @@ struct MasteryCase {
 TEST(MasteryScoreSetting, ANumberFromZeroToAHundredWithAtMostTwoDecimalsAfterAPoint) {
     const MasteryCase cases[] = {{"55", 55},      {"0", 0},       {"100", 100}, {"72.5", 72.5}, {"99.99", 99.99},
                                  {"100.00", 100}, {"55.555", -1}, {"-1", -1},   {"101", -1},    {"100.01", -1},
-                                 {"72,5", -1},    {"abc", -1},    {"", -1},     {" 55", -1},    {"55.", -1}};
+                                 {"72,5", -1},    {"abc", -1},    {"", -1},     {" 55", -1},    {"55.", -1},
+                                 {"100.0", 100},  {"055", -1},    {".5", -1},   {"5.5.5", -1}};
     for (const MasteryCase& c : cases) {
         if (c.score >= 0) {
             EXPECT_DOUBLE_EQ(MasteryScoreSetting(c.value, "plek", "herstel"), c.score) << c.value;
