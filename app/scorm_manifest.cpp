@@ -1,6 +1,7 @@
 #include "app/scorm_manifest.h"
 
 #include "app/scorm_texts.h"
+#include "results/mastery_score.h"
 
 namespace {
 
@@ -26,17 +27,7 @@ std::string xmlText(const std::string& text) {
 
 // 72.5 out of 100 as 0.725: SCORM 2004 measures from -1 to 1.
 std::string normalized(const std::string& score) {
-    long hundredths = 0;
-    int decimals = -1;
-    for (const char ch : score) {
-        if (ch == '.') {
-            decimals = 0;
-            continue;
-        }
-        hundredths = hundredths * 10 + (ch - '0');
-        if (decimals >= 0) ++decimals;
-    }
-    for (int k = decimals < 0 ? 0 : decimals; k < 2; ++k) hundredths *= 10;
+    const int hundredths = MasteryScoreHundredths(score);
     if (hundredths >= 10000) return "1";
     std::string digits = std::to_string(10000 + hundredths).substr(1);
     while (!digits.empty() && digits.back() == '0') digits.pop_back();

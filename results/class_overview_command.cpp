@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -87,13 +86,6 @@ std::string classNameOf(const std::vector<std::string>& places) {
     return names;
 }
 
-std::string nowText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return IsoDateTime(local);
-}
-
 }  // namespace
 
 int MakeClassOverview(const std::vector<std::string>& places, const Environment& environment,
@@ -138,7 +130,7 @@ int MakeClassOverview(const std::vector<std::string>& places, const Environment&
     for (const std::string& problem : overview.problems) errors << "schroefmaat: " << HarmlessText(problem) << '\n';
 
     const std::string title = ClassOverviewTitle(classNameOf(named));
-    const std::string made = nowText();
+    const std::string made = IsoDateTimeNow();
     for (const char* name : {kPageName, kCsvName, kClassOverviewSheetFile}) {
         const auto failure = name == kClassOverviewSheetFile
                                  ? WriteClassOverviewSheet(overview, title, made, name)

@@ -24,12 +24,7 @@ bool isMasteryScore(const std::string& text) {
 
 }  // namespace
 
-double MasteryScoreSetting(const char* value, const std::string& place, const std::string& mend) {
-    if (value == nullptr) return kDefaultMasteryScore;
-    const std::string text(value);
-    if (!isMasteryScore(text))
-        throw SettingsError(std::string(kMasteryScoreVariable) + " moet " + kMasteryScoreRule + " zijn.", place, mend);
-    // In hundredths by hand: strtod would follow the locale's decimal sign.
+int MasteryScoreHundredths(const std::string& text) {
     int hundredths = 0;
     int decimals = -1;
     for (const char ch : text) {
@@ -41,5 +36,13 @@ double MasteryScoreSetting(const char* value, const std::string& place, const st
         if (decimals >= 0) ++decimals;
     }
     for (int i = decimals < 0 ? 0 : decimals; i < 2; ++i) hundredths *= 10;
-    return hundredths / 100.0;
+    return hundredths;
+}
+
+double MasteryScoreSetting(const char* value, const std::string& place, const std::string& mend) {
+    if (value == nullptr) return kDefaultMasteryScore;
+    const std::string text(value);
+    if (!isMasteryScore(text))
+        throw SettingsError(std::string(kMasteryScoreVariable) + " moet " + kMasteryScoreRule + " zijn.", place, mend);
+    return MasteryScoreHundredths(text) / 100.0;
 }

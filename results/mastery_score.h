@@ -7,6 +7,10 @@
 inline constexpr const char* kMasteryScoreRule =
     "een getal van 0 tot en met 100, met hoogstens twee cijfers achter een punt (geen komma), bijvoorbeeld 55 of 72.5";
 
+// A pass mark as the rule writes it (72.5) in hundredths (7250), by hand: strtod would follow
+// the locale's decimal sign. text must keep to the rule.
+int MasteryScoreHundredths(const std::string& text);
+
 // The pass mark from the setting's value (nullptr when unset: the default). Throws
 // SettingsError naming the setting and the rule, at place with mend.
 double MasteryScoreSetting(const char* value, const std::string& place, const std::string& mend);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "results/shortest_decimal.h"
 
@@ -128,6 +129,13 @@ std::string IsoDateTime(const std::tm& time) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &time);
     return text;
+}
+
+std::string IsoDateTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return IsoDateTime(local);
 }
 
 std::string UtcOffsetText(long secondsEastOfUtc) {

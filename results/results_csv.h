@@ -68,6 +68,8 @@ std::string CsvNumber(float value);
 // Local date and time to the second, in the ISO 8601 form spreadsheets take for a date and
 // time: 2026-09-01 10:00:00.
 std::string IsoDateTime(const std::tm& time);
+// The computer's clock now, as IsoDateTime writes it.
+std::string IsoDateTimeNow();
 
 // The offset from UTC: UTC+02:00, UTC-03:30.
 std::string UtcOffsetText(long secondsEastOfUtc);

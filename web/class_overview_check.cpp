@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,24 +36,17 @@ ClassOverview overviewOfFolder() {
     return BuildClassOverview(std::move(readings));
 }
 
-std::string now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return IsoDateTime(local);
-}
-
 }  // namespace
 
 // The overview page (HTML) of what the folder holds.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewPage() {
-    made = ClassOverviewPage(overviewOfFolder(), ClassOverviewTitle(""), now());
+    made = ClassOverviewPage(overviewOfFolder(), ClassOverviewTitle(""), IsoDateTimeNow());
     return made.c_str();
 }
 
 // The overview's workbook of what the folder holds, as its cells in JSON (sheet_cells_json.h),
 // for the page's script to write as klasoverzicht.xlsx.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webClassOverviewCells() {
-    made = SheetCellsJson(ClassOverviewCells(overviewOfFolder(), ClassOverviewTitle(""), now()));
+    made = SheetCellsJson(ClassOverviewCells(overviewOfFolder(), ClassOverviewTitle(""), IsoDateTimeNow()));
     return made.c_str();
 }
